@@ -13,27 +13,11 @@ namespace {
 
 const int* g_momDecCnt = nullptr;
 
-// Characters of a UTF-8 text (not bytes): field widths count characters.
-int CharCount(const std::string& s) {
-    int n = 0;
-    for (unsigned char c : s) {
-        if ((c & 0xC0) != 0x80) ++n;
-    }
-    return n;
-}
-
 // Byte length of the first character of a UTF-8 text.
 size_t FirstCharBytes(const std::string& s) {
     size_t i = 1;
     while (i < s.size() && (static_cast<unsigned char>(s[i]) & 0xC0) == 0x80) ++i;
     return s.empty() ? 0 : i;
-}
-
-// t right-aligned in width characters; a longer t is returned whole.
-std::string PadLeft(const std::string& t, int width) {
-    const int len = CharCount(t);
-    if (len >= width) return t;
-    return std::string(width - len, ' ') + t;
 }
 
 bool IsPlaceholder(char c) { return c == '0' || c == '#'; }
@@ -129,7 +113,7 @@ bool IsNumericText(const std::string& text) {
     const std::string trimmed = text.substr(first, last - first + 1);
     size_t consumed = 0;
     LeadingNumber(trimmed, &consumed);
-    return consumed > 0 && consumed == static_cast<size_t>(CharCount(trimmed));
+    return consumed > 0 && consumed == static_cast<size_t>(CharLength(trimmed));
 }
 
 }  // namespace
@@ -177,22 +161,22 @@ std::string DecimalMask(int decimals) {
 }
 
 std::string FormatNum(int width, int decimals, double value) {
-    return PadLeft(Format(value, DecimalMask(decimals)), width);
+    return RightAlign(Format(value, DecimalMask(decimals)), width);
 }
 
 std::string FormatNum(int width, int decimals, const std::string& value) {
     if (IsNumericText(value)) return FormatNum(width, decimals, LeadingNumber(value));
-    return PadLeft(value, width);
+    return RightAlign(value, width);
 }
 
 std::string FormatNumNeg(int width, int decimals, double value) {
     const std::string t = Format(value, DecimalMask(decimals));
-    const int room = width - CharCount(t);
+    const int room = width - CharLength(t);
     // Negative as written: a value that writes as zero gets no brackets.
     if (!t.empty() && t[0] == '-' && room >= 2) {
         return "(" + std::string(room - 2, ' ') + t + ")";
     }
-    return PadLeft(t, width);
+    return RightAlign(t, width);
 }
 
 void BindMomDecCnt(const int* momDecCnt) { g_momDecCnt = momDecCnt; }
@@ -203,7 +187,7 @@ std::string FormatNumBracket(double value, int flag) {
 }
 
 std::string FormatField(double value, const std::string& mask) {
-    const int width = CharCount(mask);
+    const int width = CharLength(mask);
     if (value == 1e-10) return std::string(width, ' ');
     std::string t;
     if (!mask.empty() && mask[0] == '+' && value > 0) {
@@ -211,14 +195,34 @@ std::string FormatField(double value, const std::string& mask) {
     } else {
         t = Format(value, "#" + mask.substr(FirstCharBytes(mask)));
     }
-    return PadLeft(t, width);
+    return RightAlign(t, width);
 }
 
 std::string FormatField(const std::string& value, const std::string& mask) {
-    const int width = CharCount(mask);
+    const int width = CharLength(mask);
     if (value.find_first_not_of(' ') == std::string::npos) return std::string(width, ' ');
     if (IsNumericText(value)) return FormatField(LeadingNumber(value), mask);
-    return PadLeft(value, width);
+    return RightAlign(value, width);
+}
+
+int CharLength(const std::string& text) {
+    int n = 0;
+    for (unsigned char c : text) {
+        if ((c & 0xC0) != 0x80) ++n;
+    }
+    return n;
+}
+
+std::string RightAlign(const std::string& text, int width) {
+    const int len = CharLength(text);
+    if (len >= width) return text;
+    return std::string(width - len, ' ') + text;
+}
+
+std::string LeftAlign(const std::string& text, int width) {
+    const int len = CharLength(text);
+    if (len >= width) return text;
+    return text + std::string(width - len, ' ');
 }
 
 std::string GetSignMark(double value) {

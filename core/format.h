@@ -61,6 +61,13 @@ std::string FormatField(double value, const std::string& mask);
 // number is written as that number, any other text is right-aligned as it is.
 std::string FormatField(const std::string& value, const std::string& mask);
 
+// Length of a text in characters (not bytes), as field widths count.
+int CharLength(const std::string& text);
+// The text after / before blanks up to `width` characters; a longer text is
+// returned whole, never cut.
+std::string RightAlign(const std::string& text, int width);
+std::string LeftAlign(const std::string& text, int width);
+
 // The sign mark of an elevation: "＋" above zero, "－" below, "±" at zero.
 std::string GetSignMark(double value);
 
