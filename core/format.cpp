@@ -5,13 +5,12 @@
 #include <cstdlib>
 #include <vector>
 
+#include "core/design_data.h"
 #include "core/textfile.h"
 
 namespace core {
 
 namespace {
-
-const int* g_momDecCnt = nullptr;
 
 // Byte length of the first character of a UTF-8 text.
 size_t FirstCharBytes(const std::string& s) {
@@ -179,10 +178,8 @@ std::string FormatNumNeg(int width, int decimals, double value) {
     return RightAlign(t, width);
 }
 
-void BindMomDecCnt(const int* momDecCnt) { g_momDecCnt = momDecCnt; }
-
 std::string FormatNumBracket(double value, int flag) {
-    const std::string n = FormatNum(8, g_momDecCnt ? *g_momDecCnt : 2, value);
+    const std::string n = FormatNum(8, D().Pres.MomDecCnt, value);
     return flag != 0 ? "(" + n + ")" : " " + n + " ";
 }
 

@@ -44,11 +44,9 @@ std::string FormatNum(int width, int decimals, const std::string& value);
 std::string FormatNumNeg(int width, int decimals, double value);
 
 // A moment value in 10 characters: FormatNum(8, MomDecCnt, value) between
-// round brackets when flag != 0, between two blanks when flag = 0.
+// round brackets when flag != 0, between two blanks when flag = 0, with the
+// decimals of moments of the shared design data.
 std::string FormatNumBracket(double value, int flag);
-// Where FormatNumBracket reads the decimals of moments: the shared design
-// data bind their MomDecCnt here once. Unbound, two decimals apply.
-void BindMomDecCnt(const int* momDecCnt);
 
 // A table field written with a mask and right-aligned in as many characters
 // as the mask has. 1e-10 marks an absent value and gives blanks. The mask's

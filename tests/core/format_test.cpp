@@ -3,6 +3,7 @@
 #include <cmath>
 #include <string>
 
+#include "core/design_data.h"
 #include "core/format.h"
 
 namespace {
@@ -135,17 +136,17 @@ TEST(FormatNumNeg, NegativeValuesInBracketsWhenThereIsRoom) {
 }
 
 TEST(FormatNumBracket, TenCharactersWithTheMomentDecimals) {
+    auto& momDecCnt = core::D().Pres.MomDecCnt;
+    const auto saved = momDecCnt;
+    momDecCnt = 2;
     EXPECT_EQ(core::FormatNumBracket(3.2, 1), "(    3.20)");
     EXPECT_EQ(core::FormatNumBracket(3.2, 0), "     3.20 ");
     EXPECT_EQ(core::FormatNumBracket(-3.2, 5), "(   -3.20)");
-    int momDecCnt = 3;
-    core::BindMomDecCnt(&momDecCnt);
-    EXPECT_EQ(core::FormatNumBracket(3.2, 1), "(   3.200)");
-    momDecCnt = 2;
-    EXPECT_EQ(core::FormatNumBracket(3.2, 0), "     3.20 ");
-    core::BindMomDecCnt(nullptr);
     // A value wider than 8 is not cut.
     EXPECT_EQ(core::FormatNumBracket(123456.789, 1), "(123456.79)");
+    momDecCnt = 3;
+    EXPECT_EQ(core::FormatNumBracket(3.2, 1), "(   3.200)");
+    momDecCnt = saved;
 }
 
 TEST(FormatField, NumbersInMaskWideFields) {
