@@ -1,6 +1,5 @@
 #include "core/report_file.h"
 
-#include <ctime>
 #include <system_error>
 
 #include "core/format.h"
@@ -20,17 +19,6 @@ void ShowWriteError(const std::filesystem::path& p) {
     plat::MsgBox(PathText(p) + "書き込み中にエラー発生", plat::MB_OK | plat::MB_ICONEXCLAMATION);
 }
 
-std::tm LocalTime(std::chrono::system_clock::time_point t) {
-    const std::time_t tt = std::chrono::system_clock::to_time_t(t);
-    std::tm tm{};
-#ifdef _WIN32
-    localtime_s(&tm, &tt);
-#else
-    localtime_r(&tt, &tm);
-#endif
-    return tm;
-}
-
 // A text as one line: line breaks are left out.
 std::string OneLine(const std::string& text) {
     std::string out;
@@ -46,9 +34,8 @@ std::string TemplateMark(int kind) { return kind == 0 ? "$0  " : "$1  "; }
 }  // namespace
 
 std::string MakeStampLine(const std::string& text) {
-    const std::tm tm = LocalTime(plat::Plat().clock->Now());
-    const int parts[6] = {(tm.tm_year + 1900) % 100, tm.tm_mon + 1, tm.tm_mday,
-                          tm.tm_hour, tm.tm_min, tm.tm_sec};
+    const plat::LocalDateTime now = plat::LocalNow();
+    const int parts[6] = {now.year % 100, now.month, now.day, now.hour, now.minute, now.second};
     std::string line;
     for (int v : parts) line += FormatNum(4, 0, v);
     return line + std::string(10, ' ') + text;
