@@ -152,6 +152,39 @@ TEST_F(BarSelectTest, ChoosesFromShippedTable) {
     }
 }
 
+// In the shipped TCVN table D20 and D12 + D16 carry the same area
+// (20^2 = 12^2 + 16^2), as do D20 + D22 and D10 + D28; the single bar and
+// the closer pair come first, so they are the ones chosen.
+TEST_F(BarSelectTest, EqualAreasInShippedTcvnTable) {
+    core::DesignData& d = core::D();
+    const int tcvn[] = {10, 12, 14, 16, 18, 20, 22, 25, 28, 32};
+    for (int i = 0; i < 10; ++i) d.Tbl.BarDia[i] = static_cast<std::int16_t>(tcvn[i]);
+    d.Tbl.BarDiaCnt = 10;
+    d.Opt.RebarStdSw = 1;
+    d.Inp.BarSizeMin = 0;  // D10
+    d.Inp.BarSizeMax = 9;  // D32
+    d.Opt.AutoRebarRuleSw = 2;
+    d.Path.WorkDir = std::filesystem::path(CAISSON_SOURCE_DIR) / "tables";
+    ASSERT_EQ(rebar::ReadNewTekFile(1), 0);
+    struct Case {
+        double req;
+        int cls;
+        Combo expected;
+    } cases[] = {
+        {1256.0, 1, {20, 0, 1256.64}},   // 400 pi at 25 cm
+        {1570.0, 3, {20, 0, 1570.8}},    // 500 pi at 20 cm
+        {2777.0, 1, {20, 22, 2777.17}},  // 884 pi at 25 cm
+        {2314.0, 2, {20, 22, 2314.31}},  // 884 pi x 10 / 12 at 30 cm
+    };
+    for (const Case& c : cases) {
+        const Combo got = Chosen(rebar::SelectBarComb(c.req, c.cls), c.cls);
+        SCOPED_TRACE(testing::Message() << c.req << " class " << c.cls);
+        EXPECT_EQ(got.dia1, c.expected.dia1);
+        EXPECT_EQ(got.dia2, c.expected.dia2);
+        EXPECT_DOUBLE_EQ(got.area, c.expected.area);
+    }
+}
+
 TEST_F(BarSelectTest, GetBarAreaMatchesPairInEitherOrder) {
     SetClass(3, {{13, 0, 633.5}, {13, 16, 1626.5}, {16, 0, 993.0}, {13, 16, 9999.0}});
     struct Case {
