@@ -10,6 +10,7 @@
 #include "core/defaults.h"
 #include "core/design_data.h"
 #include "rebar/bar_select.h"
+#include "rebar/bar_series.h"
 #include "rebar/newtek_file.h"
 #include "support/scripted.h"
 
@@ -25,15 +26,28 @@ protected:
     void SetUp() override {
         core::ResetState();
         core::InitData();
+        UseStandard(0);
         core::DesignData& d = core::D();
-        const int jis[] = {6, 10, 13, 16, 19, 22, 25, 29, 32, 35, 38, 41};
-        for (int i = 0; i < 12; ++i) d.Tbl.BarDia[i] = static_cast<std::int16_t>(jis[i]);
-        d.Tbl.BarDiaCnt = 12;
-        d.Opt.RebarStdSw = 0;
         d.Inp.BarSizeMax = 6;  // D25
         d.Inp.BarSizeMin = 2;  // D13
         d.Opt.AutoRebarRuleSw = 1;
         d.Opt.RoundingSw = 2;
+    }
+
+    // The diameter series of a bar standard, as the main window sets it.
+    static void UseStandard(int standardSw) {
+        core::DesignData& d = core::D();
+        const rebar::BarSeries series = rebar::GetBarSeries(standardSw);
+        for (int i = 0; i < series.count; ++i)
+            d.Tbl.BarDia[i] = static_cast<std::int16_t>(series.bars[i].dia);
+        d.Tbl.BarDiaCnt = static_cast<std::int16_t>(series.count);
+        d.Opt.RebarStdSw = static_cast<std::int16_t>(standardSw);
+    }
+
+    static void ExpectCombo(const Combo& got, const Combo& expected) {
+        EXPECT_EQ(got.dia1, expected.dia1);
+        EXPECT_EQ(got.dia2, expected.dia2);
+        EXPECT_DOUBLE_EQ(got.area, expected.area);
     }
 
     // Puts `combos` into class `cls` as they stand (already in area order).
@@ -146,9 +160,35 @@ TEST_F(BarSelectTest, ChoosesFromShippedTable) {
         core::D().Opt.AutoRebarRuleSw = static_cast<std::int16_t>(c.ruleSw);
         const Combo got = Chosen(rebar::SelectBarComb(c.req, c.cls), c.cls);
         SCOPED_TRACE(testing::Message() << c.req << " class " << c.cls << " rule " << c.ruleSw);
-        EXPECT_EQ(got.dia1, c.expected.dia1);
-        EXPECT_EQ(got.dia2, c.expected.dia2);
-        EXPECT_DOUBLE_EQ(got.area, c.expected.area);
+        ExpectCombo(got, c.expected);
+    }
+}
+
+// In the shipped TCVN table D20 and D12 + D16 carry the same area
+// (20^2 = 12^2 + 16^2), as do D20 + D22 and D10 + D28; the single bar and
+// the closer pair come first, so they are the ones chosen.
+TEST_F(BarSelectTest, EqualAreasInShippedTcvnTable) {
+    UseStandard(1);
+    core::DesignData& d = core::D();
+    d.Inp.BarSizeMin = 0;  // D10
+    d.Inp.BarSizeMax = 9;  // D32
+    d.Opt.AutoRebarRuleSw = 2;
+    d.Path.WorkDir = std::filesystem::path(CAISSON_SOURCE_DIR) / "tables";
+    ASSERT_EQ(rebar::ReadNewTekFile(1), 0);
+    struct Case {
+        double req;
+        int cls;
+        Combo expected;
+    } cases[] = {
+        {1256.0, 1, {20, 0, 1256.64}},   // 400 pi at 25 cm
+        {1570.0, 3, {20, 0, 1570.8}},    // 500 pi at 20 cm
+        {2777.0, 1, {20, 22, 2777.17}},  // 884 pi at 25 cm
+        {2314.0, 2, {20, 22, 2314.31}},  // 884 pi x 10 / 12 at 30 cm
+    };
+    for (const Case& c : cases) {
+        const Combo got = Chosen(rebar::SelectBarComb(c.req, c.cls), c.cls);
+        SCOPED_TRACE(testing::Message() << c.req << " class " << c.cls);
+        ExpectCombo(got, c.expected);
     }
 }
 
@@ -236,16 +276,12 @@ TEST_F(BarSelectTest, AskBarOverflowShowsTheQuestion) {
 // smallest one.
 TEST_F(BarSelectTest, OverflowCombination) {
     LoadShippedJisTable();
-    Combo got = Chosen(rebar::SelectOverflowComb(1), 1);
-    EXPECT_EQ(got.dia1, 25);
-    EXPECT_EQ(got.dia2, 25);
-    EXPECT_DOUBLE_EQ(got.area, 4053.6);
+    ExpectCombo(Chosen(rebar::SelectOverflowComb(1), 1), {25, 25, 4053.6});
 
     SetClass(1, {{13, 0, 506.8}, {16, 0, 794.4}, {22, 0, 1548.4}, {25, 0, 2026.8},
                  {13, 25, 2537.6}, {29, 0, 2569.6}});
-    got = Chosen(rebar::SelectOverflowComb(1), 1);  // 13+25 is too far apart, 29 too large
-    EXPECT_EQ(got.dia1, 25);
-    EXPECT_EQ(got.dia2, 0);
+    // 29 is too large and 13 + 25 too far apart: D25 alone.
+    ExpectCombo(Chosen(rebar::SelectOverflowComb(1), 1), {25, 0, 2026.8});
 
     SetClass(1, {{6, 0, 126.7}, {29, 0, 2569.6}});
     EXPECT_EQ(rebar::SelectOverflowComb(1), 0);
