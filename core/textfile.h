@@ -29,8 +29,14 @@ int GetStrByteLen(const std::string& utf8);
 
 // Number in plain decimal notation as data files write it: shortest form
 // that reads back to the same double, no exponent, "." as separator
-// ("0.5", "-12", "0.00001").
+// ("0.5", "-12", "0.00001"). -0 is "0"; a value that is not finite is "0"
+// (record writers refuse such a value, see TextWriter::WriteRecord).
 std::string FormatPlainNumber(double value);
+
+// File-system paths to and from UTF-8 texts (the form paths take in the
+// shared data and in files), the same on every platform.
+std::string PathToUtf8(const std::filesystem::path& p);
+std::filesystem::path Utf8ToPath(const std::string& utf8);
 
 // ---- One item of a record -------------------------------------------------
 
@@ -59,13 +65,18 @@ public:
     bool Open(const std::filesystem::path& path);
     bool IsOpen() const;
 
-    // A plain line (UTF-8 in, CP932 + CR LF out).
+    // A plain line (UTF-8 in, CP932 + CR LF out). One call is one line:
+    // CR and LF inside the text are dropped.
     void WriteLine(const std::string& line);
-    // A record of items: texts quoted, numbers bare, commas between.
+    // A record of items: texts quoted, numbers bare, commas between, CR LF
+    // after the last. The format has no escape, so a double quote, CR or LF
+    // inside a text is dropped. A number that is not finite cannot be
+    // stored: the record is written with 0 and Commit() then fails.
     void WriteRecord(const std::vector<Item>& items);
 
-    // Flushes, closes and puts the file in place. False on any write error
-    // (nothing is then left at the target path but what was there before).
+    // Writes, closes and puts the file in place. False on any write error
+    // or refused value (nothing is then left at the target path but what
+    // was there before). False also when the writer is not open.
     bool Commit();
     // Drops the file being written.
     void Abandon();
@@ -77,6 +88,7 @@ private:
     std::filesystem::path tempPath_;
     std::string buffer_;  // CP932 bytes
     bool open_ = false;
+    bool failed_ = false;  // a value was refused: Commit() must fail
 };
 
 // ---- Reading ----------------------------------------------------------------
@@ -88,25 +100,33 @@ public:
     bool IsOpen() const { return open_; }
     void OpenFromBytes(const std::string& cp932Bytes);  // for tests and imports
 
-    bool Eof() const;  // nothing left to read (trailing line end ignored)
+    // Nothing left to read: only line ends (if anything) remain.
+    bool Eof() const;
 
-    // Reads the next item. Quoted texts may hold commas; an unquoted item
-    // runs to the next comma or line end (surrounding blanks trimmed).
+    // Reads the next item. Quoted texts may hold commas (a quote left open
+    // ends at the line end); an unquoted item runs to the next comma or line
+    // end (surrounding blanks trimmed). An empty line is one empty item.
+    // The line end after a record's last item is consumed with it.
     // False at end of file.
     bool ReadItem(std::string& out);
     // Reads the next item as a number: the leading number of the item
     // ("", a text without a number reads as 0). `ok` false when the item is
-    // not a number (so readers can refuse damaged files).
+    // neither empty nor a number and nothing else (so readers can refuse
+    // damaged files), and at end of file.
     bool ReadNumber(double& out, bool* ok = nullptr);
-    // Reads the rest of the current line (without its line end).
+    // Reads the rest of the current line (without its line end). Line ends
+    // are CR LF, and also a lone LF or CR.
     bool ReadLine(std::string& out);
 
     int LineNumber() const { return line_; }  // 1-based line of the next read
 
 private:
+    void SkipLineEnd();
+
     std::string data_;  // UTF-8 text of the whole file, CR LF kept
     size_t pos_ = 0;
     int line_ = 1;
+    bool afterComma_ = false;  // the last item ended at a comma
     bool open_ = false;
 };
 
@@ -115,14 +135,18 @@ private:
 // The leading number of a text, read the way the screens and data files
 // read numbers: leading blanks skipped, "." as the decimal point whatever
 // the locale, optional exponent, reading stops at the first character that
-// cannot continue the number; no number reads as 0. `consumed` (optional)
-// is the count of characters that made up the number (0 when none).
+// cannot continue the number; no number reads as 0. A number too large for
+// a double is no number (0). `consumed` (optional) is the count of bytes of
+// `text` read up to the end of the number, leading blanks included (0 when
+// there is no number), so text.substr(consumed) is what follows it.
 double LeadingNumber(const std::string& text, size_t* consumed = nullptr);
 
 // ---- Files named like the original ------------------------------------------
 
-// Files in `folder` whose names match `pattern` ("K*.PDT", "Khyo.new"),
-// ignoring case, as Windows does. "*" and "?" are the wildcards.
+// Regular files in `folder` whose names match `pattern` ("K*.PDT",
+// "Khyo.new"), ignoring the case of ASCII letters, as Windows does. "*"
+// (any run of characters) and "?" (one character) are the wildcards; "*.*"
+// matches every name. Sorted by name; none when the folder is missing.
 std::vector<std::filesystem::path> FindFilesNoCase(const std::filesystem::path& folder,
                                                    const std::string& pattern);
 // Deletes those files; returns how many were deleted.

@@ -1,5 +1,8 @@
 #include "platform/platform.h"
 
+#include <ctime>
+#include <map>
+
 namespace plat {
 
 namespace {
@@ -14,6 +17,73 @@ public:
     }
 };
 
+class NullFileDialogs : public FileDialogService {
+public:
+    bool ShowOpen(const FileDialogRequest&, std::filesystem::path&) override { return false; }
+    bool ShowSave(const FileDialogRequest&, std::filesystem::path&) override { return false; }
+};
+
+class MemorySettings : public SettingsService {
+public:
+    std::string GetSetting(const std::string& section, const std::string& key,
+                           const std::string& defaultValue) override {
+        for (const auto& kv : values_[section])
+            if (kv.first == key) return kv.second;
+        return defaultValue;
+    }
+    void SaveSetting(const std::string& section, const std::string& key,
+                     const std::string& value) override {
+        for (auto& kv : values_[section]) {
+            if (kv.first == key) {
+                kv.second = value;
+                return;
+            }
+        }
+        values_[section].emplace_back(key, value);
+    }
+    void DeleteSetting(const std::string& section, const std::string& key) override {
+        auto& v = values_[section];
+        for (auto it = v.begin(); it != v.end(); ++it) {
+            if (it->first == key) {
+                v.erase(it);
+                return;
+            }
+        }
+    }
+    std::vector<std::pair<std::string, std::string>>
+    GetAllSettings(const std::string& section) override {
+        return values_[section];
+    }
+
+private:
+    std::map<std::string, std::vector<std::pair<std::string, std::string>>> values_;
+};
+
+class NullProcesses : public ProcessService {
+public:
+    ProcessResult RunAndWait(const std::filesystem::path& program, const std::vector<std::string>&,
+                             const std::filesystem::path&, WaitStyle) override {
+        ProcessResult r;
+        r.error = "programs cannot be started here: " + program.string();
+        return r;
+    }
+};
+
+class NullDesktop : public DesktopService {
+public:
+    bool OpenDocument(const std::string&) override { return false; }
+};
+
+class NullCursor : public CursorService {
+public:
+    void SetBusy(bool) override {}
+};
+
+class NullInstance : public InstanceGuard {
+public:
+    bool TryAcquire() override { return true; }
+};
+
 class SystemClock : public ClockService {
 public:
     std::chrono::system_clock::time_point Now() override {
@@ -22,13 +92,29 @@ public:
 };
 
 NullMessages g_nullMessages;
+NullFileDialogs g_nullFileDialogs;
+MemorySettings g_memorySettings;
+NullProcesses g_nullProcesses;
+NullDesktop g_nullDesktop;
+NullCursor g_nullCursor;
+NullInstance g_nullInstance;
 SystemClock g_systemClock;
+
+void FillDefaults(Platform& p) {
+    if (!p.messages) p.messages = &g_nullMessages;
+    if (!p.fileDialogs) p.fileDialogs = &g_nullFileDialogs;
+    if (!p.settings) p.settings = &g_memorySettings;
+    if (!p.processes) p.processes = &g_nullProcesses;
+    if (!p.desktop) p.desktop = &g_nullDesktop;
+    if (!p.cursor) p.cursor = &g_nullCursor;
+    if (!p.instance) p.instance = &g_nullInstance;
+    if (!p.clock) p.clock = &g_systemClock;
+    if (p.appTitle.empty()) p.appTitle = "ケーソン部材設計";
+}
 
 Platform MakeDefault() {
     Platform p;
-    p.messages = &g_nullMessages;
-    p.clock = &g_systemClock;
-    p.appTitle = "ケーソン部材設計";
+    FillDefaults(p);
     return p;
 }
 
@@ -40,12 +126,29 @@ Platform& Plat() { return g_platform; }
 
 void SetPlatform(const Platform& p) {
     g_platform = p;
-    if (!g_platform.messages) g_platform.messages = &g_nullMessages;
-    if (!g_platform.clock) g_platform.clock = &g_systemClock;
+    FillDefaults(g_platform);
 }
 
 int MsgBox(const std::string& prompt, int style, const std::string& title) {
     return g_platform.messages->MsgBox(prompt, style, title);
+}
+
+LocalDateTime LocalNow() {
+    const std::time_t t = std::chrono::system_clock::to_time_t(g_platform.clock->Now());
+    std::tm tm{};
+#ifdef _WIN32
+    localtime_s(&tm, &t);
+#else
+    localtime_r(&t, &tm);
+#endif
+    LocalDateTime d;
+    d.year = tm.tm_year + 1900;
+    d.month = tm.tm_mon + 1;
+    d.day = tm.tm_mday;
+    d.hour = tm.tm_hour;
+    d.minute = tm.tm_min;
+    d.second = tm.tm_sec;
+    return d;
 }
 
 }  // namespace plat

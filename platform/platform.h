@@ -142,6 +142,13 @@ public:
     virtual std::chrono::system_clock::time_point Now() = 0;
 };
 
+// The clock's time as the user's calendar shows it (local time).
+struct LocalDateTime {
+    int year = 2000, month = 1, day = 1;  // month 1 to 12
+    int hour = 0, minute = 0, second = 0;
+};
+LocalDateTime LocalNow();
+
 // ---------------------------------------------------------------------------
 // The services in force.
 struct Platform {
@@ -157,7 +164,11 @@ struct Platform {
 };
 
 // The installed services. Before anything is installed a headless default
-// is in force whose message box answers OK and records nothing.
+// is in force that shows nothing and records nothing: message boxes answer
+// OK (Yes for a question), file dialogs are cancelled, settings keep their
+// values in memory, programs cannot be started, documents are not opened,
+// the instance is the only one, and the clock is the system clock.
+// SetPlatform fills every service left out (nullptr) with that default.
 Platform& Plat();
 void SetPlatform(const Platform& p);
 

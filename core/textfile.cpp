@@ -1,0 +1,541 @@
+#include "core/textfile.h"
+
+#include <iconv.h>
+
+#include <algorithm>
+#include <cerrno>
+#include <charconv>
+#include <cmath>
+#include <cstdio>
+#include <fstream>
+#include <iterator>
+#include <system_error>
+
+namespace fs = std::filesystem;
+
+namespace core {
+
+// ===========================================================================
+// Encoding
+// ===========================================================================
+
+namespace {
+
+// One converter per direction, opened on first use and kept for the life of
+// the process (the program converts at every file boundary).
+class Converter {
+public:
+    Converter(const char* to, const char* from) : cd_(iconv_open(to, from)) {}
+    ~Converter() {
+        if (Valid()) iconv_close(cd_);
+    }
+    Converter(const Converter&) = delete;
+    Converter& operator=(const Converter&) = delete;
+
+    bool Valid() const { return cd_ != reinterpret_cast<iconv_t>(-1); }
+
+    // Converts `in`; at a sequence that cannot be converted, `skip(p, left)`
+    // tells how many input bytes to drop and `bad` is written instead.
+    template <class SkipFn>
+    std::string Run(const std::string& in, const std::string& bad, SkipFn skip) const {
+        std::string out;
+        if (!Valid()) return in;
+        iconv(cd_, nullptr, nullptr, nullptr, nullptr);  // reset the shift state
+        char* src = const_cast<char*>(in.data());
+        size_t srcLeft = in.size();
+        char buf[4096];
+        while (srcLeft > 0) {
+            char* dst = buf;
+            size_t dstLeft = sizeof buf;
+            const size_t r = iconv(cd_, &src, &srcLeft, &dst, &dstLeft);
+            out.append(buf, dst - buf);
+            if (r != static_cast<size_t>(-1)) continue;
+            if (errno == E2BIG) continue;  // buffer full: go on with a fresh one
+            // EILSEQ (cannot be converted) or EINVAL (cut short at the end).
+            out += bad;
+            size_t n = skip(src, srcLeft);
+            if (n == 0 || n > srcLeft) n = srcLeft < 1 ? 0 : 1;
+            src += n;
+            srcLeft -= n;
+            iconv(cd_, nullptr, nullptr, nullptr, nullptr);
+        }
+        return out;
+    }
+
+private:
+    iconv_t cd_;
+};
+
+// Length of the UTF-8 sequence that starts with byte `c` (1 for a stray byte).
+size_t Utf8SeqLen(unsigned char c) {
+    if (c >= 0xF0 && c <= 0xF4) return 4;
+    if (c >= 0xE0) return c <= 0xEF ? 3 : 1;
+    if (c >= 0xC2 && c <= 0xDF) return 2;
+    return 1;
+}
+
+const Converter& ToCp932() {
+    static const Converter c("CP932", "UTF-8");
+    return c;
+}
+
+const Converter& FromCp932() {
+    static const Converter c("UTF-8", "CP932");
+    return c;
+}
+
+}  // namespace
+
+std::string Utf8ToCp932(const std::string& utf8) {
+    // A character the code page has no place for becomes "?", one per
+    // character; the rest of the text is kept.
+    return ToCp932().Run(utf8, "?", [](const char* p, size_t left) {
+        const size_t n = Utf8SeqLen(static_cast<unsigned char>(*p));
+        return n <= left ? n : left;
+    });
+}
+
+std::string Cp932ToUtf8(const std::string& cp932) {
+    return FromCp932().Run(cp932, "\xEF\xBF\xBD", [](const char*, size_t) { return size_t{1}; });
+}
+
+int GetStrByteLen(const std::string& utf8) {
+    return static_cast<int>(Utf8ToCp932(utf8).size());
+}
+
+std::string FormatPlainNumber(double value) {
+    if (!std::isfinite(value)) return "0";
+    if (value == 0) return "0";  // also -0
+    char buf[400];  // the largest double has 309 digits before the point
+    const auto res = std::to_chars(buf, buf + sizeof buf, value, std::chars_format::fixed);
+    if (res.ec != std::errc()) return "0";
+    return std::string(buf, res.ptr);
+}
+
+std::string PathToUtf8(const fs::path& p) {
+    const std::u8string s = p.u8string();
+    return std::string(s.begin(), s.end());
+}
+
+fs::path Utf8ToPath(const std::string& utf8) {
+    return fs::path(std::u8string(utf8.begin(), utf8.end()));
+}
+
+// ===========================================================================
+// Writing
+// ===========================================================================
+
+namespace {
+
+// Texts of a record have no escape: a double quote or a line break inside
+// one would end the item or the record early and shift everything after it.
+std::string CleanRecordText(const std::string& s) {
+    std::string out;
+    out.reserve(s.size());
+    for (char c : s) {
+        if (c == '"' || c == '\r' || c == '\n') continue;
+        out += c;
+    }
+    return out;
+}
+
+// One call writes one line: line breaks inside the text are dropped.
+std::string CleanLine(const std::string& s) {
+    std::string out;
+    out.reserve(s.size());
+    for (char c : s) {
+        if (c == '\r' || c == '\n') continue;
+        out += c;
+    }
+    return out;
+}
+
+}  // namespace
+
+TextWriter::~TextWriter() { Abandon(); }
+
+bool TextWriter::Open(const fs::path& path) {
+    Abandon();
+    path_ = path;
+    buffer_.clear();
+    failed_ = false;
+    // The temporary file is created now, in the target's folder, so that a
+    // folder that cannot be written is known before anything is prepared,
+    // and so that the final rename never crosses file systems.
+    const fs::path folder = path.has_parent_path() ? path.parent_path() : fs::path(".");
+    const std::string base = PathToUtf8(path.filename());
+    for (int n = 0; n < 1000; ++n) {
+        const fs::path candidate = folder / Utf8ToPath(base + ".~tmp" + std::to_string(n));
+        // "x": create, never open an existing file.
+        std::FILE* f = std::fopen(candidate.c_str(), "wbx");
+        if (f) {
+            std::fclose(f);
+            tempPath_ = candidate;
+            open_ = true;
+            return true;
+        }
+        if (errno != EEXIST) break;
+    }
+    return false;
+}
+
+bool TextWriter::IsOpen() const { return open_; }
+
+void TextWriter::WriteLine(const std::string& line) {
+    if (!open_) return;
+    buffer_ += Utf8ToCp932(CleanLine(line));
+    buffer_ += "\r\n";
+}
+
+void TextWriter::WriteRecord(const std::vector<Item>& items) {
+    if (!open_) return;
+    std::string line;
+    for (size_t i = 0; i < items.size(); ++i) {
+        if (i > 0) line += ',';
+        const Item& it = items[i];
+        switch (it.kind) {
+        case Item::Empty:
+            break;
+        case Item::Text:
+            line += '"';
+            line += CleanRecordText(it.text);
+            line += '"';
+            break;
+        case Item::Number:
+            // A value that is not a number has no form in the file; writing
+            // a stand-in would store a wrong value, so the file is refused.
+            if (!std::isfinite(it.number)) failed_ = true;
+            line += FormatPlainNumber(it.number);
+            break;
+        }
+    }
+    buffer_ += Utf8ToCp932(line);
+    buffer_ += "\r\n";
+}
+
+bool TextWriter::Commit() {
+    if (!open_) return false;
+    bool ok = !failed_;
+    if (ok) {
+        std::ofstream out(tempPath_, std::ios::binary | std::ios::trunc);
+        out.write(buffer_.data(), static_cast<std::streamsize>(buffer_.size()));
+        out.close();
+        ok = static_cast<bool>(out);
+    }
+    if (ok) {
+        std::error_code ec;
+        fs::rename(tempPath_, path_, ec);
+        ok = !ec;
+    }
+    if (!ok) {
+        Abandon();
+        return false;
+    }
+    open_ = false;
+    tempPath_.clear();
+    buffer_.clear();
+    return true;
+}
+
+void TextWriter::Abandon() {
+    if (!tempPath_.empty()) {
+        std::error_code ec;
+        fs::remove(tempPath_, ec);
+    }
+    tempPath_.clear();
+    buffer_.clear();
+    open_ = false;
+}
+
+// ===========================================================================
+// Reading
+// ===========================================================================
+
+namespace {
+
+bool IsBlank(char c) { return c == ' ' || c == '\t'; }
+bool IsLineEnd(char c) { return c == '\r' || c == '\n'; }
+
+}  // namespace
+
+bool TextReader::Open(const fs::path& path) {
+    open_ = false;
+    data_.clear();
+    pos_ = 0;
+    line_ = 1;
+    std::error_code ec;
+    if (!fs::is_regular_file(path, ec)) return false;
+    std::ifstream in(path, std::ios::binary);
+    if (!in) return false;
+    std::string bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    if (in.bad()) return false;
+    OpenFromBytes(bytes);
+    return true;
+}
+
+void TextReader::OpenFromBytes(const std::string& cp932Bytes) {
+    data_ = Cp932ToUtf8(cp932Bytes);
+    afterComma_ = false;
+    pos_ = 0;
+    line_ = 1;
+    open_ = true;
+}
+
+bool TextReader::Eof() const {
+    if (afterComma_) return false;  // the item after a comma, even if empty
+    for (size_t i = pos_; i < data_.size(); ++i) {
+        if (!IsLineEnd(data_[i])) return false;
+    }
+    return true;
+}
+
+void TextReader::SkipLineEnd() {
+    if (pos_ >= data_.size()) return;
+    if (data_[pos_] == '\r') {
+        ++pos_;
+        if (pos_ < data_.size() && data_[pos_] == '\n') ++pos_;
+        ++line_;
+    } else if (data_[pos_] == '\n') {
+        ++pos_;
+        ++line_;
+    }
+}
+
+bool TextReader::ReadItem(std::string& out) {
+    out.clear();
+    if (!open_ || Eof()) return false;
+    const size_t n = data_.size();
+    while (pos_ < n && IsBlank(data_[pos_])) ++pos_;
+
+    if (pos_ < n && data_[pos_] == '"') {
+        // A quoted text runs to the closing quote; commas inside belong to
+        // it. A quote left open ends at the line end, so that one damaged
+        // item cannot swallow the rest of the file.
+        ++pos_;
+        const size_t start = pos_;
+        while (pos_ < n && data_[pos_] != '"' && !IsLineEnd(data_[pos_])) ++pos_;
+        out = data_.substr(start, pos_ - start);
+        if (pos_ < n && data_[pos_] == '"') ++pos_;
+        // Anything between the closing quote and the delimiter is dropped.
+        while (pos_ < n && data_[pos_] != ',' && !IsLineEnd(data_[pos_])) ++pos_;
+    } else {
+        const size_t start = pos_;
+        while (pos_ < n && data_[pos_] != ',' && !IsLineEnd(data_[pos_])) ++pos_;
+        size_t end = pos_;
+        while (end > start && IsBlank(data_[end - 1])) --end;
+        out = data_.substr(start, end - start);
+    }
+
+    // The delimiter: a comma, or the line end, which is consumed with the
+    // record's last item.
+    afterComma_ = pos_ < n && data_[pos_] == ',';
+    if (afterComma_) {
+        ++pos_;
+    } else {
+        SkipLineEnd();
+    }
+    return true;
+}
+
+bool TextReader::ReadNumber(double& out, bool* ok) {
+    std::string item;
+    out = 0;
+    if (!ReadItem(item)) {
+        if (ok) *ok = false;
+        return false;
+    }
+    size_t used = 0;
+    out = LeadingNumber(item, &used);
+    if (ok) {
+        // An empty item is a valid zero; anything else must be a number and
+        // nothing but a number.
+        size_t end = item.size();
+        while (end > 0 && IsBlank(item[end - 1])) --end;
+        *ok = end == 0 || (used > 0 && used == end);
+    }
+    return true;
+}
+
+bool TextReader::ReadLine(std::string& out) {
+    out.clear();
+    if (!open_ || Eof()) return false;
+    afterComma_ = false;
+    const size_t start = pos_;
+    while (pos_ < data_.size() && !IsLineEnd(data_[pos_])) ++pos_;
+    out = data_.substr(start, pos_ - start);
+    SkipLineEnd();
+    return true;
+}
+
+// ===========================================================================
+// Numbers in texts
+// ===========================================================================
+
+namespace {
+
+// Power of ten of the leading digit of the number text[begin, end) (digits,
+// optional point and digits, optional exponent), for telling an overflow
+// from an underflow.
+long DecimalMagnitude(const std::string& text, size_t begin, size_t end) {
+    long intDigits = 0, fracZeros = 0;
+    bool seenNonZero = false, inFraction = false;
+    size_t p = begin;
+    for (; p < end && text[p] != 'E' && text[p] != 'e'; ++p) {
+        const char c = text[p];
+        if (c == '.') { inFraction = true; continue; }
+        if (c != '0') seenNonZero = true;
+        if (!inFraction) {
+            if (seenNonZero) ++intDigits;
+        } else if (!seenNonZero) {
+            ++fracZeros;
+        }
+    }
+    long exponent = 0;
+    if (p < end) {
+        ++p;
+        bool neg = false;
+        if (p < end && (text[p] == '+' || text[p] == '-')) neg = text[p++] == '-';
+        for (; p < end; ++p) {
+            if (exponent < 100000) exponent = exponent * 10 + (text[p] - '0');
+        }
+        if (neg) exponent = -exponent;
+    }
+    return exponent + (intDigits > 0 ? intDigits : -fracZeros);
+}
+
+}  // namespace
+
+double LeadingNumber(const std::string& text, size_t* consumed) {
+    if (consumed) *consumed = 0;
+    const size_t n = text.size();
+    size_t p = 0;
+    while (p < n && IsBlank(text[p])) ++p;
+
+    bool negative = false;
+    if (p < n && (text[p] == '+' || text[p] == '-')) {
+        negative = text[p] == '-';
+        ++p;
+    }
+    const size_t digitsStart = p;
+    size_t digits = 0;
+    while (p < n && text[p] >= '0' && text[p] <= '9') { ++p; ++digits; }
+    if (p < n && text[p] == '.') {
+        ++p;
+        while (p < n && text[p] >= '0' && text[p] <= '9') { ++p; ++digits; }
+    }
+    if (digits == 0) return 0;  // no number: "", "abc", ".", "-"
+    size_t end = p;
+    // The exponent counts only when at least one digit follows it.
+    if (p < n && (text[p] == 'E' || text[p] == 'e')) {
+        size_t q = p + 1;
+        if (q < n && (text[q] == '+' || text[q] == '-')) ++q;
+        if (q < n && text[q] >= '0' && text[q] <= '9') {
+            while (q < n && text[q] >= '0' && text[q] <= '9') ++q;
+            end = q;
+        }
+    }
+    double value = 0;
+    const auto res = std::from_chars(text.data() + digitsStart, text.data() + end, value,
+                                     std::chars_format::general);
+    if (res.ec == std::errc::result_out_of_range) {
+        // Too small is zero; too large is no number the program can hold.
+        if (DecimalMagnitude(text, digitsStart, end) > 0) return 0;
+        value = 0;
+    } else if (res.ec != std::errc()) {
+        return 0;
+    }
+    if (consumed) *consumed = end;
+    return negative ? -value : value;
+}
+
+// ===========================================================================
+// Files named like the original
+// ===========================================================================
+
+namespace {
+
+// Code points of a UTF-8 text, ASCII letters folded to upper case (the
+// case-insensitivity the original names were written for).
+std::u32string FoldedCodePoints(const std::string& s) {
+    std::u32string out;
+    for (size_t i = 0; i < s.size();) {
+        const unsigned char c = static_cast<unsigned char>(s[i]);
+        size_t len = Utf8SeqLen(c);
+        if (i + len > s.size()) len = 1;
+        char32_t cp = c;
+        if (len > 1) {
+            cp = c & (0xFF >> (len + 1));
+            for (size_t k = 1; k < len; ++k) cp = (cp << 6) | (s[i + k] & 0x3F);
+        }
+        if (cp >= 'a' && cp <= 'z') cp -= 'a' - 'A';
+        out += cp;
+        i += len;
+    }
+    return out;
+}
+
+// Wildcard match, "*" any run, "?" one character.
+bool WildMatch(const std::u32string& pat, const std::u32string& name) {
+    size_t p = 0, n = 0, starP = std::u32string::npos, starN = 0;
+    while (n < name.size()) {
+        if (p < pat.size() && (pat[p] == U'?' || pat[p] == name[n])) {
+            ++p;
+            ++n;
+        } else if (p < pat.size() && pat[p] == U'*') {
+            starP = p++;
+            starN = n;
+        } else if (starP != std::u32string::npos) {
+            p = starP + 1;
+            n = ++starN;
+        } else {
+            return false;
+        }
+    }
+    while (p < pat.size() && pat[p] == U'*') ++p;
+    return p == pat.size();
+}
+
+}  // namespace
+
+std::vector<fs::path> FindFilesNoCase(const fs::path& folder, const std::string& pattern) {
+    std::vector<fs::path> found;
+    const bool all = pattern == "*.*" || pattern == "*";
+    const std::u32string pat = FoldedCodePoints(pattern);
+    std::error_code ec;
+    fs::directory_iterator it(folder, ec);
+    if (ec) return found;
+    for (; it != fs::directory_iterator(); it.increment(ec)) {
+        if (ec) break;
+        std::error_code fec;
+        if (!it->is_regular_file(fec)) continue;
+        const std::string name = PathToUtf8(it->path().filename());
+        if (all || WildMatch(pat, FoldedCodePoints(name))) found.push_back(it->path());
+    }
+    std::sort(found.begin(), found.end());
+    return found;
+}
+
+int DeleteFilesNoCase(const fs::path& folder, const std::string& pattern) {
+    int count = 0;
+    for (const fs::path& p : FindFilesNoCase(folder, pattern)) {
+        std::error_code ec;
+        if (fs::remove(p, ec) && !ec) ++count;
+    }
+    return count;
+}
+
+fs::path ResolveNoCase(const fs::path& folder, const std::string& name) {
+    const fs::path exact = folder / Utf8ToPath(name);
+    std::error_code ec;
+    if (fs::exists(exact, ec)) return exact;
+    const std::u32string want = FoldedCodePoints(name);
+    fs::directory_iterator it(folder, ec);
+    if (ec) return exact;
+    for (; it != fs::directory_iterator(); it.increment(ec)) {
+        if (ec) break;
+        if (FoldedCodePoints(PathToUtf8(it->path().filename())) == want) return it->path();
+    }
+    return exact;
+}
+
+}  // namespace core
