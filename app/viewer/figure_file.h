@@ -45,6 +45,9 @@ Figure ParseFigure(const std::vector<std::string>& lines, const std::string& fil
 // without commands and with one message.
 Figure LoadFigure(const std::filesystem::path& path);
 
+// A file's name as UTF-8 text, for messages and matching.
+std::string Utf8FileName(const std::filesystem::path& path);
+
 // The lines of a text file in memory (CP932 on disk). False when the file
 // cannot be read.
 bool ReadTextLines(const std::filesystem::path& path, std::vector<std::string>& lines);

@@ -38,6 +38,9 @@ QString Q(const std::string& s) { return QString::fromStdString(s); }
 
 // Largest figure on the screen, so a wide window does not blow figures up.
 constexpr double kScreenFigureWidth = 1100;
+// Rows with more fields than this are laid out as a grid.
+constexpr size_t kFieldsOnOneLine = 6;
+constexpr size_t kFieldsPerGridLine = 3;
 
 }  // namespace
 
@@ -47,14 +50,14 @@ Report LoadReport(const std::filesystem::path& folder) {
     Report report;
     report.folder = folder;
     for (const std::filesystem::path& file : FindFigureFiles(folder))
-        report.figures[Lower(file.filename().string())] = LoadFigure(file);
+        report.figures[Lower(Utf8FileName(file))] = LoadFigure(file);
 
     std::set<std::string> referenced;
     for (const std::filesystem::path& file : FindSectionFiles(folder)) {
         ReportEntry entry;
         entry.path = file;
         entry.readable = LoadSection(file, entry.section);
-        if (!entry.readable) entry.section.fileName = file.filename().string();
+        if (!entry.readable) entry.section.fileName = Utf8FileName(file);
         for (const ReportItem& item : entry.section.items) {
             if (item.figureName.empty()) continue;
             entry.figureNames.push_back(item.figureName);
@@ -283,19 +286,45 @@ void ReportLayout::FieldValue(const std::string& value, const QTextCharFormat& b
     }
 }
 
-// A row outside a table: its figure, then its field values on one line,
-// each after its field number in small grey.
+// A row outside a table: its figure, then its field values, each after its
+// field number in small grey: on one line when there are few, else in a
+// grid of a few fields per line so long input lists stay readable.
 void ReportLayout::Row(const ReportItem& item) {
     if (!item.figureName.empty()) FigureBlock(item.figureName);
     if (item.fields.empty()) return;
     StartBlock();
-    bool firstField = true;
-    for (const ReportField& field : item.fields) {
-        if (!firstField) cursor_.insertText("　　", Plain());
-        firstField = false;
-        cursor_.insertText(Q(field.number) + " ", Small(Qt::gray));
-        FieldValue(field.value, Plain());
+    if (item.fields.size() <= kFieldsOnOneLine) {
+        bool firstField = true;
+        for (const ReportField& field : item.fields) {
+            if (!firstField) cursor_.insertText("　　", Plain());
+            firstField = false;
+            cursor_.insertText(Q(field.number) + " ", Small(Qt::gray));
+            FieldValue(field.value, Plain());
+        }
+        return;
     }
+    size_t rows = (item.fields.size() + kFieldsPerGridLine - 1) / kFieldsPerGridLine;
+    QTextTableFormat fmt;
+    fmt.setBorder(0);
+    fmt.setCellPadding(1);
+    fmt.setCellSpacing(0);
+    QList<QTextLength> widths;
+    for (size_t i = 0; i < kFieldsPerGridLine; ++i)
+        widths << QTextLength(QTextLength::FixedLength, 26)
+               << QTextLength(QTextLength::PercentageLength, 90.0 / kFieldsPerGridLine);
+    fmt.setColumnWidthConstraints(widths);
+    QTextTable* grid = cursor_.insertTable(static_cast<int>(rows),
+                                           static_cast<int>(2 * kFieldsPerGridLine), fmt);
+    for (size_t i = 0; i < item.fields.size(); ++i) {
+        int r = static_cast<int>(i / kFieldsPerGridLine);
+        int c = static_cast<int>(2 * (i % kFieldsPerGridLine));
+        cursor_ = grid->cellAt(r, c).firstCursorPosition();
+        cursor_.insertText(Q(item.fields[i].number), Small(Qt::gray));
+        cursor_ = grid->cellAt(r, c + 1).firstCursorPosition();
+        FieldValue(item.fields[i].value, Plain());
+    }
+    cursor_ = grid->lastCursorPosition();
+    cursor_.movePosition(QTextCursor::NextBlock);
 }
 
 // A table: one table row per report row, its field values in columns.
@@ -310,7 +339,8 @@ void ReportLayout::FlushTable() {
 
     StartBlock();
     QTextTableFormat fmt;
-    fmt.setBorder(0.5);
+    fmt.setBorder(1);
+    fmt.setBorderBrush(Qt::gray);
     fmt.setBorderStyle(QTextFrameFormat::BorderStyle_Solid);
     fmt.setCellPadding(2);
     fmt.setCellSpacing(0);

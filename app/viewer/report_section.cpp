@@ -180,7 +180,7 @@ namespace {
 
 // ChkSheet first, then K1 ... K5, then the rest by name.
 int SectionRank(const std::string& name) {
-    std::string stem = Lower(std::filesystem::path(name).stem().string());
+    std::string stem = Lower(name.substr(0, name.rfind('.')));
     if (stem == "chksheet") return 0;
     if (stem.size() == 2 && stem[0] == 'k' && stem[1] >= '1' && stem[1] <= '5') return stem[1] - '0';
     return 6;
@@ -188,7 +188,7 @@ int SectionRank(const std::string& name) {
 
 std::vector<std::filesystem::path> SortedByName(std::vector<std::filesystem::path> files) {
     std::sort(files.begin(), files.end(), [](const auto& a, const auto& b) {
-        return Lower(a.filename().string()) < Lower(b.filename().string());
+        return Lower(Utf8FileName(a)) < Lower(Utf8FileName(b));
     });
     return files;
 }
@@ -198,7 +198,7 @@ std::vector<std::filesystem::path> SortedByName(std::vector<std::filesystem::pat
 std::vector<std::filesystem::path> FindSectionFiles(const std::filesystem::path& folder) {
     std::vector<std::filesystem::path> files = SortedByName(core::FindFilesNoCase(folder, "*.pdt"));
     std::stable_sort(files.begin(), files.end(), [](const auto& a, const auto& b) {
-        return SectionRank(a.filename().string()) < SectionRank(b.filename().string());
+        return SectionRank(Utf8FileName(a)) < SectionRank(Utf8FileName(b));
     });
     return files;
 }
@@ -210,7 +210,7 @@ std::vector<std::filesystem::path> FindFigureFiles(const std::filesystem::path& 
 bool LoadSection(const std::filesystem::path& path, ReportSection& section) {
     std::vector<std::string> lines;
     if (!ReadTextLines(path, lines)) return false;
-    section = ParseSection(lines, path.filename().string());
+    section = ParseSection(lines, Utf8FileName(path));
     return true;
 }
 

@@ -50,7 +50,7 @@ int WriteFigure(const QStringList& args) {
     }
     std::filesystem::path in = ToPath(args[1]);
     if (!std::filesystem::is_regular_file(in)) {
-        PrintErr(in.string() + ": 図ファイルがありません。");
+        PrintErr(args[1].toStdString() + ": 図ファイルがありません。");
         return 1;
     }
     viewer::Figure fig = viewer::LoadFigure(in);
@@ -66,7 +66,7 @@ int WritePdf(const QStringList& args) {
     if (args.size() != 3) return Usage();
     std::filesystem::path folder = ToPath(args[1]);
     if (!std::filesystem::is_directory(folder)) {
-        PrintErr(folder.string() + ": フォルダーがありません。");
+        PrintErr(args[1].toStdString() + ": フォルダーがありません。");
         return 1;
     }
     viewer::Report report = viewer::LoadReport(folder);
@@ -76,6 +76,10 @@ int WritePdf(const QStringList& args) {
 }
 
 }  // namespace
+
+// Fontconfig keeps its caches until the process ends; the leak checker of
+// the debug build is told so. Nothing of ours is hidden by this.
+extern "C" const char* __lsan_default_suppressions() { return "leak:libfontconfig.so\n"; }
 
 int main(int argc, char* argv[]) {
     QApplication app(argc, argv);

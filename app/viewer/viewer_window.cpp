@@ -69,10 +69,11 @@ ViewerWindow::ViewerWindow(QWidget* parent) : QMainWindow(parent) {
 
 void ViewerWindow::OpenFolder(const std::filesystem::path& folder) {
     report_ = LoadReport(folder);
-    QTextDocument* old = page_->document();
-    QTextDocument* doc = BuildReportDocument(report_, page_);
-    page_->setDocument(doc);
-    if (old && old->parent() == page_ && old != doc) old->deleteLater();
+    // The browser drops its own first document itself; ours are replaced here.
+    QTextDocument* old = doc_;
+    doc_ = BuildReportDocument(report_, this);
+    page_->setDocument(doc_);
+    delete old;
     FillContents();
     setWindowTitle("帳票ビューア - " + QString::fromStdWString(folder.wstring()));
     statusBar()->showMessage(QString("帳票 %1 件、図 %2 件")

@@ -12,6 +12,7 @@ class QTextBrowser;
 class QTreeWidget;
 class QTreeWidgetItem;
 class QPrinter;
+class QTextDocument;
 
 namespace viewer {
 
@@ -42,6 +43,7 @@ private:
     Report report_;
     QTreeWidget* contents_ = nullptr;
     QTextBrowser* page_ = nullptr;
+    QTextDocument* doc_ = nullptr;  // the report shown
 };
 
 // Prints the report of `report` on `printer` (also a PDF printer).

@@ -2,11 +2,12 @@
 #pragma once
 
 #include <QApplication>
-#include <unistd.h>
-
 #include <filesystem>
 #include <string>
 #include <vector>
+
+#include "core/textfile.h"
+#include "support/tempdir.h"
 
 namespace viewer_test {
 
@@ -57,13 +58,13 @@ inline std::vector<std::string> PlateSketchLines() {
     return lines;
 }
 
-// A fresh empty folder under the system's temporary folder.
-inline std::filesystem::path FreshFolder(const std::string& name) {
-    std::filesystem::path dir = std::filesystem::temp_directory_path() /
-                                ("caisson_viewer_" + name + "_" + std::to_string(::getpid()));
-    std::filesystem::remove_all(dir);
-    std::filesystem::create_directories(dir);
-    return dir;
+// Writes lines as the program writes report files: code page 932, CR LF
+// after every line.
+inline void WriteReportFile(const testsupport::TempDir& dir, const std::string& name,
+                            const std::vector<std::string>& lines) {
+    std::string text;
+    for (const std::string& line : lines) text += line + "\r\n";
+    dir.Write(name, core::Utf8ToCp932(text));
 }
 
 }  // namespace viewer_test
