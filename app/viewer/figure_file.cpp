@@ -1,5 +1,7 @@
 #include "app/viewer/figure_file.h"
 
+#include "app/viewer/viewer_text.h"
+
 #include <charconv>
 #include <climits>
 
@@ -24,19 +26,6 @@ int OperandCount(const std::string& word) {
     for (const CommandShape& shape : kCommandShapes)
         if (shape.letter == word[0]) return shape.operandCount;
     return -1;
-}
-
-// Splits on runs of blanks (writers pad their fixed operand texts).
-std::vector<std::string> SplitBlanks(const std::string& line) {
-    std::vector<std::string> words;
-    size_t i = 0;
-    while (i < line.size()) {
-        while (i < line.size() && (line[i] == ' ' || line[i] == '\t' || line[i] == '\r')) ++i;
-        size_t start = i;
-        while (i < line.size() && line[i] != ' ' && line[i] != '\t' && line[i] != '\r') ++i;
-        if (i > start) words.push_back(line.substr(start, i - start));
-    }
-    return words;
 }
 
 enum class IntRead { Ok, NotInteger, OutOfRange };

@@ -16,23 +16,12 @@
 #include <set>
 
 #include "app/viewer/figure_paint.h"
+#include "app/viewer/viewer_text.h"
 #include "core/textfile.h"
 
 namespace viewer {
 
 namespace {
-
-std::string Lower(std::string s) {
-    for (char& c : s) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
-    return s;
-}
-
-std::string Trim(const std::string& s) {
-    size_t a = s.find_first_not_of(' ');
-    if (a == std::string::npos) return "";
-    size_t b = s.find_last_not_of(' ');
-    return s.substr(a, b - a + 1);
-}
 
 QString Q(const std::string& s) { return QString::fromStdString(s); }
 

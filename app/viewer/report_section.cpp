@@ -5,6 +5,7 @@
 #include <cstdio>
 
 #include "app/viewer/figure_file.h"
+#include "app/viewer/viewer_text.h"
 #include "core/textfile.h"
 
 namespace viewer {
@@ -12,18 +13,6 @@ namespace viewer {
 namespace {
 
 bool IsDigit(char c) { return c >= '0' && c <= '9'; }
-
-std::string Trim(const std::string& s) {
-    size_t a = s.find_first_not_of(" \t\r");
-    if (a == std::string::npos) return "";
-    size_t b = s.find_last_not_of(" \t\r");
-    return s.substr(a, b - a + 1);
-}
-
-std::string Lower(std::string s) {
-    for (char& c : s) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
-    return s;
-}
 
 bool EndsWithNoCase(const std::string& s, const std::string& tail) {
     return s.size() >= tail.size() && Lower(s.substr(s.size() - tail.size())) == tail;
@@ -44,18 +33,6 @@ bool ReadFieldLine(const std::string& line, ReportField& field) {
         return true;
     }
     return false;
-}
-
-std::vector<std::string> SplitBlanks(const std::string& s) {
-    std::vector<std::string> words;
-    size_t i = 0;
-    while (i < s.size()) {
-        while (i < s.size() && (s[i] == ' ' || s[i] == '\t' || s[i] == '\r')) ++i;
-        size_t start = i;
-        while (i < s.size() && s[i] != ' ' && s[i] != '\t' && s[i] != '\r') ++i;
-        if (i > start) words.push_back(s.substr(start, i - start));
-    }
-    return words;
 }
 
 // The part of a reference line after "$0  ": a template name (padded to 16
