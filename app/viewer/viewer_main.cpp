@@ -14,6 +14,7 @@
 #include <QString>
 #include <QStringList>
 #include <cstdio>
+#include <cstring>
 #include <filesystem>
 
 #include "app/viewer/figure_file.h"
@@ -82,19 +83,19 @@ int WritePdf(const QStringList& args) {
 extern "C" const char* __lsan_default_suppressions() { return "leak:libfontconfig.so\n"; }
 
 int main(int argc, char* argv[]) {
+    // The file-writing modes show no window, so they run without a screen.
+    bool writesFile = argc > 1 && (std::strcmp(argv[1], "--svg") == 0 ||
+                                   std::strcmp(argv[1], "--png") == 0 ||
+                                   std::strcmp(argv[1], "--pdf") == 0);
+    if (writesFile && qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
     QStringList args = app.arguments().mid(1);
     if (!args.isEmpty() && (args[0] == "--svg" || args[0] == "--png")) return WriteFigure(args);
     if (!args.isEmpty() && args[0] == "--pdf") return WritePdf(args);
 
-    // "/PDTOPEN" (any case) asks for the report of the current folder; a
-    // folder may follow, for opening a report kept elsewhere.
-    std::filesystem::path folder = std::filesystem::current_path();
-    for (const QString& arg : args) {
-        if (arg.compare("/PDTOPEN", Qt::CaseInsensitive) == 0 || arg.trimmed().isEmpty()) continue;
-        if (arg.startsWith("-")) return Usage();
-        folder = ToPath(arg);
-    }
+    std::filesystem::path folder;
+    if (!viewer::FolderFromArguments(args, std::filesystem::current_path(), folder)) return Usage();
     viewer::ViewerWindow window;
     window.OpenFolder(folder);
     window.show();

@@ -129,6 +129,22 @@ bool ViewerWindow::ExportPdf(const QString& path) {
     return ok;
 }
 
+bool FolderFromArguments(const QStringList& args, const std::filesystem::path& current,
+                         std::filesystem::path& folder) {
+    folder = current;
+    for (const QString& arg : args) {
+        QString word = arg.trimmed();
+        if (word.isEmpty() || word.compare("/PDTOPEN", Qt::CaseInsensitive) == 0) continue;
+        if (word.startsWith("-") || word.startsWith("/")) {
+            if (!std::filesystem::is_directory(std::filesystem::path(word.toStdWString())))
+                return false;
+        }
+        folder = std::filesystem::path(word.toStdWString());
+        if (folder.is_relative()) folder = current / folder;
+    }
+    return true;
+}
+
 void PrintReport(const Report& report, QPrinter& printer) {
     // Lay the report out on the printer's page, in document pixels (96 dpi).
     QSizeF page = printer.pageLayout().paintRect(QPageLayout::Inch).size() * 96.0;

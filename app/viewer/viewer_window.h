@@ -4,6 +4,7 @@
 
 #include <QMainWindow>
 #include <QString>
+#include <QStringList>
 #include <filesystem>
 
 #include "app/viewer/report_document.h"
@@ -45,6 +46,13 @@ private:
     QTextBrowser* page_ = nullptr;
     QTextDocument* doc_ = nullptr;  // the report shown
 };
+
+// The folder to show for the command line: "/PDTOPEN" (any case, as the
+// design program starts the viewer, maybe with a trailing blank) asks for
+// the current folder; a folder may be named instead. False for anything
+// else.
+bool FolderFromArguments(const QStringList& args, const std::filesystem::path& current,
+                         std::filesystem::path& folder);
 
 // Prints the report of `report` on `printer` (also a PDF printer).
 void PrintReport(const Report& report, QPrinter& printer);

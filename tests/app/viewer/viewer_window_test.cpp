@@ -120,3 +120,30 @@ TEST(ViewerCommandLine, WritesFiguresAndReports) {
     EXPECT_EQ(RunViewer({"--png", "KM0.pzk", "x.png", "--scale", "zero"}, work), 1);
     EXPECT_EQ(RunViewer({"--svg", "KM0.pzk", Q(dir / "no-such-folder" / "x.svg")}, work), 1);
 }
+
+TEST(ViewerCommandLine, FolderFromArguments) {
+    testsupport::TempDir dir;
+    const std::filesystem::path cwd = dir.path();
+    std::filesystem::create_directory(dir / "report");
+    struct Case {
+        QStringList args;
+        bool ok;
+        std::filesystem::path folder;
+    };
+    const Case cases[] = {
+        {{"/PDTOPEN"}, true, cwd},           // as the design program starts it
+        {{"/PDTOPEN", " "}, true, cwd},      // with its trailing blank as an argument
+        {{"/pdtopen "}, true, cwd},
+        {{}, true, cwd},
+        {{"report"}, true, cwd / "report"},
+        {{Q(dir / "report")}, true, dir / "report"},
+        {{"/PDTOPEN", "/NOSUCH"}, false, {}},
+        {{"--bad"}, false, {}},
+    };
+    for (const Case& c : cases) {
+        std::filesystem::path folder;
+        bool ok = viewer::FolderFromArguments(c.args, cwd, folder);
+        EXPECT_EQ(ok, c.ok) << c.args.join(",").toStdString();
+        if (c.ok) EXPECT_EQ(folder, c.folder) << c.args.join(",").toStdString();
+    }
+}
