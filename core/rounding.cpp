@@ -2,11 +2,11 @@
 
 #include <cmath>
 
+#include "core/design_data.h"
+
 namespace core {
 
 namespace {
-
-const int* g_projectRoundingSw = nullptr;
 
 // Int(y): the greatest whole number not above y. Fix(y): y without its
 // fraction, towards zero. Both stay doubles: every whole number the
@@ -48,11 +48,8 @@ double HalfEvenFirstDecimal(double x, bool lookFurther) {
 
 }  // namespace
 
-void BindProjectRoundingSw(const int* roundingSw) { g_projectRoundingSw = roundingSw; }
-
 double RoundValue(double value, double unit, int mode) {
-    const int rule = g_projectRoundingSw ? *g_projectRoundingSw : RoundingSwHalfUp;
-    return RoundValueRule(value, unit, mode, rule);
+    return RoundValueRule(value, unit, mode, D().Opt.RoundingSw);
 }
 
 double RoundValueRule(double value, double unit, int mode, int roundingSw) {

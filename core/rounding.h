@@ -26,17 +26,13 @@ constexpr int RoundingSwHalfEven = 1;  // 五捨五入: an exact half goes to th
 constexpr int RoundingSwHalfUp = 2;    // 四捨五入: an exact half goes up (default)
 
 // Rounds value to a multiple of unit by mode; symmetric about zero. Mode 0
-// follows the project rule RoundingSw; a mode outside 0 ... 5 and 9 gives 0.
+// follows the project rule RoundingSw of the shared design data; a mode outside 0 ... 5 and 9 gives 0.
 // unit must not be zero.
 double RoundValue(double value, double unit, int mode = RoundProject);
 
 // The same rounding with the project rule given explicitly (only mode 0
 // reads it; any value other than 1 behaves like 2).
 double RoundValueRule(double value, double unit, int mode, int roundingSw);
-
-// Where mode 0 reads the project rule: the shared design data bind their
-// RoundingSw here once. Unbound (nullptr), the default rule 2 applies.
-void BindProjectRoundingSw(const int* roundingSw);
 
 // a - n * b with n = Int(a / b): the remainder of a real division, the
 // quotient taken towards minus infinity.

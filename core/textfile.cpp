@@ -167,7 +167,11 @@ bool TextWriter::Open(const fs::path& path) {
     for (int n = 0; n < 1000; ++n) {
         const fs::path candidate = folder / Utf8ToPath(base + ".~tmp" + std::to_string(n));
         // "x": create, never open an existing file.
+#ifdef _WIN32
+        std::FILE* f = _wfopen(candidate.c_str(), L"wbx");
+#else
         std::FILE* f = std::fopen(candidate.c_str(), "wbx");
+#endif
         if (f) {
             std::fclose(f);
             tempPath_ = candidate;

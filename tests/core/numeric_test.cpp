@@ -6,36 +6,14 @@
 
 #include "core/numeric.h"
 #include "platform/platform.h"
+#include "support/scripted.h"
 
 namespace {
 
-// Records every message box instead of showing it.
-class RecordingMessages : public plat::MessageService {
-public:
-    struct Call {
-        std::string prompt;
-        int style;
-        std::string title;
-    };
-    std::vector<Call> calls;
-    int MsgBox(const std::string& prompt, int style, const std::string& title) override {
-        calls.push_back({prompt, style, title});
-        return plat::ID_OK;
-    }
-};
-
+// No box may appear unless a test queues its answer.
 class NumericWithMessages : public testing::Test {
 protected:
-    void SetUp() override {
-        saved_ = plat::Plat();
-        plat::Platform p = saved_;
-        p.messages = &messages_;
-        plat::SetPlatform(p);
-    }
-    void TearDown() override { plat::SetPlatform(saved_); }
-
-    RecordingMessages messages_;
-    plat::Platform saved_;
+    testsupport::Scripted os_;
 };
 
 TEST_F(NumericWithMessages, HireiHaibunInterpolatesAndExtrapolates) {
@@ -55,24 +33,24 @@ TEST_F(NumericWithMessages, HireiHaibunInterpolatesAndExtrapolates) {
         core::HireiHaibun(r.y1, r.y2, y, r.x1, r.x2, r.x);
         EXPECT_DOUBLE_EQ(y, r.expected);
     }
-    EXPECT_TRUE(messages_.calls.empty());
+    EXPECT_TRUE(os_.msgBoxes.empty());
 }
 
 TEST_F(NumericWithMessages, HireiHaibunCoincidentPointsGiveTheFirstOrdinate) {
     double y = -999;
     core::HireiHaibun(5, 5.00000005, y, 2, 2.00000001, 7);
     EXPECT_EQ(y, 5.0);
-    EXPECT_TRUE(messages_.calls.empty());
+    EXPECT_TRUE(os_.msgBoxes.empty());
 }
 
 TEST_F(NumericWithMessages, HireiHaibunCoincidentAbscissaeWithDifferentOrdinatesWarns) {
+    os_.QueueMsgBox(plat::ID_OK, "Function HireiHaibunでオーバーフローが発生しました");
     double y = 42.0;
     core::HireiHaibun(5, 6, y, 2, 2, 3);
     EXPECT_EQ(y, 42.0);  // left as the caller held it
-    ASSERT_EQ(messages_.calls.size(), 1u);
-    EXPECT_EQ(messages_.calls[0].prompt, "Function HireiHaibunでオーバーフローが発生しました");
-    EXPECT_EQ(messages_.calls[0].style, plat::MB_OK | plat::MB_ICONSTOP);
-    EXPECT_EQ(messages_.calls[0].title, "");  // the application title
+    ASSERT_EQ(os_.msgBoxes.size(), 1u);
+    EXPECT_EQ(os_.msgBoxes[0].style, plat::MB_OK | plat::MB_ICONSTOP);
+    EXPECT_EQ(os_.msgBoxes[0].title, plat::Plat().appTitle);  // no title of its own
 }
 
 TEST(GetMantExp, MantissaAndExponent) {

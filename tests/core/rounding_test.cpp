@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "core/design_data.h"
 #include "core/rounding.h"
 
 namespace {
@@ -132,17 +133,18 @@ TEST(RoundValue, NegativeValuesRoundTheirMagnitude) {
     }
 }
 
-TEST(RoundValue, ModeZeroFollowsTheBoundProjectRule) {
-    int roundingSw = HalfEven;
-    core::BindProjectRoundingSw(&roundingSw);
+TEST(RoundValue, ModeZeroFollowsTheProjectRule) {
+    auto& rule = core::D().Opt.RoundingSw;
+    const auto saved = rule;
+    rule = HalfEven;
     EXPECT_DOUBLE_EQ(core::RoundValue(2.345, 0.01, 0), 2.34);
     EXPECT_DOUBLE_EQ(core::RoundValue(2.345, 0.01), 2.34);  // mode 0 is the default
-    roundingSw = HalfUp;
+    EXPECT_DOUBLE_EQ(core::RoundValue(2.345, 0.01, 1), 2.35);
+    rule = HalfUp;
     EXPECT_DOUBLE_EQ(core::RoundValue(2.345, 0.01, 0), 2.35);
-    core::BindProjectRoundingSw(nullptr);
-    // Unbound, the default rule 四捨五入 applies.
-    EXPECT_DOUBLE_EQ(core::RoundValue(2.345, 0.01, 0), 2.35);
+    rule = 0;  // any rule other than 1 rounds half up
     EXPECT_DOUBLE_EQ(core::RoundValue(2.5, 1.0, 0), 3.0);
+    rule = saved;
 }
 
 TEST(RoundValue, OtherUnits) {
