@@ -10,37 +10,17 @@
 #include "core/design_data.h"
 #include "core/textfile.h"
 #include "support/scripted.h"
+#include "support/cp932_lines.h"
 #include "support/tempdir.h"
 
 using core::D;
+using testsupport::ReadCp932Lines;
 using testsupport::TempDir;
+using testsupport::WriteCp932Lines;
 
 namespace {
 
 // The file as UTF-8 lines; every line must end in CR LF.
-std::vector<std::string> FileLines(const TempDir& dir, const std::string& name) {
-    const std::string text = core::Cp932ToUtf8(dir.Read(name));
-    std::vector<std::string> lines;
-    size_t start = 0;
-    while (start < text.size()) {
-        const size_t end = text.find("\r\n", start);
-        if (end == std::string::npos) {
-            ADD_FAILURE() << "last line without CR LF: " << text.substr(start);
-            lines.push_back(text.substr(start));
-            break;
-        }
-        lines.push_back(text.substr(start, end - start));
-        start = end + 2;
-    }
-    return lines;
-}
-
-void WriteLines(const TempDir& dir, const std::string& name, const std::vector<std::string>& lines) {
-    std::string text;
-    for (const std::string& l : lines) text += l + "\r\n";
-    dir.Write(name, core::Utf8ToCp932(text));
-}
-
 void SetLayout(int roomsStd, int roomsHead, double seaWidth, double landWidth) {
     core::InputData& in = D().Inp;
     in.RoomCnt = {0, static_cast<std::int16_t>(roomsHead), static_cast<std::int16_t>(roomsStd)};
@@ -178,7 +158,7 @@ TEST_F(LoadFileTest, RecordsAreWrittenItemByItem) {
     w.MemberForce[4].T = 2;
 
     ASSERT_EQ(core::WriteLoadFile("Pattern.csv"), 0);
-    const std::vector<std::string> lines = FileLines(dir, "Pattern.csv");
+    const std::vector<std::string> lines = ReadCp932Lines(dir, "Pattern.csv");
     // 17 records, the header and 2 x 4 slab records of the standard direction
     // (sea-side footing and room A), the header and 4 records of the head
     // direction, the pull-out header and two records, six notes.
@@ -232,7 +212,7 @@ TEST_F(LoadFileTest, SlabRecordsFollowRoomsAndFootings) {
     for (const Case& c : cases) {
         SetLayout(c.roomsStd, c.roomsHead, c.sea, c.land);
         ASSERT_EQ(core::WriteLoadFile("Pattern.csv"), 0);
-        const std::vector<std::string> lines = FileLines(dir, "Pattern.csv");
+        const std::vector<std::string> lines = ReadCp932Lines(dir, "Pattern.csv");
         EXPECT_EQ(lines.size(), c.lineCount) << c.roomsStd << " rooms";
         for (size_t k = 0; k < c.stdNames.size(); ++k) {
             const std::string& line = lines[18 + 2 * k];
@@ -264,10 +244,10 @@ TEST_F(LoadFileTest, ReadBackRestoresEveryValueItHolds) {
 
 TEST_F(LoadFileTest, OuterLoadsAreReadAsMagnitudes) {
     ASSERT_EQ(core::WriteLoadFile("Pattern.csv"), 0);
-    std::vector<std::string> lines = FileLines(dir, "Pattern.csv");
+    std::vector<std::string> lines = ReadCp932Lines(dir, "Pattern.csv");
     lines[10] = R"~("法直(堤頭)","外(波圧１)",10,-11,"","",12.5,13,"","","","","","","//")~";
     lines[16] = R"~("法平(陸側)","外(土圧)",1,-2,3,-4,5,-6,"","","","","","","//")~";
-    WriteLines(dir, "Edited.csv", lines);
+    WriteCp932Lines(dir, "Edited.csv", lines);
     ASSERT_EQ(core::ReadLoadFile(dir / "Edited.csv", 0), 0);
     const core::WorkData& w = D().Work;
     EXPECT_EQ(w.WallLoadSum[1].Wave1[0].Upper, 10);
@@ -280,12 +260,12 @@ TEST_F(LoadFileTest, OuterLoadsAreReadAsMagnitudes) {
 
 TEST_F(LoadFileTest, ReadBackIgnoresEditedNamesAndDirectionLabelsOfValueRecords) {
     ASSERT_EQ(core::WriteLoadFile("Pattern.csv"), 0);
-    std::vector<std::string> lines = FileLines(dir, "Pattern.csv");
+    std::vector<std::string> lines = ReadCp932Lines(dir, "Pattern.csv");
     // Direction cell of the first slab record, the label of a wall record,
     // and the second (unnamed) record of a pair.
     lines[18].replace(lines[18].find("上向き1"), std::string("上向き1").size(), "up-1");
     lines[6].replace(lines[6].find("\"内\""), std::string("\"内\"").size(), "\"inside\"");
-    WriteLines(dir, "Edited.csv", lines);
+    WriteCp932Lines(dir, "Edited.csv", lines);
     Scramble();
     ASSERT_EQ(core::ReadLoadFile(dir / "Edited.csv", 0), 0);
     ASSERT_EQ(core::WriteLoadFile("Again.csv"), 0);
@@ -294,9 +274,9 @@ TEST_F(LoadFileTest, ReadBackIgnoresEditedNamesAndDirectionLabelsOfValueRecords)
 
 TEST_F(LoadFileTest, AnEditedValueReplacesTheComputedLoad) {
     ASSERT_EQ(core::WriteLoadFile("Pattern.csv"), 0);
-    std::vector<std::string> lines = FileLines(dir, "Pattern.csv");
+    std::vector<std::string> lines = ReadCp932Lines(dir, "Pattern.csv");
     lines[3] = R"~("浮遊時－底版",-3.5,1E+2,"","","","","","","","","","","","//")~";
-    WriteLines(dir, "Edited.csv", lines);
+    WriteCp932Lines(dir, "Edited.csv", lines);
     ASSERT_EQ(core::ReadLoadFile(dir / "Edited.csv", 0), 0);
     EXPECT_EQ(D().Work.DesignLoadTbl[3], -3.5);
     EXPECT_EQ(D().Work.DesignLoadTbl[4], 100);
@@ -306,7 +286,7 @@ TEST_F(LoadFileTest, AnEditedValueReplacesTheComputedLoad) {
 
 TEST_F(LoadFileTest, ImportChecksTheVersionOnly) {
     ASSERT_EQ(core::WriteLoadFile("Pattern.csv"), 0);
-    std::vector<std::string> lines = FileLines(dir, "Pattern.csv");
+    std::vector<std::string> lines = ReadCp932Lines(dir, "Pattern.csv");
     struct Case {
         const char* version;
         int result;
@@ -314,7 +294,7 @@ TEST_F(LoadFileTest, ImportChecksTheVersionOnly) {
     for (const Case& c : cases) {
         lines[0] = std::string(R"~("荷重ファイルの仕様","Ver",)~") + c.version +
                    R"~(,"","","","","","","","","","","","//")~";
-        WriteLines(dir, "Import.csv", lines);
+        WriteCp932Lines(dir, "Import.csv", lines);
         if (c.result == 1)
             os.QueueMsgBox(plat::ID_OK,
                            "以前のシステムで作成した荷重ファイルは読み込めません！再計算をしてください！");
@@ -330,7 +310,7 @@ TEST_F(LoadFileTest, ImportChecksTheVersionOnly) {
 
 TEST_F(LoadFileTest, DamagedOrForeignFilesAreRefusedAndChangeNothing) {
     ASSERT_EQ(core::WriteLoadFile("Pattern.csv"), 0);
-    const std::vector<std::string> good = FileLines(dir, "Pattern.csv");
+    const std::vector<std::string> good = ReadCp932Lines(dir, "Pattern.csv");
     struct Case {
         const char* what;
         int lineNo;          // line named in the message
@@ -360,7 +340,7 @@ TEST_F(LoadFileTest, DamagedOrForeignFilesAreRefusedAndChangeNothing) {
     for (const Case& c : cases) {
         std::vector<std::string> lines = good;
         c.edit(lines);
-        WriteLines(dir, "Edited.csv", lines);
+        WriteCp932Lines(dir, "Edited.csv", lines);
         SetLayout(c.roomsStd, 3, 1.5, 1.2);
         const std::vector<std::string> before = Snapshot();
         os.QueueMsgBox(plat::ID_OK);

@@ -10,37 +10,18 @@
 #include "core/design_data.h"
 #include "core/textfile.h"
 #include "support/scripted.h"
+#include "support/cp932_lines.h"
 #include "support/tempdir.h"
 
 using core::D;
+using testsupport::ReadCp932Lines;
 using testsupport::TempDir;
+using testsupport::WriteCp932Lines;
 
 namespace {
 
 const char* const kWallQuestion = "モーメントファイル(側壁)を読み込みますか？";
 const char* const kSlabQuestion = "モーメントファイル(底版)を読み込みますか？";
-
-std::vector<std::string> FileLines(const TempDir& dir, const std::string& name) {
-    const std::string text = core::Cp932ToUtf8(dir.Read(name));
-    std::vector<std::string> lines;
-    size_t start = 0;
-    while (start < text.size()) {
-        const size_t end = text.find("\r\n", start);
-        if (end == std::string::npos) {
-            ADD_FAILURE() << "last line without CR LF";
-            break;
-        }
-        lines.push_back(text.substr(start, end - start));
-        start = end + 2;
-    }
-    return lines;
-}
-
-void WriteLines(const TempDir& dir, const std::string& name, const std::vector<std::string>& lines) {
-    std::string text;
-    for (const std::string& l : lines) text += l + "\r\n";
-    dir.Write(name, core::Utf8ToCp932(text));
-}
 
 // Item k (0-based) of a line replaced; the files hold no commas in texts.
 std::string WithItem(const std::string& line, size_t k, const std::string& item) {
@@ -146,7 +127,7 @@ TEST_F(MomentFileTest, LineCountsFollowMethodRoomsAndDivisions) {
         const int written = c.wall ? core::WriteWallMomentFile("MoSoku.csv", c.method)
                                    : core::WriteSlabMomentFile("MoTei.csv", c.method);
         ASSERT_EQ(written, 0);
-        EXPECT_EQ(FileLines(dir, c.wall ? "MoSoku.csv" : "MoTei.csv").size(), c.lines)
+        EXPECT_EQ(ReadCp932Lines(dir, c.wall ? "MoSoku.csv" : "MoTei.csv").size(), c.lines)
             << (c.wall ? "wall" : "slab") << " method " << c.method << " divisions " << c.divisions;
     }
 }
@@ -167,7 +148,7 @@ TEST_F(MomentFileTest, SlabRecordsAreWrittenItemByItem) {
     Mom(5, 3, 51, 1) = 0.125;
     Label(5, 3, 51, 1) = "n3";
     ASSERT_EQ(core::WriteSlabMomentFile("MoTei.csv", 1), 0);
-    const std::vector<std::string> l = FileLines(dir, "MoTei.csv");
+    const std::vector<std::string> l = ReadCp932Lines(dir, "MoTei.csv");
     ASSERT_EQ(l.size(), 2u + 2 * (1 + 16));
     EXPECT_EQ(l[0], R"~("モーメントインポートファイル底版","Ver",2,"","","","","","","","","","","","//")~");
     EXPECT_EQ(l[1], "1");
@@ -191,7 +172,7 @@ TEST_F(MomentFileTest, WallRecordsCarryTheCornerRowsExceptAtPointOne) {
     Mom(7, 4, 1, 1) = -44;
     Label(7, 4, 1, 1) = "r4";
     ASSERT_EQ(core::WriteWallMomentFile("MoSoku.csv", 0), 0);
-    const std::vector<std::string> l = FileLines(dir, "MoSoku.csv");
+    const std::vector<std::string> l = ReadCp932Lines(dir, "MoSoku.csv");
     EXPECT_EQ(l[1], "0");
     EXPECT_EQ(l[2], R"~("許容")~");
     EXPECT_EQ(l[3].rfind(R"~("法線直角方向側壁港外側",)~", 0), 0u) << l[3];
@@ -207,7 +188,7 @@ TEST_F(MomentFileTest, WallRecordsCarryTheCornerRowsExceptAtPointOne) {
     // Labels of a quay wall.
     D().Opt.FacilitySw = 1;
     ASSERT_EQ(core::WriteWallMomentFile("MoSoku.csv", 0), 0);
-    EXPECT_EQ(FileLines(dir, "MoSoku.csv")[3].rfind(R"~("法線直角方向側壁海側",)~", 0), 0u);
+    EXPECT_EQ(ReadCp932Lines(dir, "MoSoku.csv")[3].rfind(R"~("法線直角方向側壁海側",)~", 0), 0u);
 }
 
 // ---- Reading back -----------------------------------------------------------------
@@ -262,7 +243,7 @@ TEST_F(MomentFileTest, UnchangedFilesRestoreMagnitudesAndLabels) {
 
 TEST_F(MomentFileTest, EditsAreAppliedByFlagAndMemberNumber) {
     ASSERT_EQ(core::WriteSlabMomentFile("MoTei.csv", 1), 0);
-    const std::vector<std::string> good = FileLines(dir, "MoTei.csv");
+    const std::vector<std::string> good = ReadCp932Lines(dir, "MoTei.csv");
     // Block 限界終局, room A: line 6 holds the P+/N+ members, line 10 the
     // upper row of point 5; room B's members are on line 22. Block 限界使用
     // has its title on line 36 and room A's first row on line 43.
@@ -311,7 +292,7 @@ TEST_F(MomentFileTest, EditsAreAppliedByFlagAndMemberNumber) {
     for (const Case& c : cases) {
         std::vector<std::string> lines = good;
         c.edit(lines);
-        WriteLines(dir, "A1MoTei.csv", lines);
+        WriteCp932Lines(dir, "A1MoTei.csv", lines);
         Scramble(-99);
         os.QueueMsgBox(plat::ID_OK, kSlabQuestion);
         SCOPED_TRACE(c.what);
@@ -322,12 +303,12 @@ TEST_F(MomentFileTest, EditsAreAppliedByFlagAndMemberNumber) {
 
 TEST_F(MomentFileTest, AllFlagsZeroStillMakesTheMomentsNonNegative) {
     ASSERT_EQ(core::WriteWallMomentFile("MoSoku.csv", 1), 0);
-    std::vector<std::string> lines = FileLines(dir, "MoSoku.csv");
+    std::vector<std::string> lines = ReadCp932Lines(dir, "MoSoku.csv");
     for (std::string& l : lines) {
         if (l.rfind("\"上段(+)\"", 0) == 0 || l.rfind("\"下段(-)\"", 0) == 0)
             l = WithItem(WithItem(l, 3, "0"), 10, "0");
     }
-    WriteLines(dir, "MoSoku2.csv", lines);
+    WriteCp932Lines(dir, "MoSoku2.csv", lines);
     Scramble(-3);
     os.QueueMsgBox(plat::ID_OK);
     ASSERT_EQ(core::ReadWallMomentFile(dir / "MoSoku2.csv"), 1);
@@ -362,7 +343,7 @@ TEST_F(MomentFileTest, TheEditedCopyIsFoundWhateverTheCaseOfItsName) {
 TEST_F(MomentFileTest, DamagedOrForeignFilesAreRefusedAndChangeNothing) {
     D().Opt.MomDivCnt = 8;
     ASSERT_EQ(core::WriteWallMomentFile("MoSoku.csv", 1), 0);
-    const std::vector<std::string> good = FileLines(dir, "MoSoku.csv");
+    const std::vector<std::string> good = ReadCp932Lines(dir, "MoSoku.csv");
     // Line 6 holds the P+/N+ members of the first wall, line 10 its first row.
     struct Case {
         const char* what;
@@ -397,7 +378,7 @@ TEST_F(MomentFileTest, DamagedOrForeignFilesAreRefusedAndChangeNothing) {
     for (const Case& c : cases) {
         std::vector<std::string> lines = good;
         c.edit(lines);
-        WriteLines(dir, "A1MoSoku.csv", lines);
+        WriteCp932Lines(dir, "A1MoSoku.csv", lines);
         D().Opt.MomDivCnt = 8;
         D().Opt.DesignMethodSw = 1;
         c.layout();
@@ -419,9 +400,9 @@ TEST_F(MomentFileTest, DamagedOrForeignFilesAreRefusedAndChangeNothing) {
 
 TEST_F(MomentFileTest, FilesOfAnEarlierSystemAreRefused) {
     ASSERT_EQ(core::WriteSlabMomentFile("MoTei.csv", 1), 0);
-    std::vector<std::string> lines = FileLines(dir, "MoTei.csv");
+    std::vector<std::string> lines = ReadCp932Lines(dir, "MoTei.csv");
     lines[0] = WithItem(lines[0], 2, "1");
-    WriteLines(dir, "A1MoTei.csv", lines);
+    WriteCp932Lines(dir, "A1MoTei.csv", lines);
     const std::vector<std::string> before = Snapshot();
     os.QueueMsgBox(plat::ID_OK, kSlabQuestion);
     os.QueueMsgBox(plat::ID_OK, "以前のシステムで作成したモーメントファイルは読み込めません");
@@ -432,7 +413,7 @@ TEST_F(MomentFileTest, FilesOfAnEarlierSystemAreRefused) {
 TEST_F(MomentFileTest, SlabFilesOfOtherRoomCountsAreRefused) {
     D().Inp.RoomCnt[2] = 2;
     ASSERT_EQ(core::WriteSlabMomentFile("MoTei.csv", 1), 0);
-    WriteLines(dir, "A1MoTei.csv", FileLines(dir, "MoTei.csv"));
+    WriteCp932Lines(dir, "A1MoTei.csv", ReadCp932Lines(dir, "MoTei.csv"));
     for (int rooms : {1, 3}) {
         D().Inp.RoomCnt[2] = static_cast<std::int16_t>(rooms);
         const std::vector<std::string> before = Snapshot();
