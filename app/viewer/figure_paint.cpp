@@ -50,23 +50,31 @@ void PaintFills(QPainter& painter, const FigureScene& scene) {
 
 void PaintGlyphs(QPainter& painter, const FigureScene& scene) {
     painter.setPen(Qt::black);
+    QFont font;
+    font.setFamilies(ReportFontFamilies());
+    font.setHintingPreference(QFont::PreferNoHinting);
+    int fontSize = -1;
+    QFontMetricsF metrics(font);
     for (const SceneGlyph& g : scene.glyphs) {
-        QFont font;
-        font.setFamilies(ReportFontFamilies());
-        font.setPixelSize(std::max(1, static_cast<int>(g.height + 0.5)));
-        font.setHintingPreference(QFont::PreferNoHinting);
-        painter.setFont(font);
+        int size = std::max(1, static_cast<int>(g.height + 0.5));
+        if (size != fontSize) {  // figures use few sizes: switch only then
+            fontSize = size;
+            font.setPixelSize(size);
+            metrics = QFontMetricsF(font);
+        }
         QString ch = QString::fromStdString(g.ch);
-        double advance = QFontMetricsF(font).horizontalAdvance(ch);
+        double advance = metrics.horizontalAdvance(ch);
         painter.save();
+        painter.setFont(font);
         painter.translate(g.origin.x, g.origin.y);
         painter.rotate(-g.angle);
         // A glyph wider than its cell (a proportional fallback face) is
         // squeezed so texts keep the places the figure gave them.
-        if (advance > g.cellWidth && advance > 0) painter.scale(g.cellWidth / advance, 1.0);
-        double w = std::min(advance, g.cellWidth);
-        double x = (g.cellWidth - w) / 2;
-        if (advance > g.cellWidth && advance > 0) x = 0;
+        double x = (g.cellWidth - advance) / 2;
+        if (advance > g.cellWidth && advance > 0) {
+            painter.scale(g.cellWidth / advance, 1.0);
+            x = 0;
+        }
         painter.drawText(QPointF(x, -kGlyphDescent * g.height), ch);
         painter.restore();
     }
