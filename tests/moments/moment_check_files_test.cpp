@@ -1,7 +1,6 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <sstream>
 #include <string>
 #include <vector>
 
@@ -9,6 +8,7 @@
 #include "core/textfile.h"
 #include "moments/moment_check_files.h"
 #include "moments_fixture.h"
+#include "support/cp932_lines.h"
 
 namespace {
 
@@ -16,19 +16,8 @@ using core::MomentGridRec;
 
 class MomentCheckTest : public testsupport::MomentsTest {
 protected:
-    // The lines of a check file, UTF-8, without their CR LF.
     std::vector<std::string> FileLines(const std::string& name) const {
-        const std::string text = core::Cp932ToUtf8(dir_.Read(name));
-        std::vector<std::string> lines;
-        size_t start = 0;
-        while (start < text.size()) {
-            const size_t end = text.find("\r\n", start);
-            EXPECT_NE(end, std::string::npos) << "line without CR LF";
-            if (end == std::string::npos) break;
-            lines.push_back(text.substr(start, end - start));
-            start = end + 2;
-        }
-        return lines;
+        return testsupport::ReadCp932Lines(dir_, name);
     }
 };
 
