@@ -121,22 +121,7 @@ int WriteDynWater(int wallNo, int kind, double frontLevel0, double frontLevel1, 
     r.Template(0, "S01.pfm");
     r.Field(0, ak == 1 ? "内部水圧" : "波の谷内部水圧");
     r.Template(0, Li - Zb >= Li - v.W ? "S2.pfm" : "S1.pfm");
-    r.Field(70, "S'");
-    r.Field(40, core::FormatNumNeg(8, LD, v.St));
-    r.FieldNum(50, 8, LD, v.St);
-    r.Field(13, core::FormatNumNeg(8, 3, v.dHt));
-    r.FieldNum(14, 8, 3, v.ht);
-    r.FieldNum(41, 8, LD, v.totalSt);
-    r.FieldNum(8, 6, 2, in.DesignCond.UnitWt[5]);
-    r.Field(20, core::FormatNumNeg(8, 3, v.dH));
-    r.FieldNum(30, 6, 3, 0.0);
-    r.Field(80, iv.trough3 ? " 3 " : " 2 ");
-    r.FieldNum(90, 6, 3, 0.0);
-    if (v.St < 0.001) {
-        r.Template(0, "S3.pfm");
-        r.FieldNum(10, 8, LD, Dr.Pt[5]);
-        r.FieldNum(51, 8, LD, v.adoptSt);
-    }
+    PrintTroughFields(v, 0.0, 0.0, iv.trough3);
 
     // Dynamic water pressure.
     r.Template(0, "4行.pfm");

@@ -3,6 +3,7 @@
 #include "core/design_data.h"
 #include "core/format.h"
 #include "core/report_file.h"
+#include "loads/pressure_diagram.h"
 #include "loads/wall_load_report.h"
 
 namespace loads {
@@ -31,28 +32,22 @@ void EarthFactors(int surchNo, int stateNo, double f[8]) {
     }
 }
 
-// A water-pressure block of the form "S01 / S1 (/ S3)": symbol, pressure,
-// level difference, height below the front level and total. When the
-// pressure is negative the cleared values follow under "S3.pfm".
-void PrintWaterBlock(const char* title, const char* symbol, double p, double dH, double h,
-                     double total, double pAfter, double totalAfter) {
-    const int LD = core::D().Pres.LoadDecCnt;
+// Water pressure p = γw ΔH and its total over ΔH and the height h below
+// the front level, printed as computed; a negative pressure then counts as
+// 0, pressure and total alike.
+void WaterPressureBlock(const char* title, const char* symbol, double dH, double h, double& p,
+                        double& total) {
+    p = RL(core::D().Inp.DesignCond.UnitWt[5] * dH);
+    total = RL(p * 0.5 * dH + p * h);
     auto& r = core::CurrentReport();
     r.Template(0, "S01.pfm");
     r.Field(0, title);
     r.Template(0, "S1.pfm");
-    r.Field(70, symbol);
-    r.Field(40, core::FormatNumNeg(8, LD, p));
-    r.FieldNum(50, 8, LD, p);
-    r.Field(13, core::FormatNumNeg(8, 3, dH));
-    r.FieldNum(14, 8, 3, h);
-    r.FieldNum(41, 8, LD, total);
-    r.FieldNum(8, 6, 2, core::D().Inp.DesignCond.UnitWt[5]);
-    r.Field(20, core::FormatNumNeg(8, 3, dH));
+    PrintWaterFields(symbol, p, dH, h, total, dH);
     if (p < 0) {
-        r.Template(0, "S3.pfm");
-        r.FieldNum(10, 8, LD, pAfter);
-        r.FieldNum(51, 8, LD, totalAfter);
+        p = 0;
+        total = 0;
+        PrintWaterCounted(p, total);
     }
 }
 
@@ -68,14 +63,9 @@ int WriteEarthPressure(int surchNo, int stateNo, double frontLevel) {
     const bool asd = d.Opt.DesignMethodSw == 0;
     const double Li = InnerLevel();
     const double Zb = SlabMidLevel();
-    const double gw = in.DesignCond.UnitWt[5];
 
     if (surchNo < 1 || surchNo > 2 || stateNo < 1 || stateNo > 2) return 0;
-    const auto& prof = in.EarthP[surchNo + 2 * (stateNo - 1)];
-    for (int i = 1; i <= 10; ++i) {
-        w.WallLoadLevel[i] = prof.Pos[i];
-        w.WallLoadOrd[i] = prof.Value[i];
-    }
+    GetEarthLoad(surchNo, stateNo);  // the caller has seen it carry load
     double f[8];
     EarthFactors(surchNo, stateNo, f);
     double Q = 0;
@@ -95,15 +85,7 @@ int WriteEarthPressure(int surchNo, int stateNo, double frontLevel) {
     lw[10] = R3(Li - frontLevel);
     lw[3] = lw[10];
     lw[7] = R3(Li - lw[10] - Zb);
-    lw[4] = RL(gw * lw[10]);
-    lw[13] = RL(lw[4] * 0.5 * lw[10] + lw[4] * lw[7]);
-    const double S = lw[4];
-    const double totalS = lw[13];
-    if (S < 0) {
-        lw[4] = 0;
-        lw[13] = 0;
-    }
-    PrintWaterBlock("内部水圧", "S", S, lw[10], lw[7], totalS, lw[4], lw[13]);
+    WaterPressureBlock("内部水圧", "S", lw[10], lw[7], lw[4], lw[13]);
 
     // Active earth pressure.
     r.Template(0, "1行.pfm");
@@ -118,15 +100,7 @@ int WriteEarthPressure(int surchNo, int stateNo, double frontLevel) {
     // Residual water pressure.
     lw[23] = R3(in.Level[10] - in.Level[13]);
     lw[27] = R3(in.Level[13] - Zb);
-    lw[24] = RL(gw * lw[23]);
-    lw[33] = RL(lw[24] * 0.5 * lw[23] + lw[24] * lw[27]);
-    const double Sr = lw[24];
-    const double totalSr = lw[33];
-    if (Sr < 0) {
-        lw[24] = 0;
-        lw[33] = 0;
-    }
-    PrintWaterBlock("残留水圧", "Sr", Sr, lw[23], lw[27], totalSr, lw[24], lw[33]);
+    WaterPressureBlock("残留水圧", "Sr", lw[23], lw[27], lw[24], lw[33]);
 
     // Factored totals, inside against outside.
     lw[50] = RL(f[1] * lw[13] + fill.D * f[0]);

@@ -225,6 +225,28 @@ OrdinateTable MakeOrdinateTable(OrdinateKind kind, bool print) {
 // Small shared pieces of the design-load blocks
 // ---------------------------------------------------------------------------
 
+void PrintWaterFields(const std::string& symbol, double p, double dHp, double h, double total,
+                      double dH) {
+    const int LD = core::D().Pres.LoadDecCnt;
+    auto& r = core::CurrentReport();
+    r.Field(70, symbol);
+    r.Field(40, core::FormatNumNeg(8, LD, p));
+    r.FieldNum(50, 8, LD, p);
+    r.Field(13, core::FormatNumNeg(8, 3, dHp));
+    r.FieldNum(14, 8, 3, h);
+    r.FieldNum(41, 8, LD, total);
+    r.FieldNum(8, 6, 2, core::D().Inp.DesignCond.UnitWt[5]);
+    r.Field(20, core::FormatNumNeg(8, 3, dH));
+}
+
+void PrintWaterCounted(double p, double total) {
+    const int LD = core::D().Pres.LoadDecCnt;
+    auto& r = core::CurrentReport();
+    r.Template(0, "S3.pfm");
+    r.FieldNum(10, 8, LD, p);
+    r.FieldNum(51, 8, LD, total);
+}
+
 void PrintDesignLoadHeading(const std::string& lineTemplate) {
     auto& r = core::CurrentReport();
     r.Template(0, lineTemplate);

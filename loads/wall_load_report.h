@@ -76,6 +76,15 @@ void PrintRowOneEnd(const std::string& symbol, int n, double first, int firstDec
 void PrintRowTrapezoid(const std::string& symbol, int n, double upper, double lower,
                        double height, double area);
 
+// The fields of a water-pressure template ("S1.pfm" / "S2.pfm"): the
+// symbol (70), the pressure (40 in brackets when negative, 50), the level
+// difference of the pressure (13), the height below the front level (14),
+// the total (41), γw (08) and the water-level difference of the wall (20).
+void PrintWaterFields(const std::string& symbol, double p, double dHp, double h, double total,
+                      double dH);
+// "S3.pfm": the pressure (10) and the total (51) that count.
+void PrintWaterCounted(double p, double total);
+
 // The heading of a design-load block: the line-count template given
 // ("4行.pfm" or "5行.pfm"), then "設計荷重" and the rule of conversion.
 void PrintDesignLoadHeading(const std::string& lineTemplate);

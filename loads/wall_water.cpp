@@ -84,6 +84,7 @@ void FillStateRecords(int s, InnerStateValues& v, double Li, double Zb) {
     if (A.Pt[2] <= A.Pt[1]) core::HireiHaibun(0, Dr.Pt[4], Dr.Pt[2], A.Pt[1], A.Pt[4], A.Pt[2]);
     for (int k : {3, 6}) Dr.Pt[k] = RuleValue(A, Dr, k, 4);
     Dr.Pt[5] = Dr.Pt[4];
+    v.troughAtZb = Dr.Pt[5];
     v.totalSt = RL(v.St * 0.5 * v.dHt + v.St * v.ht);
     v.adoptSt = v.totalSt > 0 ? v.totalSt : 0;
 
@@ -142,6 +143,15 @@ struct DesignState {
 };
 
 }  // namespace
+
+void PrintTroughFields(const InnerStateValues& v, double HD, double wave, bool trough3) {
+    auto& r = core::CurrentReport();
+    PrintWaterFields("S'", v.St, v.dHt, v.ht, v.totalSt, v.dH);
+    r.FieldNum(30, 6, 3, HD);
+    r.Field(80, trough3 ? " 3 " : " 2 ");
+    r.FieldNum(90, 6, 3, wave);
+    if (v.St < 0.001) PrintWaterCounted(v.troughAtZb, v.adoptSt);
+}
 
 void GetWallLevelValue(double& frontLevel, int caseNo, int dirNo) {
     const auto& in = core::D().Inp;
@@ -303,7 +313,6 @@ int WriteInnerWater(int wallNo, int kind, double frontLevel0, double frontLevel1
     auto& r = core::CurrentReport();
     const double Li = InnerLevel();
     const double Zb = SlabMidLevel();
-    const double gw = in.DesignCond.UnitWt[5];
     const bool lidDiffers = ak == 2 && std::fabs(iv.st[0].fill.tsub - iv.st[1].fill.tsub) > kDiffers;
     const bool levelsDiffer = ak == 2 && std::fabs(iv.st[0].W - iv.st[1].W) > kDiffers;
 
@@ -331,19 +340,8 @@ int WriteInnerWater(int wallNo, int kind, double frontLevel0, double frontLevel1
             const InnerStateValues& v = iv.st[s];
             if (levelsDiffer) PrintStateCaption(s);
             r.Template(0, "S1.pfm");
-            r.Field(70, "S");
-            r.Field(40, core::FormatNumNeg(8, LD, v.S));
-            r.FieldNum(50, 8, LD, v.S);
-            r.Field(13, core::FormatNumNeg(8, 3, v.dH));
-            r.FieldNum(14, 8, 3, v.h);
-            r.FieldNum(41, 8, LD, v.totalS);
-            r.FieldNum(8, 6, 2, gw);
-            r.Field(20, core::FormatNumNeg(8, 3, v.dH));
-            if (v.S < 0.001) {
-                r.Template(0, "S3.pfm");
-                r.FieldNum(10, 8, LD, w.SideLdLevelC[s].Pt[5]);
-                r.FieldNum(51, 8, LD, v.adoptS);
-            }
+            PrintWaterFields("S", v.S, v.dH, v.h, v.totalS, v.dH);
+            if (v.S < 0.001) PrintWaterCounted(w.SideLdLevelC[s].Pt[5], v.adoptS);
         }
     }
 
@@ -357,22 +355,7 @@ int WriteInnerWater(int wallNo, int kind, double frontLevel0, double frontLevel1
             const InnerStateValues& v = iv.st[s];
             if (V == 4) PrintStateCaption(s);
             r.Template(0, Li - Zb >= Li - v.W + v.wave ? "S2.pfm" : "S1.pfm");
-            r.Field(70, "S'");
-            r.Field(40, core::FormatNumNeg(8, LD, v.St));
-            r.FieldNum(50, 8, LD, v.St);
-            r.Field(13, core::FormatNumNeg(8, 3, v.dHt));
-            r.FieldNum(14, 8, 3, v.ht);
-            r.FieldNum(41, 8, LD, v.totalSt);
-            r.FieldNum(8, 6, 2, gw);
-            r.Field(20, core::FormatNumNeg(8, 3, v.dH));
-            r.FieldNum(30, 6, 3, v.HD);
-            r.Field(80, iv.trough3 ? " 3 " : " 2 ");
-            r.FieldNum(90, 6, 3, v.wave);
-            if (v.St < 0.001) {
-                r.Template(0, "S3.pfm");
-                r.FieldNum(10, 8, LD, w.SideLdLevelD[s].Pt[5]);
-                r.FieldNum(51, 8, LD, v.adoptSt);
-            }
+            PrintTroughFields(v, v.HD, v.wave, iv.trough3);
         }
     }
 

@@ -41,6 +41,7 @@ struct InnerStateValues {
     double totalSt = 0;
     double adoptSt = 0;
     double totalDS = 0;  // ΔS total
+    double troughAtZb = 0;  // S' at the slab mid-plane (point 5 of record D)
     FillPressure fill;   // fill pressure behind the wall at this front level
 };
 
@@ -57,6 +58,11 @@ struct InnerValues {
 // wave heights of the two states (0 for none).
 InnerValues CalcInnerRecords(int wallNo, int kind, double W0, double W1, int dirNo, double Q,
                              double T, const double HD[2]);
+
+// The fields of the wave-trough template ("S1.pfm" / "S2.pfm") of one
+// state, with the wave height and the trough lowering shown; "S3.pfm"
+// follows when S' is below 0.001.
+void PrintTroughFields(const InnerStateValues& v, double HD, double wave, bool trough3);
 
 // Calculation and report blocks of the inner loads of one wall.
 //   wallNo  side wall 0..3; with |kind| = 3 the wave-height rank (0 calm sea)

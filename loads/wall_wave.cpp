@@ -6,6 +6,7 @@
 #include "core/design_data.h"
 #include "core/format.h"
 #include "core/report_file.h"
+#include "loads/pressure_diagram.h"
 #include "loads/wall_load_report.h"
 
 namespace loads {
@@ -44,21 +45,6 @@ WaveCase CaseOf(int caseNo, int kind, int dirNo) {
     return c;
 }
 
-// Copies the diagram of the case into WallLoadLevel / WallLoadOrd.
-void CopyWaveDiagram(int caseNo, int kind, int dirNo) {
-    const auto& in = core::D().Inp;
-    auto& w = core::D().Work;
-    for (int i = 1; i <= 10; ++i) {
-        if (std::abs(kind) == 3) {
-            w.WallLoadLevel[i] = in.FatInput[dirNo].WavePos[caseNo][i];
-            w.WallLoadOrd[i] = in.FatInput[dirNo].WaveForce[caseNo][i];
-        } else {
-            w.WallLoadLevel[i] = in.WaveP[caseNo][dirNo].Pos[i];
-            w.WallLoadOrd[i] = in.WaveP[caseNo][dirNo].Value[i];
-        }
-    }
-}
-
 }  // namespace
 
 int WriteWavePressure(int caseNo, int kind, int dirNo) {
@@ -77,7 +63,7 @@ int WriteWavePressure(int caseNo, int kind, int dirNo) {
     auto& r = core::CurrentReport();
 
     const WaveCase c = CaseOf(caseNo, kind, dirNo);
-    CopyWaveDiagram(caseNo, kind, dirNo);
+    GetWaveLoad(caseNo, kind, dirNo);  // the caller has seen it carry load
     const double span = dirNo == 0 ? d.Inp.Dims[2] : d.Inp.Dims[1];
 
     const FillPressure f = CalcFillPressure(c.W, c.T, 0.0, span);

@@ -148,7 +148,9 @@ TEST_F(InnerWaterTest, HydrostaticAndAtRestFillOfAQuayWall) {
         EXPECT_DOUBLE_EQ(w.SideLdLevelB[0].Pt[5], r.B3);
         EXPECT_DOUBLE_EQ(w.SideLdLevelC[0].Pt[5], 20.2);
         if (r.wallNo == 3) continue;
-        if (r.conv == 2) EXPECT_DOUBLE_EQ(w.SideLdLevelF[0].Pt[5], r.bottom);
+        if (r.conv == 2) {
+            EXPECT_DOUBLE_EQ(w.SideLdLevelF[0].Pt[5], r.bottom);
+        }
         EXPECT_DOUBLE_EQ(w.LoadWork[70], r.top);
         EXPECT_DOUBLE_EQ(w.LoadWork[71], r.bottom);
     }
