@@ -1,7 +1,7 @@
 #include "core/format.h"
 
 #include <cmath>
-#include <cstdio>
+#include <charconv>
 #include <cstdlib>
 #include <vector>
 
@@ -24,8 +24,9 @@ bool IsPlaceholder(char c) { return c == '0' || c == '#'; }
 // round(|value| * 10^decimals) as a string of decimal digits, the value
 // first taken to 15 significant digits, halves rounded away from zero.
 std::string ScaledDigits(double magnitude, int decimals) {
-    char buf[64];
-    std::snprintf(buf, sizeof buf, "%.14e", magnitude);  // d.dddddddddddddde+XX
+    // d.dddddddddddddde+XX, whatever the locale says a decimal point is.
+    char buf[64] = {};
+    std::to_chars(buf, buf + sizeof buf - 1, magnitude, std::chars_format::scientific, 14);
     std::string digits;
     digits += buf[0];
     digits.append(buf + 2, 14);

@@ -2,6 +2,7 @@
 
 #include <system_error>
 
+#include "core/design_data.h"
 #include "core/format.h"
 #include "core/textfile.h"
 #include "platform/platform.h"
@@ -68,6 +69,10 @@ int ReportFile::Open(const std::filesystem::path& folder, const std::string& nam
     Write(title);
     Write(MakeStampLine(name));
     return 0;
+}
+
+int ReportFile::Open(const SectionFile& section) {
+    return Open(D().Path.WorkDir, section.name, section.title);
 }
 
 bool ReportFile::IsOpen() const { return writer_ != nullptr; }

@@ -30,6 +30,18 @@ namespace core {
 
 class TextWriter;
 
+// The section files of the report, each with its title line.
+struct SectionFile {
+    const char* name;
+    const char* title;
+};
+inline constexpr SectionFile kChkSheetSection{"ChkSheet.pdt", "入力項目一覧"};
+inline constexpr SectionFile kDesignCondSection{"K1.pdt", "設計条件"};
+inline constexpr SectionFile kDesignLoadSection{"K2.pdt", "設計荷重"};
+inline constexpr SectionFile kMemberForceSection{"K3.pdt", "各部材に作用する部材力計算"};
+inline constexpr SectionFile kMemberDesignSection{"K4.pdt", "部材の設計"};
+inline constexpr SectionFile kFatigueSection{"K5.pdt", "疲労限界状態の検討"};
+
 // "  24   3  15  14   5   9          K1.pdt": year (last two digits), month,
 // day, hour, minute and second of the platform clock, each without leading
 // zeros right-aligned in 4 characters, then 10 blanks and the text.
@@ -55,6 +67,8 @@ public:
     // first. 0, or -1 after a message naming the file.
     int Open(const std::filesystem::path& folder, const std::string& name,
              const std::string& title);
+    // The same in the program folder (WorkDir), as the calculation writes them.
+    int Open(const SectionFile& section);
     bool IsOpen() const;
 
     // Puts the file in place. 0, or -1 after a message naming the file

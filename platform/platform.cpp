@@ -1,7 +1,6 @@
 #include "platform/platform.h"
 
 #include <ctime>
-#include <map>
 
 namespace plat {
 
@@ -21,42 +20,6 @@ class NullFileDialogs : public FileDialogService {
 public:
     bool ShowOpen(const FileDialogRequest&, std::filesystem::path&) override { return false; }
     bool ShowSave(const FileDialogRequest&, std::filesystem::path&) override { return false; }
-};
-
-class MemorySettings : public SettingsService {
-public:
-    std::string GetSetting(const std::string& section, const std::string& key,
-                           const std::string& defaultValue) override {
-        for (const auto& kv : values_[section])
-            if (kv.first == key) return kv.second;
-        return defaultValue;
-    }
-    void SaveSetting(const std::string& section, const std::string& key,
-                     const std::string& value) override {
-        for (auto& kv : values_[section]) {
-            if (kv.first == key) {
-                kv.second = value;
-                return;
-            }
-        }
-        values_[section].emplace_back(key, value);
-    }
-    void DeleteSetting(const std::string& section, const std::string& key) override {
-        auto& v = values_[section];
-        for (auto it = v.begin(); it != v.end(); ++it) {
-            if (it->first == key) {
-                v.erase(it);
-                return;
-            }
-        }
-    }
-    std::vector<std::pair<std::string, std::string>>
-    GetAllSettings(const std::string& section) override {
-        return values_[section];
-    }
-
-private:
-    std::map<std::string, std::vector<std::pair<std::string, std::string>>> values_;
 };
 
 class NullProcesses : public ProcessService {
@@ -123,6 +86,53 @@ Platform g_platform = MakeDefault();
 }  // namespace
 
 Platform& Plat() { return g_platform; }
+
+// ---- Settings kept in memory ---------------------------------------------------
+
+MemorySettings::Values* MemorySettings::Section(const std::string& section, bool create) {
+    for (auto& s : sections_)
+        if (s.first == section) return &s.second;
+    if (!create) return nullptr;
+    sections_.emplace_back(section, Values{});
+    return &sections_.back().second;
+}
+
+std::string MemorySettings::GetSetting(const std::string& section, const std::string& key,
+                                       const std::string& defaultValue) {
+    if (const Values* v = Section(section, false))
+        for (const auto& kv : *v)
+            if (kv.first == key) return kv.second;
+    return defaultValue;
+}
+
+void MemorySettings::SaveSetting(const std::string& section, const std::string& key,
+                                 const std::string& value) {
+    Values& v = *Section(section, true);
+    for (auto& kv : v) {
+        if (kv.first == key) {
+            kv.second = value;
+            return;
+        }
+    }
+    v.emplace_back(key, value);
+}
+
+void MemorySettings::DeleteSetting(const std::string& section, const std::string& key) {
+    Values* v = Section(section, false);
+    if (!v) return;
+    for (auto it = v->begin(); it != v->end(); ++it) {
+        if (it->first == key) {
+            v->erase(it);
+            return;
+        }
+    }
+}
+
+std::vector<std::pair<std::string, std::string>>
+MemorySettings::GetAllSettings(const std::string& section) {
+    const Values* v = Section(section, false);
+    return v ? *v : Values{};
+}
 
 void SetPlatform(const Platform& p) {
     g_platform = p;

@@ -83,6 +83,23 @@ public:
     GetAllSettings(const std::string& section) = 0;
 };
 
+// A settings store kept in memory (the headless default and tests).
+class MemorySettings : public SettingsService {
+public:
+    std::string GetSetting(const std::string& section, const std::string& key,
+                           const std::string& defaultValue = "") override;
+    void SaveSetting(const std::string& section, const std::string& key,
+                     const std::string& value) override;
+    void DeleteSetting(const std::string& section, const std::string& key) override;
+    std::vector<std::pair<std::string, std::string>>
+    GetAllSettings(const std::string& section) override;
+
+private:
+    using Values = std::vector<std::pair<std::string, std::string>>;
+    std::vector<std::pair<std::string, Values>> sections_;  // in order of creation
+    Values* Section(const std::string& section, bool create);
+};
+
 // ---------------------------------------------------------------------------
 // Starting companion programs and waiting for them.
 enum class WaitStyle {

@@ -30,7 +30,7 @@ ScriptedPlatform::ScriptedPlatform(ScriptFailureHook hook) : hook_(hook), previo
     Platform p;
     p.messages = this;
     p.fileDialogs = this;
-    p.settings = this;
+    p.settings = &settings;
     p.processes = this;
     p.desktop = this;
     p.cursor = this;
@@ -161,53 +161,6 @@ bool ScriptedPlatform::ShowOpen(const FileDialogRequest& req, std::filesystem::p
 
 bool ScriptedPlatform::ShowSave(const FileDialogRequest& req, std::filesystem::path& chosen) {
     return TakeDialog(true, req, chosen);
-}
-
-// ---- Settings --------------------------------------------------------------------
-
-std::string ScriptedPlatform::GetSetting(const std::string& section, const std::string& key,
-                                         const std::string& defaultValue) {
-    for (const auto& s : store) {
-        if (s.first != section) continue;
-        for (const auto& kv : s.second)
-            if (kv.first == key) return kv.second;
-    }
-    return defaultValue;
-}
-
-void ScriptedPlatform::SaveSetting(const std::string& section, const std::string& key,
-                                   const std::string& value) {
-    for (auto& s : store) {
-        if (s.first != section) continue;
-        for (auto& kv : s.second) {
-            if (kv.first == key) {
-                kv.second = value;
-                return;
-            }
-        }
-        s.second.emplace_back(key, value);
-        return;
-    }
-    store.push_back({section, {{key, value}}});
-}
-
-void ScriptedPlatform::DeleteSetting(const std::string& section, const std::string& key) {
-    for (auto& s : store) {
-        if (s.first != section) continue;
-        for (auto it = s.second.begin(); it != s.second.end(); ++it) {
-            if (it->first == key) {
-                s.second.erase(it);
-                return;
-            }
-        }
-    }
-}
-
-std::vector<std::pair<std::string, std::string>>
-ScriptedPlatform::GetAllSettings(const std::string& section) {
-    for (const auto& s : store)
-        if (s.first == section) return s.second;
-    return {};
 }
 
 // ---- Programs ----------------------------------------------------------------------

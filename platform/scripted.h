@@ -50,7 +50,6 @@ struct ProcessCall {
 
 class ScriptedPlatform : public MessageService,
                          public FileDialogService,
-                         public SettingsService,
                          public ProcessService,
                          public DesktopService,
                          public CursorService,
@@ -92,9 +91,9 @@ public:
     bool busy = false;                         // the pointer now
     int instanceChecks = 0;
 
-    // The settings store, in memory: sections with their values in the
-    // order of creation. Tests may fill or inspect it directly.
-    std::vector<std::pair<std::string, std::vector<std::pair<std::string, std::string>>>> store;
+    // The settings store, in memory, installed as the settings service.
+    // Tests may fill or inspect it directly.
+    MemorySettings settings;
 
     // True when every queued answer was used.
     bool AllAnswersUsed() const;
@@ -103,13 +102,6 @@ public:
     int MsgBox(const std::string& prompt, int style, const std::string& title) override;
     bool ShowOpen(const FileDialogRequest& req, std::filesystem::path& chosen) override;
     bool ShowSave(const FileDialogRequest& req, std::filesystem::path& chosen) override;
-    std::string GetSetting(const std::string& section, const std::string& key,
-                           const std::string& defaultValue) override;
-    void SaveSetting(const std::string& section, const std::string& key,
-                     const std::string& value) override;
-    void DeleteSetting(const std::string& section, const std::string& key) override;
-    std::vector<std::pair<std::string, std::string>>
-    GetAllSettings(const std::string& section) override;
     ProcessResult RunAndWait(const std::filesystem::path& program,
                              const std::vector<std::string>& arguments,
                              const std::filesystem::path& workingDir,

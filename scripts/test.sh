@@ -6,4 +6,4 @@ bash scripts/setup-deps.sh
 export QT_QPA_PLATFORM=offscreen
 cmake -S . -B build/debug -G Ninja -DCMAKE_BUILD_TYPE=Debug >/dev/null
 cmake --build build/debug
-ctest --test-dir build/debug --output-on-failure -j "$(nproc)"
+ctest --test-dir build/debug --output-on-failure --no-tests=error -j "$(nproc)"

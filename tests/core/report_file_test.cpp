@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "core/design_data.h"
 #include "core/report_file.h"
 #include "core/textfile.h"
 #include "support/scripted.h"
@@ -279,6 +280,32 @@ TEST_F(ReportFileTest, OpeningAgainDropsTheUnfinishedSection) {
     EXPECT_EQ(r.Lines().size(), 2u);
     ASSERT_EQ(r.Close(), 0);
     EXPECT_EQ(dir_.Names(), std::vector<std::string>{"K2.pdt"});
+}
+
+TEST_F(ReportFileTest, SectionFilesOpenInTheProgramFolderWithTheirTitles) {
+    auto& workDir = core::D().Path.WorkDir;
+    const auto saved = workDir;
+    workDir = dir_.path();
+    const core::SectionFile sections[] = {
+        core::kChkSheetSection, core::kDesignCondSection, core::kDesignLoadSection,
+        core::kMemberForceSection, core::kMemberDesignSection, core::kFatigueSection,
+    };
+    for (const auto& s : sections) {
+        ReportFile r;
+        ASSERT_EQ(r.Open(s), 0);
+        ASSERT_EQ(r.Close(), 0);
+        core::TextReader reader;
+        ASSERT_TRUE(reader.Open(dir_ / s.name));
+        std::string title, stamp;
+        reader.ReadLine(title);
+        reader.ReadLine(stamp);
+        EXPECT_EQ(title, s.title);
+        EXPECT_EQ(stamp, std::string("  24   3  15  14   5   9          ") + s.name);
+        EXPECT_TRUE(reader.Eof());
+    }
+    EXPECT_EQ(dir_.Names(), (std::vector<std::string>{"ChkSheet.pdt", "K1.pdt", "K2.pdt",
+                                                      "K3.pdt", "K4.pdt", "K5.pdt"}));
+    workDir = saved;
 }
 
 TEST_F(ReportFileTest, CurrentReportIsOneSectionForAllWriters) {

@@ -1,0 +1,26 @@
+// Loading the bar-combination tables of the active bar standard.
+#pragma once
+
+namespace rebar {
+
+// A table file is a stream of records of four values: spacing (cm), first
+// and second diameter (mm, second 0 = a single size) and area (mm2 per metre
+// width), closed by a record whose first value is 999. Records fall into the
+// spacing classes 1 (25 cm), 3 (20 cm) and 2 (any other spacing); each class
+// is sorted by area.
+//
+// Loads "NewTekTCVN.Dat" (standardSw != 0) or, for the JIS standard,
+// "NewTek.Dat" or the spacing-named variant that "NewTekOpt.txt" chooses,
+// from the program folder into `RebarCombo` and `RebarComboCnt`, and sets
+// `BarTableVer` to the class-2 spacing of the table actually loaded (0 for
+// the 30 cm table).
+//
+// A file that cannot be read whole (missing, a value that is not a number,
+// no end record, more entries in a class than the table holds) is reported
+// with its name and line; the tables are then left empty (all class counts
+// 0, `BarTableVer` 0) and the result is -1: at start-up the caller ends the
+// program, and no calculation may run while the classes are empty.
+// Otherwise 0.
+int ReadNewTekFile(int standardSw);
+
+}  // namespace rebar
