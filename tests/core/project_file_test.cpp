@@ -712,8 +712,6 @@ TEST_F(ProjectFileTest, ReadErrorLeavesTheCallersDefaults) {
 }
 
 TEST_F(ProjectFileTest, NewerVersionIsRefusedAndTheDefaultsStay) {
-    Save("defaults.dov");
-    const std::string defaults = dir_.Read("defaults.dov");
     // A good project of a newer version, with no companion file: reading it
     // would be an error.
     SetEveryValue();
@@ -721,6 +719,11 @@ TEST_F(ProjectFileTest, NewerVersionIsRefusedAndTheDefaultsStay) {
     lines[0] = "41";
     dir_.Write("new.dov", testsupport::Cp932Lines(lines));
     std::filesystem::remove(dir_ / "new.dor");
+    // What the reset and the defaults make of the project open before (some
+    // values deliberately carry over).
+    ResetState(), InitData();
+    Save("defaults.dov");
+    const std::string defaults = dir_.Read("defaults.dov");
 
     os_.QueueMsgBox(plat::ID_OK);
     EXPECT_EQ(OpenDataFile(dir_ / "new.dov"), 1);
