@@ -17,7 +17,7 @@
 #include "support/tempdir.h"
 
 using namespace core;
-using testsupport::FileLines;
+using testsupport::ReadCp932Lines;
 
 namespace {
 
@@ -63,7 +63,7 @@ TEST_F(CompanionFileTest, WrittenLayout) {
     D().State.CalcFlg = 1;
     D().State.EditFlg = 0;
     ASSERT_EQ(WriteDataFile({}), 0);
-    const std::vector<std::string> lines = FileLines(dir_, "p.dor");
+    const std::vector<std::string> lines = ReadCp932Lines(dir_, "p.dor");
     ASSERT_EQ(lines.size(), 3658u);
     const std::pair<int, std::string> expected[] = {
         {1, "1,0"},
@@ -167,8 +167,8 @@ TEST_F(CompanionFileTest, OldVersionsFillTheirLocations) {
     // locations, one table; 23: both tables.
     for (int v : {2, 8, 9, 15, 20, 22, 23}) {
         SCOPED_TRACE("version " + std::to_string(v));
-        dir_.Write("old.dov", testsupport::Cp932Lines(testsupport::OldProject{.v = v}.Lines()));
-        dir_.Write("old.dor", testsupport::Cp932Lines(testsupport::OldCompanion(v)));
+        testsupport::WriteCp932Lines(dir_, "old.dov", testsupport::OldProject{.v = v}.Lines());
+        testsupport::WriteCp932Lines(dir_, "old.dor", testsupport::OldCompanion(v));
         ASSERT_EQ(OpenDataFile(dir_ / "old.dov"), 0);
         const ResultData& r = D().Res;
         EXPECT_EQ(D().State.CalcFlg, 1);
@@ -195,8 +195,8 @@ TEST_F(CompanionFileTest, RenumberedEightRoomsOfVersion20) {
     // The documented case: old 21..52 arrive at 51..82 unchanged, 51 and 52
     // included; 5..8, 9..12, 17..20 hold the old 17..20, 5..8, 9..12;
     // 43..46 the old 13..16.
-    dir_.Write("old.dov", testsupport::Cp932Lines(testsupport::OldProject{.v = 20}.Lines()));
-    dir_.Write("old.dor", testsupport::Cp932Lines(testsupport::OldCompanion(20)));
+    testsupport::WriteCp932Lines(dir_, "old.dov", testsupport::OldProject{.v = 20}.Lines());
+    testsupport::WriteCp932Lines(dir_, "old.dor", testsupport::OldCompanion(20));
     ASSERT_EQ(OpenDataFile(dir_ / "old.dov"), 0);
     const auto& st = D().Res.BarStateFlg;
     const std::pair<int, int> moved[] = {{51, 21}, {52, 22}, {81, 51}, {82, 52}, {5, 17},

@@ -21,7 +21,7 @@
 #include "support/tempdir.h"
 
 using namespace core;
-using testsupport::FileLines;
+using testsupport::ReadCp932Lines;
 using testsupport::NewProjectIn;
 
 namespace {
@@ -35,7 +35,7 @@ std::string Num(double v) { return FormatPlainNumber(v); }
 // failure shows one line rather than two whole files.
 std::string FirstDifference(const testsupport::TempDir& dir, const std::string& a,
                             const std::string& b) {
-    const std::vector<std::string> la = FileLines(dir, a), lb = FileLines(dir, b);
+    const std::vector<std::string> la = ReadCp932Lines(dir, a), lb = ReadCp932Lines(dir, b);
     for (size_t i = 0; i < std::max(la.size(), lb.size()); ++i) {
         const std::string x = i < la.size() ? la[i] : "(none)";
         const std::string y = i < lb.size() ? lb[i] : "(none)";
@@ -225,7 +225,7 @@ protected:
         D().Path.DataBase = ProjectBase(D().Path.DataPath);
         EXPECT_EQ(WriteDataFile({}), 0);
         EXPECT_TRUE(os_.msgBoxes.empty());
-        return FileLines(dir_, name);
+        return ReadCp932Lines(dir_, name);
     }
 
     testsupport::Scripted os_;
@@ -574,7 +574,7 @@ TEST_F(ProjectFileTest, WhereTheLinesBreakDoesNotMatter) {
                 moved.back() += "," + items[i];
             }
         }
-        dir_.Write("m.dov", testsupport::Cp932Lines(moved));
+        testsupport::WriteCp932Lines(dir_, "m.dov", moved);
         dir_.Write("m.dor", dir_.Read("a.dor"));
         ASSERT_EQ(OpenDataFile(dir_ / "m.dov"), 0);
         Save("b.dov");
@@ -584,11 +584,11 @@ TEST_F(ProjectFileTest, WhereTheLinesBreakDoesNotMatter) {
 
 TEST_F(ProjectFileTest, NumbersInOtherNotationsAreRead) {
     Save();
-    std::vector<std::string> lines = FileLines(dir_, "p.dov");
+    std::vector<std::string> lines = ReadCp932Lines(dir_, "p.dov");
     lines[11] = ".5,-.25,1E-05";             // Level 1..3
     lines[38] = " 6 ";                       // MomDivCnt with blanks
     lines[15] = "2.5,1.5";                   // Integers round half to even
-    dir_.Write("p.dov", testsupport::Cp932Lines(lines));
+    testsupport::WriteCp932Lines(dir_, "p.dov", lines);
     ASSERT_EQ(OpenDataFile(dir_ / "p.dov"), 0);
     EXPECT_EQ(D().Inp.Level[1], 0.5);
     EXPECT_EQ(D().Inp.Level[2], -0.25);
@@ -657,8 +657,8 @@ TEST_F(ProjectFileTest, DamagedFileShowsTheMessageAndChangesNothing) {
     SetEveryValue();
     SetBarArrangement(5);
     Save("good.dov");
-    const std::vector<std::string> goodDov = FileLines(dir_, "good.dov");
-    const std::vector<std::string> goodDor = FileLines(dir_, "good.dor");
+    const std::vector<std::string> goodDov = ReadCp932Lines(dir_, "good.dov");
+    const std::vector<std::string> goodDor = ReadCp932Lines(dir_, "good.dor");
 
     for (const Damage& dmg : kDamages) {
         SCOPED_TRACE(dmg.what);
@@ -672,10 +672,10 @@ TEST_F(ProjectFileTest, DamagedFileShowsTheMessageAndChangesNothing) {
 
         std::vector<std::string> dov = goodDov, dor = goodDor;
         dmg.apply(dov, dor);
-        dir_.Write("bad.dov", testsupport::Cp932Lines(dov));
+        testsupport::WriteCp932Lines(dir_, "bad.dov", dov);
         std::error_code ec;
         std::filesystem::remove(dir_ / "bad.dor", ec);
-        if (!dmg.removeCompanion) dir_.Write("bad.dor", testsupport::Cp932Lines(dor));
+        if (!dmg.removeCompanion) testsupport::WriteCp932Lines(dir_, "bad.dor", dor);
 
         os_.msgBoxes.clear();
         os_.QueueMsgBox(plat::ID_OK);
@@ -717,7 +717,7 @@ TEST_F(ProjectFileTest, NewerVersionIsRefusedAndTheDefaultsStay) {
     SetEveryValue();
     std::vector<std::string> lines = Save("new.dov");
     lines[0] = "41";
-    dir_.Write("new.dov", testsupport::Cp932Lines(lines));
+    testsupport::WriteCp932Lines(dir_, "new.dov", lines);
     std::filesystem::remove(dir_ / "new.dor");
     // What the reset and the defaults make of the project open before (some
     // values deliberately carry over).

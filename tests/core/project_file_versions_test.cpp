@@ -19,7 +19,7 @@
 #include "support/tempdir.h"
 
 using namespace core;
-using testsupport::FileLines;
+using testsupport::ReadCp932Lines;
 using testsupport::OldCompanion;
 using testsupport::OldProject;
 
@@ -34,11 +34,11 @@ protected:
     // Writes the synthetic files of `p` and opens them; true when they
     // opened without a message.
     bool Open(const OldProject& p, const std::string& name = "old") {
-        dir_.Write(name + ".dov", testsupport::Cp932Lines(p.Lines()));
+        testsupport::WriteCp932Lines(dir_, name + ".dov", p.Lines());
         // The companion files are the same for every file of a version.
-        static std::map<int, std::string> companions;
-        if (!companions.count(p.v)) companions[p.v] = testsupport::Cp932Lines(OldCompanion(p.v));
-        dir_.Write(name + ".dor", companions[p.v]);
+        static std::map<int, std::vector<std::string>> companions;
+        if (!companions.count(p.v)) companions[p.v] = OldCompanion(p.v);
+        testsupport::WriteCp932Lines(dir_, name + ".dor", companions[p.v]);
         D().Path.WorkDir = dir_.path();
         const int result = OpenDataFile(dir_ / (name + ".dov"));
         EXPECT_TRUE(os_.msgBoxes.empty()) << (os_.msgBoxes.empty() ? "" : os_.msgBoxes[0].prompt);
