@@ -51,7 +51,6 @@ std::string QuoteFromStored(const std::string& text) {
 void DataItems::Fail() {
     if (!ok_) return;
     ok_ = false;
-    failLine_ = in_ ? in_->LineNumber() : 0;
 }
 
 bool DataItems::ReadWhole(double& value, double lowest, double highest) {
@@ -1049,7 +1048,8 @@ int WriteDataFile(const fs::path& oldBase) {
     DesignData& d = D();
     TextWriter project;
     TextWriter companion;
-    bool ok = project.Open(d.Path.DataPath) && companion.Open(CompanionPath(d.Path.DataBase));
+    bool ok = !d.Path.DataPath.empty() && project.Open(d.Path.DataPath) &&
+              companion.Open(CompanionPath(d.Path.DataBase));
     if (ok) {
         DataItems p(project);
         WriteProjectItems(p, d);
@@ -1088,6 +1088,10 @@ int OpenDataFile(const fs::path& path) {
     InitData();
     const int result = ReadDataFile();
     if (result < 0) RestoreSnapshot(before, d);
+    if (result == 1) {
+        d.Path.DataPath.clear();
+        d.Path.DataBase = path.parent_path() / "";
+    }
     return result;
 }
 
