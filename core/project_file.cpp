@@ -48,10 +48,7 @@ std::string QuoteFromStored(const std::string& text) {
     return ReplaceAll(text, kStoredQuote, kPlainQuote);
 }
 
-void DataItems::Fail() {
-    if (!ok_) return;
-    ok_ = false;
-}
+void DataItems::Fail() { ok_ = false; }
 
 bool DataItems::ReadWhole(double& value, double lowest, double highest) {
     bool isNumber = false;
