@@ -128,6 +128,20 @@ TEST_F(WavePressureTest, ReserveCaseCarriesNothingAndNegativeKindPrintsNothing) 
     EXPECT_TRUE(Body().empty());
 }
 
+// A diagram starting below Li: no wave pressure at the top of the range,
+// so the top of the trapezoid is the fill pressure there, -0.9 · 12.78.
+// H = 40 · 9.6 = 384.00, net 1.2 · 384 - 360.63 = 100.17, bottom
+// 2 · 100.17 / 11.6 + 11.50 = 28.77.
+TEST_F(WavePressureTest, DiagramStartingBelowTheRange) {
+    core::D().Inp.WaveP[2][0] = walltest::Profile({{0.0, 40.0}, {-9.6, 40.0}});
+    ASSERT_EQ(loads::WriteWavePressure(2, 2, 0), 0);
+    const auto& lw = core::D().Work.LoadWork;
+    EXPECT_DOUBLE_EQ(lw[16], 100.17);
+    EXPECT_DOUBLE_EQ(lw[70], -11.50);
+    EXPECT_DOUBLE_EQ(lw[71], 28.77);
+    EXPECT_TRUE(Printed("04      0.00"));
+}
+
 TEST_F(WavePressureTest, ZeroActingWidthStopsWithAMessage) {
     core::D().Inp.Level[14] = -9.6;
     core::D().Inp.WaveP[2][0] = walltest::Profile({{3.0, 500.0}, {-12.0, 500.0}});
