@@ -1,0 +1,268 @@
+#include "moments/wall_moments.h"
+
+#include <algorithm>
+#include <cmath>
+#include <initializer_list>
+#include <string>
+#include <vector>
+
+#include "core/design_data.h"
+#include "core/format.h"
+#include "core/report_file.h"
+#include "moments/adopted_moments.h"
+#include "moments/moment_check_files.h"
+#include "moments/plate_moment.h"
+#include "moments/plate_span.h"
+#include "rebar/layout.h"
+
+namespace moments {
+
+namespace {
+
+using core::MomentGridRec;
+
+const char* const kFloatLabel = "浮:浮遊時";
+const char* const kOutsideLabel = "外:完成後－外から";
+
+// The text block before a plate of the outside loads, by FourEdgeSw.
+// `lines` is the template's line count with the part label; the earth
+// pressure has no part label and one line fewer.
+struct PlateText {
+    int lines;
+    bool partLabel;
+    std::vector<const char*> texts;
+    const char* caption;
+};
+
+const char* const kThreeOnly = "      三辺固定一辺自由版として計算する";
+const char* const kBoth1 = "      三辺固定一辺自由版及び四辺固定版の両方で計算し､各格子点の";
+const char* const kBoth2 = "      曲げモーメントのうち､大きい方を採用する｡";
+const char* const kSpreadBoth = "      四辺固定版の数表は､四等分のものを比例配分して使用する｡";
+const char* const kFourOnly = "      四辺固定版として計算する。";
+const char* const kSpreadFour = "      係数表は四等分のものを比例配分して使用する｡";
+const char* const kCaptionThree = "      (イ) 三辺固定";
+const char* const kCaptionFour = "      (ロ) 四辺固定";
+
+// Three-edge plate, FourEdgeSw 1 to 3.
+const PlateText kThreeEdgeText[4] = {
+    {},
+    {3, true, {kThreeOnly}, ""},
+    {6, true, {kBoth1, kBoth2, kSpreadBoth}, kCaptionThree},
+    {5, true, {kBoth1, kBoth2}, kCaptionThree},
+};
+// Four-edge plate, FourEdgeSw 2 to 5.
+const PlateText kFourEdgeText[6] = {
+    {},
+    {},
+    {1, false, {}, kCaptionFour},
+    {1, false, {}, kCaptionFour},
+    {5, true, {kFourOnly, kSpreadFour}, ""},
+    {4, true, {kFourOnly}, ""},
+};
+
+// One call: the design state, its grids and the template flag.
+struct WallRun {
+    int stateNo = 1;
+    core::Arr3<MomentGridRec, 3, 1, 7>* grids = nullptr;
+    bool templateSet = false;
+};
+
+bool Carries(const core::LoadPairRec& p) {
+    return std::fabs(p.Upper) > 1e-7 || std::fabs(p.Lower) > 1e-7;
+}
+
+bool SmallWave(const core::LoadPairRec& p) {
+    return std::fabs(p.Upper) <= 0.0001 && std::fabs(p.Lower) <= 0.0001;
+}
+
+void Heading(const std::string& text) {
+    core::CurrentReport().HeadingM(core::D().Opt.DesignMethodSw != 0 ? 3 : 2, text);
+}
+
+void OneLineTemplate(WallRun& run) {
+    core::CurrentReport().Template(run.templateSet ? 1 : 0, "1行.pfm");
+    run.templateSet = true;
+}
+
+// Rows 'Ⅰ and 'Ⅲ take the computed rows Ⅰ and Ⅲ (MY).
+void RowCopy(MomentGridRec& g) {
+    const int m = GridPointCount(1);
+    for (int p = 1; p <= m; ++p) {
+        g.Cell[p][4].MY = g.Cell[p][1].MY;
+        g.Cell[p][5].MY = g.Cell[p][3].MY;
+    }
+}
+
+void Store(WallRun& run, int caseNo, std::initializer_list<int> walls, const MomentGridRec& g) {
+    for (int w : walls) {
+        (*run.grids)[w][0][caseNo] = g;
+        (*run.grids)[w][1][caseNo] = g;
+    }
+}
+
+// The text block and the plate of one kind (1 three-edge, 4 four-edge).
+int WritePlate(const PlateText& text, bool withLabel, const std::string& partLabel, int plateType,
+               double LX, double LY, double P1, double P2) {
+    core::ReportFile& rep = core::CurrentReport();
+    const bool label = text.partLabel && withLabel;
+    const int lines = text.partLabel && !withLabel ? text.lines - 1 : text.lines;
+    rep.Template(1, core::Format(lines, "0") + "行.pfm");
+    int id = 1;
+    if (label) rep.Field(id++, partLabel);
+    for (const char* t : text.texts) rep.Field(id++, t);
+    rep.Template(0, "1行.pfm");
+    rep.Field(0, text.caption);
+    return CalcPlateMoment(plateType, LX, LY, P1, P2, kOutsideLabel);
+}
+
+// The plates of an outside load by FourEdgeSw: the three-edge plate, the
+// four-edge plate, or both with the larger value adopted at every point.
+int OutsidePlates(double LX, double LY, double P1, double P2, bool withLabel,
+                  const std::string& partLabel, MomentGridRec& adopted, MomentGridRec& residual) {
+    core::DesignData& d = core::D();
+    const int s = std::clamp<int>(d.Opt.FourEdgeSw, 1, 5);
+    residual = MomentGridRec{};
+    if (s <= 3) {
+        if (WritePlate(kThreeEdgeText[s], withLabel, partLabel, 1, LX, LY, P1, P2) != 0) return -1;
+    }
+    if (s >= 2) {
+        if (s <= 3) residual = d.Work.MomWork[0];
+        if (WritePlate(kFourEdgeText[s], withLabel, partLabel, 4, LX, LY, P1, P2) != 0) return -1;
+    }
+    if (s == 2 || s == 3) SelectAdoptMoment(1, d.Work.MomWork[0], residual, 2);
+    adopted = d.Work.MomWork[0];
+    return 0;
+}
+
+// A plate of the floating state or the internal load, stored as caseNo.
+int InsideStep(WallRun& run, int wall, const std::string& heading, double P1, double P2,
+               const std::string& label, int caseNo, std::initializer_list<int> walls,
+               const std::string& checkLabel) {
+    core::DesignData& d = core::D();
+    double LX = 0;
+    double LY = 0;
+    GetWallSpan(LX, LY, wall);
+    Heading(heading);
+    OneLineTemplate(run);
+    if (CalcPlateMoment(1, LX, LY, P1, P2, label) != 0) return -1;
+    MomentGridRec& g = d.Work.MomWork[0];
+    if (run.stateNo == 3) RowCopy(g);
+    Store(run, caseNo, walls, g);
+    return WriteMomentGridCsv(1, checkLabel, g, g, run.stateNo, 0);
+}
+
+int InternalStep(WallRun& run, int wall, const std::string& heading, const std::string& checkLabel,
+                 std::initializer_list<int> walls) {
+    const core::LoadPairRec& p = core::D().Work.WallLoadSum[run.stateNo].Inner[wall];
+    if (!Carries(p)) return 0;
+    const char* label = run.stateNo == 3 ? "動:動水圧－内から" : "内:完成後－内から";
+    return InsideStep(run, wall, heading, -p.Upper, -p.Lower, label, 1, walls, checkLabel);
+}
+
+// Wave pressure on wall w in two parts; part 2 competes with part 1.
+int WaveStep(WallRun& run, int wall, const std::string& heading, const std::string& checkLabel) {
+    core::DesignData& d = core::D();
+    core::ReportFile& rep = core::CurrentReport();
+    const core::WallLoadSumRec& sum = d.Work.WallLoadSum[run.stateNo];
+    const core::LoadPairRec& w1 = sum.Wave1[wall];
+    const core::LoadPairRec& w2 = sum.Wave2[wall];
+    double LX = 0;
+    double LY = 0;
+    GetWallSpan(LX, LY, wall);
+    Heading(heading);
+
+    MomentGridRec adopted{};
+    MomentGridRec residual{};
+    if (SmallWave(w1)) {
+        rep.Template(1, "2行.pfm");
+        rep.Field(1, "        波高が小さいため考慮しない");
+    } else {
+        const std::string T =
+            SmallWave(w2) ? "" : "     その１(" + d.Work.DesignLoadAux[2 * run.stateNo - 1] + ")";
+        if (OutsidePlates(LX, LY, w1.Upper, w1.Lower, true, T, adopted, residual) != 0) return -1;
+        RowCopy(adopted);
+        RowCopy(residual);
+        Store(run, 2, {wall}, adopted);
+        Store(run, 3, {wall}, residual);
+    }
+    if (!SmallWave(w2)) {
+        const MomentGridRec part1Adopted = adopted;
+        const MomentGridRec part1Residual = residual;
+        const std::string T = "     その２(" + d.Work.DesignLoadAux[2 * run.stateNo] + ")";
+        if (OutsidePlates(LX, LY, w2.Upper, w2.Lower, true, T, adopted, residual) != 0) return -1;
+        SelectAdoptMomentParts(1, adopted, residual, part1Adopted, part1Residual, 2);
+        RowCopy(adopted);
+        RowCopy(residual);
+        Store(run, 2, {wall}, adopted);
+        Store(run, 3, {wall}, residual);
+    }
+    return WriteMomentGridCsv(1, checkLabel, adopted, residual, run.stateNo, 1);
+}
+
+// Active earth pressure on the land-side wall of a quay wall.
+int EarthStep(WallRun& run) {
+    core::DesignData& d = core::D();
+    const core::LoadPairRec& e = d.Work.WallLoadSum[run.stateNo].Earth[2];
+    MomentGridRec adopted{};
+    MomentGridRec residual{};
+    if (Carries(e)) {
+        double LX = 0;
+        double LY = 0;
+        GetWallSpan(LX, LY, 2);
+        Heading(d.Pres.WallName[2] + " 主働土圧");
+        if (OutsidePlates(LX, LY, e.Upper, e.Lower, false, "", adopted, residual) != 0) return -1;
+        RowCopy(adopted);
+        RowCopy(residual);
+        Store(run, 4, {2}, adopted);
+        Store(run, 5, {2}, residual);
+    }
+    return WriteMomentGridCsv(1, "後土", adopted, residual, run.stateNo, 1);
+}
+
+}  // namespace
+
+core::Arr3<core::MomentGridRec, 3, 1, 7>& WallGrids(int stateNo) {
+    core::WorkData& w = core::D().Work;
+    if (stateNo == 2) return w.MomWallTrunk;
+    if (stateNo == 3) return w.MomWallQuake;
+    return w.MomWallHead;
+}
+
+int CalcWallMoment(int stateNo) {
+    core::DesignData& d = core::D();
+    WallRun run;
+    run.stateNo = stateNo;
+    run.grids = &WallGrids(stateNo);
+    const auto& name = d.Pres.WallName;
+    const auto& headTrunk = d.Pres.HeadTrunkName;
+    const bool floating = stateNo != 3 && d.Inp.Level[15] > 0.0001;
+    const bool twoHalves = rebar::GetLayoutPattern(1) >= 2;
+    const bool breakwater = d.Opt.FacilitySw == 2;
+    const double floatLoad = d.Work.WallLoadSum[stateNo].Floating.Lower;
+
+    if (floating &&
+        InsideStep(run, 0, name[0] + " 浮遊時", 0, floatLoad, kFloatLabel, 0, {0, 3}, "側-浮") != 0) {
+        return -1;
+    }
+    const std::string inner0 = twoHalves ? name[0] + headTrunk[0] + " 内部荷重" : name[0] + " 内部荷重";
+    if (InternalStep(run, 0, inner0, "側(堤頭)内", {0, 3}) != 0) return -1;
+    if (twoHalves &&
+        InternalStep(run, 3, name[3] + headTrunk[1] + " 内部荷重", "側堤幹内", {3}) != 0) {
+        return -1;
+    }
+    if (stateNo != 3 && breakwater && d.Opt.HeadCaissonFlg == 1 &&
+        WaveStep(run, 0, name[0] + headTrunk[0] + " 波圧", "側堤頭波") != 0) {
+        return -1;
+    }
+    if (floating &&
+        InsideStep(run, 1, name[4] + " 浮遊時", 0, floatLoad, kFloatLabel, 0, {1, 2}, "前後浮") != 0) {
+        return -1;
+    }
+    if (InternalStep(run, 1, name[1] + " 内部荷重", "前内", {1}) != 0) return -1;
+    if (InternalStep(run, 2, name[2] + " 内部荷重", "後内", {2}) != 0) return -1;
+    if (stateNo != 3 && breakwater && WaveStep(run, 1, name[1] + " 波圧", "前波") != 0) return -1;
+    if (d.Opt.FacilitySw == 1 && EarthStep(run) != 0) return -1;
+    return 0;
+}
+
+}  // namespace moments
