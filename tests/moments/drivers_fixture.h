@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "core/design_data.h"
+#include "moments_fixture.h"
 
 namespace testsupport {
 
@@ -178,5 +179,31 @@ inline std::vector<std::vector<std::string>> PlatePreambles(const std::vector<st
     }
     return out;
 }
+
+// A caisson of 3 rooms along and 2 across the face line, six divisions,
+// three-edge side-wall plates only, the allowable-stress method, a draught
+// of 6 m, empty moment results and the test coefficient tables.
+class DriversTest : public MomentsTest {
+protected:
+    void SetUp() override {
+        MomentsTest::SetUp();
+        ClearMomentResults();
+        LoadTestPlateTables();
+        core::DesignData& d = core::D();
+        d.Opt.DesignMethodSw = 0;
+        d.Opt.H19Flg = 0;
+        d.Opt.FacilitySw = 1;
+        d.Opt.HeadCaissonFlg = 0;
+        d.Opt.MomDivCnt = 6;
+        d.Opt.FourEdgeSw = 1;
+        d.Opt.RoomCompareSw = 0;
+        d.Inp.RoomCnt[1] = 3;
+        d.Inp.RoomCnt[2] = 2;
+        d.Inp.Level[4] = 6.75;  // wall plate height
+        d.Inp.Level[15] = 6.0;  // draught
+        for (int k : {22, 24, 26}) d.Inp.Dims[k] = 4.5;
+        for (int k : {21, 23}) d.Inp.Dims[k] = 3.0;
+    }
+};
 
 }  // namespace testsupport

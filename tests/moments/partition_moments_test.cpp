@@ -15,17 +15,11 @@ namespace {
 
 using core::MomentGridRec;
 
-class PartitionTest : public testsupport::MomentsTest {
+class PartitionTest : public testsupport::DriversTest {
 protected:
     void SetUp() override {
-        MomentsTest::SetUp();
-        testsupport::ClearMomentResults();
-        testsupport::LoadTestPlateTables();
+        DriversTest::SetUp();
         auto& d = core::D();
-        d.Opt.MomDivCnt = 6;
-        d.Inp.Level[4] = 6.75;
-        d.Inp.Dims[21] = 3.0;
-        d.Inp.Dims[22] = 4.5;
         d.Work.DesignLoadTbl[5] = 30;
         d.Work.DesignLoadTbl[6] = 25;
     }

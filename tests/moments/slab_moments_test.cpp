@@ -17,20 +17,13 @@ namespace {
 
 using core::MomentGridRec;
 
-class SlabMomentsTest : public testsupport::MomentsTest {
+class SlabMomentsTest : public testsupport::DriversTest {
 protected:
     void SetUp() override {
-        MomentsTest::SetUp();
-        testsupport::ClearMomentResults();
-        testsupport::LoadTestPlateTables();
+        DriversTest::SetUp();
         auto& d = core::D();
-        d.Opt.DesignMethodSw = 0;
-        d.Opt.H19Flg = 0;
         d.Inp.RoomCnt[1] = 2;
         d.Inp.RoomCnt[2] = 3;
-        d.Inp.Level[15] = 6.0;
-        for (int k : {22, 24, 26}) d.Inp.Dims[k] = 4.5;
-        for (int k : {21, 23}) d.Inp.Dims[k] = 3.0;
         d.Work.DesignLoadTbl[3] = 55;
         d.Work.DesignLoadTbl[4] = 50;
         for (auto& rec : d.Work.SlabLoadPerp) rec = core::SlabLoadRec{};

@@ -24,25 +24,11 @@
 
 namespace {
 
-class QuayCaissonTest : public testsupport::MomentsTest {
+class QuayCaissonTest : public testsupport::DriversTest {
 protected:
     void SetUp() override {
-        MomentsTest::SetUp();
-        testsupport::ClearMomentResults();
-        testsupport::LoadTestPlateTables();
+        DriversTest::SetUp();  // 3 rooms along the face line, 2 across it
         auto& d = core::D();
-        d.Opt.DesignMethodSw = 0;
-        d.Opt.FacilitySw = 1;
-        d.Opt.HeadCaissonFlg = 0;
-        d.Opt.MomDivCnt = 6;
-        d.Opt.FourEdgeSw = 1;
-        d.Opt.RoomCompareSw = 0;
-        d.Inp.RoomCnt[1] = 3;  // rooms along the face line
-        d.Inp.RoomCnt[2] = 2;  // rooms across it
-        d.Inp.Level[4] = 6.75;
-        d.Inp.Level[15] = 6.0;
-        for (int k : {22, 24, 26}) d.Inp.Dims[k] = 4.5;
-        for (int k : {21, 23}) d.Inp.Dims[k] = 3.0;
         d.Inp.WallThick = {0.5, 0.5, 0.5};
 
         auto& w = d.Work.WallLoadSum[1];

@@ -16,23 +16,11 @@ namespace {
 
 using core::MomentGridRec;
 
-class WallMomentsTest : public testsupport::MomentsTest {
+class WallMomentsTest : public testsupport::DriversTest {
 protected:
     void SetUp() override {
-        MomentsTest::SetUp();
-        testsupport::ClearMomentResults();
-        testsupport::LoadTestPlateTables();
+        DriversTest::SetUp();
         auto& d = core::D();
-        d.Opt.MomDivCnt = 6;
-        d.Opt.FourEdgeSw = 1;
-        d.Opt.FacilitySw = 1;
-        d.Opt.DesignMethodSw = 0;
-        d.Inp.RoomCnt[1] = 3;
-        d.Inp.RoomCnt[2] = 2;
-        d.Inp.Level[4] = 6.75;  // wall plate height
-        d.Inp.Level[15] = 6.0;  // draught
-        for (int k : {22, 24, 26}) d.Inp.Dims[k] = 4.5;
-        for (int k : {21, 23}) d.Inp.Dims[k] = 3.0;
         for (int state = 1; state <= 3; ++state) {
             auto& s = d.Work.WallLoadSum[state];
             s.Floating.Lower = 60;
