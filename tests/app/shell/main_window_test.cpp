@@ -3,7 +3,6 @@
 #include <gtest/gtest.h>
 
 #include <QAction>
-#include <QApplication>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
@@ -17,29 +16,12 @@
 #include "app/version_window.h"
 #include "platform/qt/qt_platform.h"
 #include "shell_fixture.h"
+#include "support/qt_app.h"
 
 namespace {
 
 using namespace shelltest;
 using plat::qt::ToQ;
-
-class QtAppEnvironment : public ::testing::Environment {
-public:
-    void SetUp() override {
-        if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
-        app_ = new QApplication(argc_, argv_);
-    }
-    void TearDown() override { delete app_; }
-
-private:
-    int argc_ = 1;
-    char name_[16] = "test_app_shell";
-    char* argv_[2] = {name_, nullptr};
-    QApplication* app_ = nullptr;
-};
-
-[[maybe_unused]] ::testing::Environment* const g_qtEnv =
-    ::testing::AddGlobalTestEnvironment(new QtAppEnvironment);
 
 class MainWindowTest : public ShellTest {
 protected:
