@@ -90,8 +90,12 @@ std::string Utf8ToCp932(const std::string& utf8) {
     // A character the code page has no place for becomes "?", one per
     // character; the rest of the text is kept.
     return ToCp932().Run(utf8, "?", [](const char* p, size_t left) {
-        const size_t n = Utf8SeqLen(static_cast<unsigned char>(*p));
-        return n <= left ? n : left;
+        // The lead byte and the continuation bytes that really follow it;
+        // a broken sequence never swallows the character after it.
+        const size_t len = Utf8SeqLen(static_cast<unsigned char>(*p));
+        size_t n = 1;
+        while (n < len && n < left && (static_cast<unsigned char>(p[n]) & 0xC0) == 0x80) ++n;
+        return n;
     });
 }
 
@@ -159,6 +163,7 @@ bool TextWriter::Open(const fs::path& path) {
     path_ = path;
     buffer_.clear();
     failed_ = false;
+    if (!ToCp932().Valid()) return false;  // no code page 932: never write another
     // The temporary file is created now, in the target's folder, so that a
     // folder that cannot be written is known before anything is prepared,
     // and so that the final rename never crosses file systems.
@@ -268,7 +273,7 @@ bool TextReader::Open(const fs::path& path) {
     pos_ = 0;
     line_ = 1;
     std::error_code ec;
-    if (!fs::is_regular_file(path, ec)) return false;
+    if (!FromCp932().Valid() || !fs::is_regular_file(path, ec)) return false;
     std::ifstream in(path, std::ios::binary);
     if (!in) return false;
     std::string bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());

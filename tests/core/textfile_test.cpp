@@ -67,6 +67,7 @@ TEST(Cp932, CharactersOutsideTheCodePageBecomeQuestionMarks) {
         {"a\xFF" "b", "a?b"},             // not UTF-8 at all
         {"Ⅰ😀Ⅱ", "\x87\x54?\x87\x55"},   // neighbours kept
         {"\xE3\x81", "?"},                // cut-off sequence at the end
+        {"\xE3" "AB", "?AB"},              // broken sequence keeps what follows
     };
     for (const Case& c : cases) EXPECT_EQ(core::Utf8ToCp932(c.in), c.out) << c.in;
 }

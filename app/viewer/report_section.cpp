@@ -1,0 +1,194 @@
+#include "app/viewer/report_section.h"
+
+#include <algorithm>
+#include <cctype>
+#include <cstdio>
+
+#include "app/viewer/figure_file.h"
+#include "app/viewer/viewer_text.h"
+#include "core/textfile.h"
+
+namespace viewer {
+
+namespace {
+
+bool IsDigit(char c) { return c >= '0' && c <= '9'; }
+
+bool EndsWithNoCase(const std::string& s, const std::string& tail) {
+    return s.size() >= tail.size() && Lower(s.substr(s.size() - tail.size())) == tail;
+}
+
+// "01  value" or "171 value": the value starts in the fifth column.
+bool ReadFieldLine(const std::string& line, ReportField& field) {
+    if (line.size() >= 4 && IsDigit(line[0]) && IsDigit(line[1]) && IsDigit(line[2]) &&
+        line[3] == ' ') {
+        field.number = line.substr(0, 3);
+        field.value = line.substr(4);
+        return true;
+    }
+    if (line.size() >= 4 && IsDigit(line[0]) && IsDigit(line[1]) && line[2] == ' ' &&
+        line[3] == ' ') {
+        field.number = line.substr(0, 2);
+        field.value = line.substr(4);
+        return true;
+    }
+    return false;
+}
+
+// The part of a reference line after "$0  ": a template name (padded to 16
+// characters, or run straight into the figure name when it is that long),
+// a figure name, and " /F" on the last row of a group.
+void ReadReference(const std::string& rest, ReportItem& item) {
+    for (std::string word : SplitBlanks(rest)) {
+        if (word == "/F" || word == "/f") {
+            item.closesGroup = true;
+            continue;
+        }
+        size_t pfm = Lower(word).find(".pfm");
+        if (pfm != std::string::npos && pfm + 4 < word.size()) {
+            item.templateName = word.substr(0, pfm + 4);
+            word = word.substr(pfm + 4);
+        }
+        if (EndsWithNoCase(word, ".pzk"))
+            item.figureName = word;
+        else if (item.templateName.empty())
+            item.templateName = word;
+    }
+}
+
+bool StartsWith(const std::string& s, const std::string& head) {
+    return s.compare(0, head.size(), head) == 0;
+}
+
+// Heading lines: "$M0 " to "$M3 " and "$N0 " to "$N4 ".
+bool ReadHeading(const std::string& line, ReportItem& item) {
+    if (line.size() < 3 || line[0] != '$' || (line[1] != 'M' && line[1] != 'N') ||
+        !IsDigit(line[2]))
+        return false;
+    item.kind = ReportItemKind::Heading;
+    item.family = line[1];
+    item.level = line[2] - '0';
+    item.text = Trim(line.substr(3));
+    return true;
+}
+
+}  // namespace
+
+ReportSection ParseSection(const std::vector<std::string>& lines, const std::string& fileName) {
+    ReportSection section;
+    section.fileName = fileName;
+    if (!lines.empty()) section.title = Trim(lines[0]);
+    if (lines.size() > 1) section.stampLine = lines[1];
+
+    // The row that collects the field lines that follow it.
+    const size_t kNoRow = static_cast<size_t>(-1);
+    size_t row = kNoRow;
+    for (size_t i = 2; i < lines.size(); ++i) {
+        const std::string& line = lines[i];
+        int lineNo = static_cast<int>(i) + 1;
+        ReportField field;
+        if (ReadFieldLine(line, field)) {
+            if (row == kNoRow) {
+                ReportItem bare;
+                bare.kind = ReportItemKind::Row;
+                bare.lineNo = lineNo;
+                section.items.push_back(bare);
+                row = section.items.size() - 1;
+            }
+            section.items[row].fields.push_back(field);
+            continue;
+        }
+        std::string trimmed = Trim(line);
+        if (trimmed.empty() || trimmed[0] == '#' || StartsWith(trimmed, "$R")) continue;
+
+        ReportItem item;
+        item.lineNo = lineNo;
+        if (ReadHeading(line, item)) {
+        } else if (StartsWith(line, "$0") || StartsWith(line, "$1")) {
+            item.kind = ReportItemKind::Row;
+            ReadReference(line.substr(2), item);
+        } else if (trimmed == "$H") {
+            item.kind = ReportItemKind::TableEnd;
+        } else if (StartsWith(line, "$H")) {
+            item.kind = ReportItemKind::TableStart;
+            item.text = Trim(line.substr(2));
+        } else {
+            item.kind = ReportItemKind::Text;
+            item.text = line;
+        }
+        section.items.push_back(item);
+        row = (item.kind == ReportItemKind::Row) ? section.items.size() - 1 : kNoRow;
+    }
+    return section;
+}
+
+std::string StampText(const std::string& stampLine) {
+    int v[6];
+    char rest = 0;
+    std::string head = stampLine.substr(0, std::min<size_t>(stampLine.size(), 24));
+    if (std::sscanf(head.c_str(), "%d %d %d %d %d %d %c", &v[0], &v[1], &v[2], &v[3], &v[4],
+                    &v[5], &rest) != 6)
+        return Trim(stampLine);
+    char buf[64];
+    std::snprintf(buf, sizeof buf, "%d年%d月%d日 %d:%02d:%02d", 2000 + v[0], v[1], v[2], v[3],
+                  v[4], v[5]);
+    return buf;
+}
+
+std::vector<ValuePart> SplitSuperscripts(const std::string& value) {
+    std::vector<ValuePart> parts;
+    size_t i = 0;
+    while (i < value.size()) {
+        size_t up = value.find("$U", i);
+        if (up == std::string::npos) {
+            parts.push_back({value.substr(i), false});
+            break;
+        }
+        if (up > i) parts.push_back({value.substr(i, up - i), false});
+        size_t down = value.find("$Z", up + 2);
+        size_t end = (down == std::string::npos) ? value.size() : down;
+        parts.push_back({value.substr(up + 2, end - up - 2), true});
+        i = (down == std::string::npos) ? value.size() : down + 2;
+    }
+    return parts;
+}
+
+namespace {
+
+// ChkSheet first, then K1 ... K5, then the rest by name.
+int SectionRank(const std::string& name) {
+    std::string stem = Lower(name.substr(0, name.rfind('.')));
+    if (stem == "chksheet") return 0;
+    if (stem.size() == 2 && stem[0] == 'k' && stem[1] >= '1' && stem[1] <= '5') return stem[1] - '0';
+    return 6;
+}
+
+std::vector<std::filesystem::path> SortedByName(std::vector<std::filesystem::path> files) {
+    std::sort(files.begin(), files.end(), [](const auto& a, const auto& b) {
+        return Lower(Utf8FileName(a)) < Lower(Utf8FileName(b));
+    });
+    return files;
+}
+
+}  // namespace
+
+std::vector<std::filesystem::path> FindSectionFiles(const std::filesystem::path& folder) {
+    std::vector<std::filesystem::path> files = SortedByName(core::FindFilesNoCase(folder, "*.pdt"));
+    std::stable_sort(files.begin(), files.end(), [](const auto& a, const auto& b) {
+        return SectionRank(Utf8FileName(a)) < SectionRank(Utf8FileName(b));
+    });
+    return files;
+}
+
+std::vector<std::filesystem::path> FindFigureFiles(const std::filesystem::path& folder) {
+    return SortedByName(core::FindFilesNoCase(folder, "*.pzk"));
+}
+
+bool LoadSection(const std::filesystem::path& path, ReportSection& section) {
+    std::vector<std::string> lines;
+    if (!ReadTextLines(path, lines)) return false;
+    section = ParseSection(lines, Utf8FileName(path));
+    return true;
+}
+
+}  // namespace viewer

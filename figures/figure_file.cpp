@@ -1,0 +1,169 @@
+#include "figures/figure_file.h"
+
+#include <cmath>
+#include <limits>
+#include <system_error>
+
+#include "core/design_data.h"
+#include "core/format.h"
+#include "core/report_file.h"
+#include "core/textfile.h"
+#include "platform/platform.h"
+
+namespace figures {
+
+namespace {
+
+// The viewer reads coordinates as 16-bit integers.
+constexpr double kCoordMin = std::numeric_limits<std::int16_t>::min();
+constexpr double kCoordMax = std::numeric_limits<std::int16_t>::max();
+
+bool HasLineBreak(const std::string& text) {
+    return text.find('\r') != std::string::npos || text.find('\n') != std::string::npos;
+}
+
+// The report section that names a failed figure must not survive it: the
+// reference line is already in it. It is dropped, together with any older
+// file of its name, so that nothing stale is mistaken for it.
+void DropSectionNamingFigure() {
+    core::ReportFile& report = core::CurrentReport();
+    if (!report.IsOpen()) return;
+    const std::filesystem::path sectionPath = report.Path();
+    report.Abandon();
+    std::error_code ec;
+    std::filesystem::remove(sectionPath, ec);
+}
+
+}  // namespace
+
+double FigRound(double value) {
+    // Half to even, whatever rounding mode the floating-point unit is in.
+    const double lower = std::floor(value);
+    const double diff = value - lower;
+    if (diff < 0.5) return lower;
+    if (diff > 0.5) return lower + 1;
+    return std::fmod(lower, 2.0) == 0 ? lower : lower + 1;
+}
+
+FigureFile::~FigureFile() { Abandon(); }
+
+int FigureFile::Create(const std::filesystem::path& folder, const std::string& name,
+                       const std::string& nameLine, int size) {
+    Abandon();
+    path_ = folder / core::Utf8ToPath(name);
+    lines_.clear();
+    refused_.clear();
+    open_ = true;
+    if (HasLineBreak(name) || name.empty()) Refuse("file name");
+    if (HasLineBreak(nameLine)) Refuse("name line");
+    lines_.push_back(nameLine);
+    lines_.push_back("46 " + core::Format(size, "0"));
+    // Knowing now that the folder cannot take the file spares the work of
+    // drawing a figure that could never be written.
+    core::TextWriter probe;
+    if (!probe.Open(path_)) return Fail("");
+    probe.Abandon();
+    if (Failed()) return Fail(refused_.front());
+    return 0;
+}
+
+int FigureFile::Create(const std::string& name, const std::string& nameLine, int size) {
+    return Create(core::D().Path.WorkDir, name, nameLine, size);
+}
+
+std::string FigureFile::Coord(double value, const char* what) {
+    if (!std::isfinite(value)) {
+        Refuse(std::string(what) + " is not a number");
+        return "0";
+    }
+    const double r = FigRound(value);
+    if (r < kCoordMin || r > kCoordMax) {
+        Refuse(std::string(what) + " " + core::Format(r, "0") + " outside -32768 .. 32767");
+        return "0";
+    }
+    return core::Format(r, "0");
+}
+
+void FigureFile::Line(double x1, double y1, double x2, double y2, int style, int pen) {
+    if (!open_) return;
+    lines_.push_back("L " + Coord(x1, "x1") + " " + Coord(y1, "y1") + " " + Coord(x2, "x2") +
+                     " " + Coord(y2, "y2") + " " + std::to_string(style) + " " +
+                     std::to_string(pen));
+}
+
+void FigureFile::Box(double x1, double y1, double x2, double y2, int style, int pen) {
+    if (!open_) return;
+    lines_.push_back("Q " + Coord(x1, "x1") + " " + Coord(y1, "y1") + " " + Coord(x2, "x2") +
+                     " " + Coord(y2, "y2") + " " + std::to_string(style) + " " +
+                     std::to_string(pen));
+}
+
+void FigureFile::Arrow(double x1, double y1, double x2, double y2, int head1, int head2,
+                       int kind) {
+    if (!open_) return;
+    lines_.push_back("Y " + Coord(x1, "x1") + " " + Coord(y1, "y1") + " " + Coord(x2, "x2") +
+                     " " + Coord(y2, "y2") + " " + std::to_string(head1) + " " +
+                     std::to_string(head2) + " " + std::to_string(kind));
+}
+
+void FigureFile::Text(double x, double y, const std::string& attributes,
+                      const std::string& text) {
+    if (!open_) return;
+    // A line break would shift every later command by one line.
+    if (HasLineBreak(attributes) || HasLineBreak(text)) Refuse("text with a line break");
+    lines_.push_back("K " + Coord(x, "x") + " " + Coord(y, "y") + attributes);
+    lines_.push_back(text);
+}
+
+bool FigureFile::CheckScale(double scale) {
+    if (std::isfinite(scale) && scale != 0) return true;
+    Refuse("scale " + core::Format(std::isfinite(scale) ? scale : 0, "0.00"));
+    return false;
+}
+
+void FigureFile::Refuse(const std::string& why) {
+    if (!open_) return;
+    refused_.push_back(why);
+}
+
+int FigureFile::Fail(const std::string& why) {
+    lines_.clear();
+    open_ = false;
+    DropSectionNamingFigure();
+    const std::string file = core::PathToUtf8(path_);
+    if (why.empty()) {
+        plat::MsgBox(file + "書き込み中にエラー発生", plat::MB_OK | plat::MB_ICONEXCLAMATION);
+    } else {
+        plat::MsgBox(file + "に書けない値があります（" + why + "）",
+                     plat::MB_OK | plat::MB_ICONEXCLAMATION);
+    }
+    return -1;
+}
+
+int FigureFile::Close() {
+    if (!open_) return 0;
+    if (Failed()) return Fail(refused_.front());
+    core::TextWriter writer;
+    if (!writer.Open(path_)) return Fail("");
+    for (const std::string& line : lines_) writer.WriteLine(line);
+    if (!writer.Commit()) return Fail("");
+    open_ = false;
+    return 0;
+}
+
+void FigureFile::Abandon() {
+    open_ = false;
+    refused_.clear();
+}
+
+int IncrementFigCounter(std::int16_t& counter) {
+    if (counter >= std::numeric_limits<std::int16_t>::max()) {
+        DropSectionNamingFigure();
+        plat::MsgBox("図形ファイルの番号が上限(32767)を超えます", plat::MB_OK | plat::MB_ICONEXCLAMATION);
+        return -1;
+    }
+    ++counter;
+    return 0;
+}
+
+}  // namespace figures
