@@ -48,11 +48,7 @@ std::string QuoteFromStored(const std::string& text) {
     return ReplaceAll(text, kStoredQuote, kPlainQuote);
 }
 
-void DataItems::Fail() {
-    if (!ok_) return;
-    ok_ = false;
-    failLine_ = in_ ? in_->LineNumber() : 0;
-}
+void DataItems::Fail() { ok_ = false; }
 
 bool DataItems::ReadWhole(double& value, double lowest, double highest) {
     bool isNumber = false;
@@ -1049,7 +1045,8 @@ int WriteDataFile(const fs::path& oldBase) {
     DesignData& d = D();
     TextWriter project;
     TextWriter companion;
-    bool ok = project.Open(d.Path.DataPath) && companion.Open(CompanionPath(d.Path.DataBase));
+    bool ok = !d.Path.DataPath.empty() && project.Open(d.Path.DataPath) &&
+              companion.Open(CompanionPath(d.Path.DataBase));
     if (ok) {
         DataItems p(project);
         WriteProjectItems(p, d);
@@ -1088,6 +1085,10 @@ int OpenDataFile(const fs::path& path) {
     InitData();
     const int result = ReadDataFile();
     if (result < 0) RestoreSnapshot(before, d);
+    if (result == 1) {
+        d.Path.DataPath.clear();
+        d.Path.DataBase = path.parent_path() / "";
+    }
     return result;
 }
 

@@ -7,9 +7,12 @@
 // values, converts values whose meaning changed and normalises option codes.
 //
 // Safety of the engineer's work:
-//   - Saving writes both files to temporary files in their folder and puts
-//     them in place only when both were written completely, so a failed save
-//     never leaves a half-written project.
+//   - Saving prepares both files completely (a value that cannot be stored
+//     stops the save before anything is written), writes each to a temporary
+//     file in its folder and renames it over the old one, so a failed save
+//     never leaves a half-written file. Only a failure of the disk between
+//     the two renames can leave a new project file beside its old companion
+//     file, and the save then reports the error.
 //   - Reading fills the shared data only when the project file and its
 //     companion file were read without error; on any error the data are put
 //     back exactly as they were before the call.
@@ -53,8 +56,6 @@ public:
     bool Writing() const { return out_ != nullptr; }
     bool Reading() const { return in_ != nullptr; }
     bool Ok() const { return ok_; }
-    // Line of the file where reading failed (0 while all is well).
-    int FailLine() const { return failLine_; }
     // Marks the data read as unusable (a value out of range).
     void Fail();
 
@@ -79,7 +80,6 @@ private:
     TextReader* in_ = nullptr;
     std::vector<Item> line_;
     bool ok_ = true;
-    int failLine_ = 0;
 };
 
 // Texts in data files: the double quote has no place in the format.
@@ -118,9 +118,10 @@ int ReadDataFile();
 // The data half of Open: takes `path` as DataPath and DataBase, runs
 // ResetState and InitData and reads the file. Results as ReadDataFile; on
 // -1 everything, DataPath and DataBase included, is as before the call, so
-// the previous project stays open. On 1 the data are the defaults while
-// DataPath names the refused file: the caller treats the project as
-// untitled so that a later Save cannot overwrite the newer file.
+// the previous project stays open. On 1 the data are the defaults and the
+// project is untitled: DataPath is empty and DataBase is the file's folder
+// (with a trailing separator, as at start-up), so that a later Save cannot
+// overwrite the newer file with these defaults.
 int OpenDataFile(const std::filesystem::path& path);
 
 // Position of a bar diameter (mm) in the diameter list of a bar standard

@@ -582,6 +582,17 @@ TEST_F(ProjectFileTest, WhereTheLinesBreakDoesNotMatter) {
     }
 }
 
+TEST_F(ProjectFileTest, ItemsAfterTheLastReadOneAreIgnored) {
+    SetEveryValue();
+    std::vector<std::string> lines = Save("a.dov");
+    lines.pop_back();  // the end mark is never read
+    lines.push_back("1,2,\"more\"");
+    testsupport::WriteCp932Lines(dir_, "a.dov", lines);
+    ASSERT_EQ(OpenDataFile(dir_ / "a.dov"), 0);
+    Save("b.dov");
+    EXPECT_EQ(FirstDifference(dir_, "a.dov", "b.dov"), "line 369: 1,2,\"more\" | 2007");
+}
+
 TEST_F(ProjectFileTest, NumbersInOtherNotationsAreRead) {
     Save();
     std::vector<std::string> lines = ReadCp932Lines(dir_, "p.dov");
@@ -735,7 +746,13 @@ TEST_F(ProjectFileTest, NewerVersionIsRefusedAndTheDefaultsStay) {
     EXPECT_EQ(os_.msgBoxes[0].style, plat::MB_OK | plat::MB_ICONINFORMATION);
     os_.msgBoxes.clear();
     EXPECT_EQ(D().Inp.Title, "");
-    EXPECT_EQ(D().Path.DataPath, dir_ / "new.dov");
+    // Untitled: a save cannot put these defaults over the newer file.
+    EXPECT_TRUE(D().Path.DataPath.empty());
+    EXPECT_EQ(D().Path.DataBase, dir_.path() / "");
+    const std::string newer = dir_.Read("new.dov");
+    os_.QueueMsgBox(plat::ID_OK, PathToUtf8(dir_.path()) + kWriteError);
+    EXPECT_EQ(WriteDataFile({}), -1);
+    EXPECT_TRUE(dir_.Read("new.dov") == newer);
 
     D().Path.DataPath = dir_ / "again.dov";
     D().Path.DataBase = dir_ / "again";
