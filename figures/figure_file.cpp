@@ -158,6 +158,7 @@ void FigureFile::Abandon() {
 
 int IncrementFigCounter(std::int16_t& counter) {
     if (counter >= std::numeric_limits<std::int16_t>::max()) {
+        DropSectionNamingFigure();
         plat::MsgBox("図形ファイルの番号が上限(32767)を超えます", plat::MB_OK | plat::MB_ICONEXCLAMATION);
         return -1;
     }

@@ -101,7 +101,9 @@ private:
 };
 
 // Moves a figure counter (FigCnt, SlabFigCnt) on by one: 0, or -1 after a
-// message when the 16-bit counter is already at its limit (it then stays).
+// message when the 16-bit counter is already at its limit (it then stays,
+// and the current section, which already names the figure, is dropped as
+// when a figure fails).
 int IncrementFigCounter(std::int16_t& counter);
 
 }  // namespace figures

@@ -1,0 +1,133 @@
+// The project file (".dov") and the item stream it shares with its
+// companion file (".dor").
+//
+// The project file keeps every input of one caisson design. The writer always
+// writes the current layout (version 40); the reader takes the current and
+// every older layout, fills what an old file lacks with defaults or derived
+// values, converts values whose meaning changed and normalises option codes.
+//
+// Safety of the engineer's work:
+//   - Saving prepares both files completely (a value that cannot be stored
+//     stops the save before anything is written), writes each to a temporary
+//     file in its folder and renames it over the old one, so a failed save
+//     never leaves a half-written file. Only a failure of the disk between
+//     the two renames can leave a new project file beside its old companion
+//     file, and the save then reports the error.
+//   - Reading fills the shared data only when the project file and its
+//     companion file were read without error; on any error the data are put
+//     back exactly as they were before the call.
+//   - The format has no escape for a double quote inside a text. The writer
+//     stores it as the full-width quotation mark "＂" (a character of code
+//     page 932) and the reader turns that mark back into '"', so a title or
+//     name holding a quote survives a save and an open, and the file stays
+//     readable by every reader of the format.
+#pragma once
+
+#include <cstdint>
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "core/textfile.h"
+
+namespace core {
+
+// The layout version this program writes, and the newest it reads.
+inline constexpr std::int16_t kProjectFileVersion = 40;
+
+// ---------------------------------------------------------------------------
+// Items of a data file, moved in either direction.
+//
+// One description of a layout serves the writer and the reader: each call
+// names one item and its type, and the stream writes the variable's value or
+// reads the next item into it. The writer keeps the layout's line breaks
+// (EndLine); the reader takes items one after the other and treats a line end
+// like a comma, so it never depends on where a line breaks.
+//
+// Reading refuses what a damaged file holds: an end of file, a text where a
+// number belongs, an Integer outside 16 bits or a Long outside 32 bits. After
+// the first failure every further call does nothing and Ok() stays false.
+// ---------------------------------------------------------------------------
+class DataItems {
+public:
+    explicit DataItems(TextWriter& out) : out_(&out) {}
+    explicit DataItems(TextReader& in) : in_(&in) {}
+
+    bool Writing() const { return out_ != nullptr; }
+    bool Reading() const { return in_ != nullptr; }
+    bool Ok() const { return ok_; }
+    // Marks the data read as unusable (a value out of range).
+    void Fail();
+
+    void I(std::int16_t& value);  // Integer
+    void L(std::int32_t& value);  // Long
+    void D(double& value);        // Double
+    void T(std::string& value);   // text
+    void E(int count = 1);        // empty items: written as nothing, read and dropped
+    void EndLine();               // writer: ends the line; reader: nothing
+
+    // A line for a human reader ("部材情報", 0, m): the writer writes it, the
+    // reader skips one whole line without looking at it.
+    void Marker(const std::vector<Item>& items);
+    // Reader: skips `count` whole lines (writer: nothing).
+    void SkipLines(int count);
+
+private:
+    bool ReadWhole(double& value, double lowest, double highest);
+    void Flush();
+
+    TextWriter* out_ = nullptr;
+    TextReader* in_ = nullptr;
+    std::vector<Item> line_;
+    bool ok_ = true;
+};
+
+// Texts in data files: the double quote has no place in the format.
+std::string QuoteToStored(const std::string& text);    // '"' -> "＂"
+std::string QuoteFromStored(const std::string& text);  // "＂" -> '"'
+
+// The project path without its extension (its last four characters, the
+// extension ".dov" with its dot), as the companion and exchange files are
+// named from it.
+std::filesystem::path ProjectBase(const std::filesystem::path& dataPath);
+
+// ---------------------------------------------------------------------------
+// The project file
+// ---------------------------------------------------------------------------
+
+// Writes the project file at DataPath and its companion file DataBase +
+// ".dor", then carries the settlement exchange files of `oldBase` (".FTW",
+// ".FTR") over to the new base when the names differ (Save As passes the
+// DataBase that was current before the new name; Save passes an empty path,
+// and nothing is carried). Nothing is validated, rounded or converted.
+// Returns 0, or -1 after showing WorkDir followed by "書き込み中にエラー発生";
+// the old files then stay as they were. The state flags are not touched.
+int WriteDataFile(const std::filesystem::path& oldBase);
+
+// Reads the project file at DataPath and then its companion file into the
+// shared data. The caller runs ResetState and InitData just before (an item
+// an old file lacks keeps its default).
+//   0  read;
+//   1  the file is of a newer version: refused with its message, nothing
+//      read, the data stay as the caller prepared them;
+//  -1  read error (missing, damaged or cut-short file, a value out of
+//      range): DataPath followed by "読み込み中にエラー発生" was shown and
+//      the data are exactly as before the call.
+int ReadDataFile();
+
+// The data half of Open: takes `path` as DataPath and DataBase, runs
+// ResetState and InitData and reads the file. Results as ReadDataFile; on
+// -1 everything, DataPath and DataBase included, is as before the call, so
+// the previous project stays open. On 1 the data are the defaults and the
+// project is untitled: DataPath is empty and DataBase is the file's folder
+// (with a trailing separator, as at start-up), so that a later Save cannot
+// overwrite the newer file with these defaults.
+int OpenDataFile(const std::filesystem::path& path);
+
+// Position of a bar diameter (mm) in the diameter list of a bar standard
+// (0 JIS, otherwise TCVN): the smallest listed diameter not below it, the
+// last position above the largest. Old project files held the bar-size
+// limits as diameters.
+std::int16_t GetDiaIndex(std::int16_t dia, std::int16_t standardSw);
+
+}  // namespace core

@@ -1,0 +1,45 @@
+// A fixture for the moment tests: defaults of a new project, empty working
+// grids, the program folder in a fresh temporary folder and an open report
+// section in it.
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "core/defaults.h"
+#include "core/design_data.h"
+#include "core/report_file.h"
+#include "support/scripted.h"
+#include "support/tempdir.h"
+
+namespace testsupport {
+
+class MomentsTest : public testing::Test {
+protected:
+    void SetUp() override {
+        core::ResetState();
+        core::InitData();
+        core::D().Work.MomWork = {};
+        core::D().Path.WorkDir = dir_.path();
+        core::D().Pres.FigCnt = 0;
+        os_.SetNow(2024, 3, 15, 14, 5, 9);
+        ASSERT_EQ(core::CurrentReport().Open(dir_.path(), "K3.pdt", "部材力"), 0);
+    }
+    void TearDown() override {
+        core::CurrentReport().Abandon();
+        core::D().Path.WorkDir.clear();
+    }
+
+    // The report body written so far (title and stamp lines left out).
+    std::vector<std::string> Body() const {
+        const auto& all = core::CurrentReport().Lines();
+        return std::vector<std::string>(all.begin() + 2, all.end());
+    }
+
+    Scripted os_;
+    TempDir dir_;
+};
+
+}  // namespace testsupport
