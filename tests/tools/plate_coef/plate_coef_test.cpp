@@ -56,27 +56,18 @@ std::vector<FileLine> ReadTableFile() {
     return lines;
 }
 
-// A table of the file: X rows 0..2, Y rows 0..2, points 0..8.
-struct FileTable {
-    int kind = 0;
-    double ratio = 0;
-    int loadKind = 0;
-    double x[3][9] = {};
-    double y[3][9] = {};
-};
-
-std::vector<FileTable> ReadTables() {
+std::vector<CoefTable> ReadTables() {
     const std::vector<FileLine> lines = ReadTableFile();
-    std::vector<FileTable> tables;
+    std::vector<CoefTable> tables;
     for (size_t i = 0; i + 6 <= lines.size(); i += 6) {
-        FileTable t;
+        CoefTable t;
         t.kind = lines[i].kind;
         t.ratio = lines[i].ratio;
         t.loadKind = lines[i].loadKind;
         for (int r = 0; r < 3; ++r) {
             for (int k = 0; k < 9; ++k) {
-                t.x[r][k] = lines[i + r].c[k];
-                t.y[r][k] = lines[i + 3 + r].c[k];
+                t.coefX[r][k] = lines[i + r].c[k];
+                t.coefY[r][k] = lines[i + 3 + r].c[k];
             }
         }
         tables.push_back(t);
@@ -84,8 +75,8 @@ std::vector<FileTable> ReadTables() {
     return tables;
 }
 
-const FileTable* FindTable(const std::vector<FileTable>& tables, int kind, double ratio, int loadKind) {
-    for (const FileTable& t : tables) {
+const CoefTable* FindTable(const std::vector<CoefTable>& tables, int kind, double ratio, int loadKind) {
+    for (const CoefTable& t : tables) {
         if (t.kind == kind && std::fabs(t.ratio - ratio) < 1e-9 && t.loadKind == loadKind) return &t;
     }
     return nullptr;
@@ -241,7 +232,7 @@ TEST(PlateSolver, MeshPutsEveryDivisionPointOnANode) {
 TEST(KhyoFile, HoldsEveryKindRatioAndLoadInOrder) {
     const std::vector<FileLine> lines = ReadTableFile();
     ASSERT_EQ(lines.size(), 194u * 6);
-    const std::vector<FileTable> tables = ReadTables();
+    const std::vector<CoefTable> tables = ReadTables();
     size_t i = 0;
     for (const plate_coef::TableKindInfo& k : plate_coef::kTableKinds) {
         for (int r = 0; r < k.ratioCount; ++r) {
@@ -268,11 +259,11 @@ TEST(KhyoFile, HoldsEveryKindRatioAndLoadInOrder) {
 }
 
 TEST(KhyoFile, PointsBeyondTheLastDivisionAreZero) {
-    for (const FileTable& t : ReadTables()) {
+    for (const CoefTable& t : ReadTables()) {
         for (int r = 0; r < 3; ++r) {
             for (int k = Divisions(t.kind) + 1; k < 9; ++k) {
-                EXPECT_EQ(t.x[r][k], 0.0);
-                EXPECT_EQ(t.y[r][k], 0.0);
+                EXPECT_EQ(t.coefX[r][k], 0.0);
+                EXPECT_EQ(t.coefY[r][k], 0.0);
             }
         }
     }
@@ -285,35 +276,35 @@ TEST(KhyoFile, PointsBeyondTheLastDivisionAreZero) {
 // clamped one, both moments vanish; across the free edge MX vanishes.
 TEST(KhyoFile, PlateTheoryIdentitiesHoldOnEveryEdge) {
     const double nu = 0.2;
-    const std::vector<FileTable> tables = ReadTables();
+    const std::vector<CoefTable> tables = ReadTables();
     ASSERT_EQ(tables.size(), 194u);
-    for (const FileTable& t : tables) {
+    for (const CoefTable& t : tables) {
         SCOPED_TRACE("kind " + std::to_string(t.kind) + " ratio " + std::to_string(t.ratio) + " load " +
                      std::to_string(t.loadKind));
         const int n = Divisions(t.kind);
         const bool freeEdge = t.kind <= 2;
         for (int k = 0; k <= n; ++k) {
-            EXPECT_NEAR(t.x[2][k], nu * t.y[2][k], kRoundSlack) << "point " << k + 1;
+            EXPECT_NEAR(t.coefX[2][k], nu * t.coefY[2][k], kRoundSlack) << "point " << k + 1;
         }
         for (int r = 0; r < 3; ++r) {
-            EXPECT_NEAR(t.y[r][0], nu * t.x[r][0], kRoundSlack) << "row " << r + 1;
+            EXPECT_NEAR(t.coefY[r][0], nu * t.coefX[r][0], kRoundSlack) << "row " << r + 1;
             if (freeEdge) {
                 if (r < 2) {
-                    EXPECT_EQ(t.x[r][n], 0.0) << "row " << r + 1;
+                    EXPECT_EQ(t.coefX[r][n], 0.0) << "row " << r + 1;
                 }
             } else {
-                EXPECT_NEAR(t.y[r][n], nu * t.x[r][n], kRoundSlack) << "row " << r + 1;
+                EXPECT_NEAR(t.coefY[r][n], nu * t.coefX[r][n], kRoundSlack) << "row " << r + 1;
             }
         }
-        EXPECT_EQ(t.x[2][0], 0.0);
-        EXPECT_EQ(t.y[2][0], 0.0);
-        EXPECT_EQ(t.x[2][n], 0.0);
-        EXPECT_EQ(t.y[2][n], 0.0);
+        EXPECT_EQ(t.coefX[2][0], 0.0);
+        EXPECT_EQ(t.coefY[2][0], 0.0);
+        EXPECT_EQ(t.coefX[2][n], 0.0);
+        EXPECT_EQ(t.coefY[2][n], 0.0);
         // Clamped edges hog, the middle of the plate sags.
-        EXPECT_LT(t.x[0][0], 0.0);
-        EXPECT_LT(t.y[2][n / 2], 0.0);
+        EXPECT_LT(t.coefX[0][0], 0.0);
+        EXPECT_LT(t.coefY[2][n / 2], 0.0);
         if (!freeEdge) {
-            EXPECT_GT(t.y[0][n / 2], 0.0);
+            EXPECT_GT(t.coefY[0][n / 2], 0.0);
         }
     }
 }
@@ -325,21 +316,21 @@ TEST(KhyoFile, TablesOfOnePlateAgreeWhereTheirPointsMeet) {
         int kindA, kindB;
     };
     const Pair pairs[] = {{3, 4}, {3, 5}, {4, 5}, {1, 2}};
-    const std::vector<FileTable> tables = ReadTables();
+    const std::vector<CoefTable> tables = ReadTables();
     int compared = 0;
     for (const Pair& p : pairs) {
         const int na = Divisions(p.kindA), nb = Divisions(p.kindB);
         for (double ratio : plate_coef::kTableRatios) {
             for (int load = 1; load <= 2; ++load) {
-                const FileTable* a = FindTable(tables, p.kindA, ratio, load);
-                const FileTable* b = FindTable(tables, p.kindB, ratio, load);
+                const CoefTable* a = FindTable(tables, p.kindA, ratio, load);
+                const CoefTable* b = FindTable(tables, p.kindB, ratio, load);
                 if (!a || !b) continue;
                 for (int ka = 0; ka <= na; ++ka) {
                     if ((ka * nb) % na != 0) continue;
                     const int kb = ka * nb / na;
                     for (int r = 0; r < 3; ++r) {
-                        EXPECT_EQ(a->x[r][ka], b->x[r][kb]);
-                        EXPECT_EQ(a->y[r][ka], b->y[r][kb]);
+                        EXPECT_EQ(a->coefX[r][ka], b->coefX[r][kb]);
+                        EXPECT_EQ(a->coefY[r][ka], b->coefY[r][kb]);
                         ++compared;
                     }
                 }
@@ -353,19 +344,19 @@ TEST(KhyoFile, TablesOfOnePlateAgreeWhereTheirPointsMeet) {
 // ratio under the same uniform load: its X moments along the middle line
 // are the Y moments across it.
 TEST(KhyoFile, TurnedFourEdgePlateGivesTheSameMoments) {
-    const std::vector<FileTable> tables = ReadTables();
-    const FileTable* half = FindTable(tables, 3, 0.5, 1);
-    const FileTable* twice = FindTable(tables, 3, 2.0, 1);
-    const FileTable* square = FindTable(tables, 3, 1.0, 1);
+    const std::vector<CoefTable> tables = ReadTables();
+    const CoefTable* half = FindTable(tables, 3, 0.5, 1);
+    const CoefTable* twice = FindTable(tables, 3, 2.0, 1);
+    const CoefTable* square = FindTable(tables, 3, 1.0, 1);
     ASSERT_TRUE(half && twice && square);
     // The two are solved on different half plates, so the last decimal may differ.
     const double slack = 0.0001 + 1e-9;
-    EXPECT_NEAR(half->x[0][2], twice->y[0][2], slack);  // centre
-    EXPECT_NEAR(half->y[0][2], twice->x[0][2], slack);
-    EXPECT_NEAR(half->x[0][0], twice->y[2][2], slack);  // middle of the long edges
-    EXPECT_NEAR(half->y[2][2], twice->x[0][0], slack);  // middle of the short edges
-    EXPECT_NEAR(square->x[0][0], square->y[2][2], slack);
-    EXPECT_NEAR(square->x[1][2], square->y[0][1], slack);  // (1/2, 1/4) and (1/4, 1/2)
+    EXPECT_NEAR(half->coefX[0][2], twice->coefY[0][2], slack);  // centre
+    EXPECT_NEAR(half->coefY[0][2], twice->coefX[0][2], slack);
+    EXPECT_NEAR(half->coefX[0][0], twice->coefY[2][2], slack);  // middle of the long edges
+    EXPECT_NEAR(half->coefY[2][2], twice->coefX[0][0], slack);  // middle of the short edges
+    EXPECT_NEAR(square->coefX[0][0], square->coefY[2][2], slack);
+    EXPECT_NEAR(square->coefX[1][2], square->coefY[0][1], slack);  // (1/2, 1/4) and (1/4, 1/2)
 }
 
 // The committed file is what the generator writes now, and a mesh half as
