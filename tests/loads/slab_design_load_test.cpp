@@ -459,6 +459,79 @@ TEST_F(BreakwaterTest, DesignatedSegmentByHand) {
     EXPECT_EQ(W.Seg[1].OrdAlt[1], 0.0);
 }
 
+// Every case number of both methods takes the live load, the water level and
+// the calm reaction of its own tide level.
+TEST_F(BreakwaterTest, TideLevelOfEveryCase) {
+    core::InputData& in = core::D().Inp;
+    in.DesignCond.RoomSurch = {0.0, 5.0, 7.0, 9.0};
+    in.Level[12] = 1.5;  // H.W.L
+    in.Level[13] = 0.5;  // L.W.L
+    in.Level[11] = 1.0;  // arbitrary tide
+    for (int c = 1; c <= 19; ++c) in.SlabReaction[c][0] = {50.0, 50.0, 11.0, 2};
+    in.SlabReaction[17][0] = {100.0, 100.0, 11.0, 2};
+    in.SlabReaction[18][0] = {110.0, 110.0, 11.0, 2};
+    in.SlabReaction[19][0] = {120.0, 120.0, 11.0, 2};
+    struct Tide {
+        double dead;   // -(242.0 + live load)
+        double hydro;  // (level + 14.0) × 10.1
+        double calm;   // calm reaction of the tide
+    };
+    const Tide tides[] = {{0, 0, 0}, {-247.0, 156.55, 100.0}, {-249.0, 146.45, 110.0},
+                          {-251.0, 151.5, 120.0}};
+    struct Case {
+        int caseNo, tide;
+        bool limitState;
+    };
+    const Case cases[] = {
+        {1, 1, true},  {2, 2, true},  {3, 3, true},  {5, 1, true},  {6, 2, true},
+        {7, 3, true},  {9, 1, true},  {10, 2, true}, {11, 3, true}, {13, 1, true},
+        {14, 2, true}, {15, 3, true}, {17, 1, true}, {18, 2, true}, {19, 3, true},
+        {1, 1, false}, {2, 2, false}, {3, 3, false}, {5, 1, false}, {6, 2, false},
+        {7, 3, false},
+    };
+    const core::WorkData& w = core::D().Work;
+    for (const Case& c : cases) {
+        const int rc = c.limitState ? loads::SetSectionLoad(c.caseNo, 0)
+                                    : loads::SetSectionLoadKyo(c.caseNo, 0);
+        ASSERT_EQ(rc, 0);
+        const Tide& t = tides[c.tide];
+        EXPECT_NEAR(w.LoadWork[20], t.dead, 1e-9) << c.caseNo << " " << c.limitState;
+        EXPECT_NEAR(w.LoadWork[21], t.hydro, 1e-9) << c.caseNo << " " << c.limitState;
+        EXPECT_NEAR(w.SlabLdDead.Seg[1].Ord[0], t.dead, 1e-9) << c.caseNo;
+        EXPECT_NEAR(w.SlabLdHydro.Seg[2].Ord[1], t.hydro, 1e-9) << c.caseNo;
+        if (c.limitState)
+            EXPECT_NEAR(w.SlabLdReactCalm.Seg[1].Ord[0], t.calm, 1e-9) << c.caseNo;
+    }
+}
+
+// The section parallel to the face line of a head caisson: no footings, the
+// uplift over the whole section.
+TEST_F(BreakwaterTest, HeadDirectionByHand) {
+    core::DesignData& d = core::D();
+    d.Opt.HeadCaissonFlg = 1;
+    core::InputData& in = d.Inp;
+    // One room: wall centre lines at 0.2 and 4.6 m, section 4.8 m.
+    in.SlabReaction[17][1] = {150.0, 150.0, 4.8, 2};
+    // R' = 54 + 40x.
+    in.SlabReaction[1][1] = {246.0, 54.0, 4.8, 1};
+    // U = 48 - 10x.
+    in.Uplift[1][1] = 48.0;
+    in.UpliftInner[1][1] = 0.0;
+    SetUpCalc();
+    ASSERT_EQ(loads::SetSectionLoad(1, 1), 0);
+    const core::WorkData& w = d.Work;
+    EXPECT_NEAR(w.SlabSectionLen[1], 4.8, 1e-12);
+    // D + F + R = -247 + 156.55 + 150 = 59.55 everywhere.
+    ExpectOrds(w.SlabLdDesignCalm, {{0, 59.55, 59.55}, {1, 59.55, 59.55}, {2, 59.55, 59.55}},
+               "calm design");
+    ExpectOrds(w.SlabLdReactDelta, {{0, -96, -88}, {1, -88, 88}, {2, 88, 96}}, "ΔR");
+    ExpectOrds(w.SlabLdComposite, {{0, 11.55, 17.55}, {1, 17.55, 149.55}, {2, 149.55, 155.55}},
+               "W'");
+    // W = γΔR ΔR + 1.2 D\D0 + 1.3 U, γΔR 0.8 where ΔR is downward.
+    ExpectOrds(w.SlabLdDesign, {{0, 57.06, 60.86}, {1, 60.86, 179.66}, {2, 179.66, 186.66}},
+               "W");
+}
+
 TEST_F(BreakwaterTest, CalmCaseIsThePermanentLoad) {
     ASSERT_EQ(loads::SetSectionLoad(17, 0), 0);
     const core::WorkData& w = core::D().Work;
