@@ -1,6 +1,7 @@
 #include "tools/plate_coef/coef_tables.h"
 
 #include "core/format.h"
+#include "moments/plate_table.h"
 #include "tools/plate_coef/plate_solver.h"
 
 #include <algorithm>
@@ -10,11 +11,16 @@
 
 namespace plate_coef {
 
-const double kTableRatios[21] = {0.3,  0.4,  0.5,  0.75, 1.0,  1.25, 1.5,  1.75, 2.0,  2.25, 2.5,
-                                 2.75, 3.0,  3.25, 3.5,  3.75, 4.0,  4.25, 4.5,  4.75, 5.0};
+using moments::kPlateRatioCount;
+using moments::kPlateRatios;
+using moments::kQuarteredRatioCount;
 
 const TableKindInfo kTableKinds[5] = {
-    {1, true, 6, 21}, {2, true, 8, 21}, {3, false, 4, 13}, {4, false, 6, 21}, {5, false, 8, 21},
+    {1, true, 6, kPlateRatioCount},
+    {2, true, 8, kPlateRatioCount},
+    {3, false, 4, kQuarteredRatioCount},
+    {4, false, 6, kPlateRatioCount},
+    {5, false, 8, kPlateRatioCount},
 };
 
 std::vector<CoefTable> TablesForRatio(bool freeEdge, double ratio, const GenerateOptions& options) {
@@ -72,12 +78,12 @@ std::vector<CoefTable> GenerateTables(const GenerateOptions& options) {
     };
     std::vector<Job> jobs;
     for (bool freeEdge : {true, false}) {
-        for (int i = 0; i < 21; ++i) jobs.push_back({freeEdge, i, {}});
+        for (int i = 0; i < kPlateRatioCount; ++i) jobs.push_back({freeEdge, i, {}});
     }
     std::atomic<size_t> next{0};
     auto worker = [&]() {
         for (size_t j = next++; j < jobs.size(); j = next++) {
-            jobs[j].result = TablesForRatio(jobs[j].freeEdge, kTableRatios[jobs[j].ratioIndex], options);
+            jobs[j].result = TablesForRatio(jobs[j].freeEdge, kPlateRatios[jobs[j].ratioIndex], options);
         }
     };
     const int threadCount = std::max(1, options.threads);

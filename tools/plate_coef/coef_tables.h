@@ -19,10 +19,8 @@
 
 namespace plate_coef {
 
-// The side ratios LX / LY of the tables. The four-edge tables of 4
-// divisions cover the first 13 (up to 3.0).
-extern const double kTableRatios[21];
-
+// The tables of a kind cover the first ratioCount side ratios of the
+// program's list (moments::kPlateRatios).
 struct TableKindInfo {
     int kind;
     bool freeEdge;  // three edges clamped, the edge of point n + 1 free

@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "core/textfile.h"
+#include "moments/plate_table.h"
 #include "tools/plate_coef/coef_tables.h"
 #include "tools/plate_coef/plate_solver.h"
 
@@ -239,7 +240,7 @@ TEST(KhyoFile, HoldsEveryKindRatioAndLoadInOrder) {
             for (int load = 1; load <= 2; ++load, ++i) {
                 ASSERT_LT(i, tables.size());
                 EXPECT_EQ(tables[i].kind, k.kind);
-                EXPECT_DOUBLE_EQ(tables[i].ratio, plate_coef::kTableRatios[r]);
+                EXPECT_DOUBLE_EQ(tables[i].ratio, moments::kPlateRatios[r]);
                 EXPECT_EQ(tables[i].loadKind, load);
                 // All six lines of a table carry the same head.
                 for (int l = 1; l < 6; ++l) {
@@ -320,7 +321,7 @@ TEST(KhyoFile, TablesOfOnePlateAgreeWhereTheirPointsMeet) {
     int compared = 0;
     for (const Pair& p : pairs) {
         const int na = Divisions(p.kindA), nb = Divisions(p.kindB);
-        for (double ratio : plate_coef::kTableRatios) {
+        for (double ratio : moments::kPlateRatios) {
             for (int load = 1; load <= 2; ++load) {
                 const CoefTable* a = FindTable(tables, p.kindA, ratio, load);
                 const CoefTable* b = FindTable(tables, p.kindB, ratio, load);
