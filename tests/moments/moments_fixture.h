@@ -53,4 +53,22 @@ protected:
     TempDir dir_;
 };
 
+// The same with the generated coefficient tables loaded and the plate
+// settings of the tests: eight divisions, the nearest table, the computed
+// four-edge tables, two decimals.
+class PlateTablesTest : public MomentsTest {
+protected:
+    void SetUp() override {
+        MomentsTest::SetUp();
+        LoadPlateTables();
+        auto& d = core::D();
+        d.Opt.MomDivCnt = 8;
+        d.Opt.LambdaSw = 1;
+        d.Opt.FourEdgeSw = 3;
+        d.Pres.LoadDecCnt = 2;
+        d.Pres.MomDecCnt = 2;
+        d.Pres.MomRoundUnit = 0.01;
+    }
+};
+
 }  // namespace testsupport

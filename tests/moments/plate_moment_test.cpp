@@ -122,19 +122,8 @@ double CoefX(const core::PlateCoefRec& t, int p, int row) { return t.Coef[9 * (r
 double CoefY(const core::PlateCoefRec& t, int p, int row) { return t.Coef[27 + 9 * (row - 1) + p]; }
 double R2(double v) { return core::RoundValue(v, 0.01); }
 
-class CalcPlateMomentTest : public testsupport::MomentsTest {
+class CalcPlateMomentTest : public testsupport::PlateTablesTest {
 protected:
-    void SetUp() override {
-        testsupport::MomentsTest::SetUp();
-        testsupport::LoadPlateTables();
-        auto& d = core::D();
-        d.Opt.MomDivCnt = 8;
-        d.Opt.LambdaSw = 1;
-        d.Opt.FourEdgeSw = 3;
-        d.Pres.LoadDecCnt = 2;
-        d.Pres.MomDecCnt = 2;
-        d.Pres.MomRoundUnit = 0.01;
-    }
     std::vector<std::string> Figures() const {
         std::vector<std::string> names;
         for (const auto& n : dir_.Names()) {

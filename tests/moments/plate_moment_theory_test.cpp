@@ -222,16 +222,11 @@ TEST(RitzPlateReference, ClampedSquarePlateUnderUniformLoad) {
 //   - 3 m by 4 m: λ = 0.75 has its own table; what is left is the four
 //     decimals of the coefficients (0.0001 q L² = 0.03 kN･m) and the
 //     accuracy of the tables themselves: 1 %.
-class SideWallTheoryTest : public testsupport::MomentsTest {
+class SideWallTheoryTest : public testsupport::PlateTablesTest {
 protected:
     void SetUp() override {
-        testsupport::MomentsTest::SetUp();
-        testsupport::LoadPlateTables();
-        auto& d = core::D();
-        d.Opt.MomDivCnt = 8;
-        d.Opt.LambdaSw = 2;
-        d.Opt.FourEdgeSw = 3;
-        d.Pres.MomRoundUnit = 0.01;
+        PlateTablesTest::SetUp();
+        core::D().Opt.LambdaSw = 2;  // interpolation between the tables
     }
 
     void Compare(int plateType, bool freeTop, double height, double width, double share) {
