@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "chk_sheet_project.h"
+#include "core/defaults.h"
 #include "core/design_data.h"
 #include "core/report_file.h"
 #include "support/cp932_lines.h"
@@ -104,6 +105,29 @@ TEST_F(ChkSheetTest, TitleAndStampLineComeFirst) {
     EXPECT_EQ(lines[0], "入力項目一覧");
     EXPECT_EQ(lines[1], "   0   1   1   0   0   0          ChkSheet.pdt");
     EXPECT_EQ(lines[2], "$N0 入力項目一覧");
+}
+
+// A new project: the defaults of every input and option, as the list shows them.
+TEST_F(ChkSheetTest, NewProjectListsTheDefaults) {
+    core::ResetState();
+    core::InitData();
+    D().Inp.DesignCond.TideName.clear();  // not reset: it carries over
+    D().Tbl.BarDia = {6, 10, 13, 16, 19, 22, 25, 29, 32, 35, 38, 41};
+    const std::vector<std::string> lines = Written();
+    for (const char* line :
+         {"00  1:限界状態設計法", "50  1:H19基準を採用", "35  0:K2=15/(f'c+20)+0.7を使用",
+          "60  1:Hmax／３を考慮", "60  0:H1/3／２を考慮", "30  1:ディープビームとして検討",
+          "40  1:浮遊時、静穏時を補正", "01  1:係船岸", "09     24.00", "82     22.60", "16      0.60",
+          "17  8", "18  3:20", "19  25", "20  13", "88  Jis", "02  2:四捨五入", "03  2:2桁", "04  2:2桁",
+          "70  法線直角方向側壁", "78  堤幹側", "48  2:台形分布荷重", "52  2:三辺＋四辺(比例配分)",
+          "20  ×", "21  ×", "62  ○", "76     196.0", "78      0.90", "82      30.0", "83    0.0035",
+          "30  0:使用限界で決定した箇所に表示(従来)", "93  1:公称直径を採用", "87  2:疲労限界の入力値を使用",
+          "89  1:交番する場合０にする", "00  1", "12     7.000", "16    10.000", "22     0.200", "26     0.200",
+          "$1  Chk4.pfm", "06  ○"}) {
+        EXPECT_TRUE(Has(lines, line)) << "missing [" << line << "]";
+    }
+    EXPECT_FALSE(Has(lines, "$0  Chk2-1.pfm"));
+    EXPECT_FALSE(Has(lines, "$1  Chk6.pfm"));
 }
 
 // ---- Conditions of single lines and blocks ------------------------------------------

@@ -1,0 +1,25 @@
+// Dynamic water pressure on a side wall in the earthquake state (H19
+// edition of the limit-state method), Westergaard's formula
+//     Pdw = 7/8 · k · γw · √(H · y)
+// with k the design seismic coefficient DynKh, γw the unit weight of sea
+// water, H the water depth down to the ground level DynGroundLevel and y
+// the depth of the point below the water surface.
+#pragma once
+
+namespace loads {
+
+// Pdw (kN/m2) at pointLevel for a water surface at waterLevel; 0 above the
+// surface, at it, below the ground level, and when the surface lies below
+// the ground level.
+double CalcDynWater(double waterLevel, double pointLevel);
+
+// The inner loads of one wall in the seismic state (as WriteInnerWater, no
+// wave) together with the dynamic water pressure and its resultant, and the
+// design load of the seismic state in LoadWork(70) (top) and (71) (bottom).
+// Arguments as for WriteInnerWater; frontLevel0 is the level of the check.
+// Fills SideLdLevelA .. E (both states), SideLdLevelPdw and SideLdLevelF(0).
+// Result 5, or -1 after a message when the acting width cannot carry the
+// load (the design load is then 0).
+int WriteDynWater(int wallNo, int kind, double frontLevel0, double frontLevel1, int dirNo);
+
+}  // namespace loads
