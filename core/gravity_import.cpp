@@ -520,6 +520,17 @@ void StoreHeader(const GravityScratch& s) {
     in.WaveHeight[1][1] = s.waveSvc;
 }
 
+// A fatigue or calm-state reaction into its four fields, with the Side
+// rule of breakwater files.
+void PutReaction(const ReactionItems& it, double& width, std::int16_t& side, double& larger,
+                 double& smaller) {
+    const SlabReactionRec rec = ToReaction(it, 1);
+    width = rec.Width;
+    side = rec.Side;
+    larger = rec.Value1;
+    smaller = rec.Value2;
+}
+
 void StoreLoads(const GravityScratch& s, int dir) {
     InputData& in = D().Inp;
     for (const auto& [row, rec] : s.reactions) in.SlabReaction[row][dir] = rec;
@@ -540,11 +551,8 @@ void StoreLoads(const GravityScratch& s, int dir) {
         const FatigueRank& r = s.ranks[i];
         fat.HD[k] = r.hd;
         if (r.crest) {
-            const SlabReactionRec c = ToReaction(r.crestReact, 1);
-            fat.CrestWidth[k] = c.Width;
-            fat.CrestSide[k] = c.Side;
-            fat.CrestReact1[k] = c.Value1;
-            fat.CrestReact2[k] = c.Value2;
+            PutReaction(r.crestReact, fat.CrestWidth[k], fat.CrestSide[k], fat.CrestReact1[k],
+                        fat.CrestReact2[k]);
             for (int j = 1; j <= r.crestProfile.count; ++j) {
                 fat.WavePos[k][j] = r.crestProfile.pos[j];
                 fat.WaveForce[k][j] = r.crestProfile.value[j];
@@ -552,21 +560,14 @@ void StoreLoads(const GravityScratch& s, int dir) {
             fat.CrestUplift[k] = r.crestUplift;
         }
         if (r.trough) {
-            const SlabReactionRec t = ToReaction(r.troughReact, 1);
-            fat.TroughWidth[k] = t.Width;
-            fat.TroughSide[k] = t.Side;
-            fat.TroughReact1[k] = t.Value1;
-            fat.TroughReact2[k] = t.Value2;
+            PutReaction(r.troughReact, fat.TroughWidth[k], fat.TroughSide[k], fat.TroughReact1[k],
+                        fat.TroughReact2[k]);
             fat.TroughUplift[k] = r.troughUplift;
         }
     }
     if (s.calm) {
-        const SlabReactionRec c = ToReaction(s.calmReact, 1);
         fat.TideLevel = s.calmTide;
-        fat.ReactWidth = c.Width;
-        fat.ReactSide = c.Side;
-        fat.React1 = c.Value1;
-        fat.React2 = c.Value2;
+        PutReaction(s.calmReact, fat.ReactWidth, fat.ReactSide, fat.React1, fat.React2);
     }
 }
 

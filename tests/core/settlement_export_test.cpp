@@ -3,14 +3,13 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <fstream>
-#include <iterator>
 #include <string>
 #include <vector>
 
 #include "core/design_data.h"
 #include "core/project_file_support.h"
 #include "support/cp932_lines.h"
+#include "support/golden_lines.h"
 #include "support/scripted.h"
 #include "support/tempdir.h"
 
@@ -19,21 +18,6 @@ using testsupport::ReadCp932Lines;
 using testsupport::TempDir;
 
 namespace {
-
-std::vector<std::string> GoldenLines(const std::string& name) {
-    std::ifstream in(std::string(CAISSON_SOURCE_DIR) + "/tests/core/golden/" + name, std::ios::binary);
-    EXPECT_TRUE(in.good()) << name;
-    const std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-    std::vector<std::string> lines;
-    size_t start = 0;
-    while (start < text.size()) {
-        size_t end = text.find('\n', start);
-        if (end == std::string::npos) end = text.size();
-        lines.push_back(text.substr(start, end - start));
-        start = end + 1;
-    }
-    return lines;
-}
 
 // Bar arrangement of the standard direction by a rule the golden file was
 // worked out from; the head-direction table holds other values, which the
@@ -101,7 +85,7 @@ protected:
 TEST_F(SettlementExportTest, ExchangeFileOfATwoRoomCaisson) {
     SetProject();
     ASSERT_EQ(core::WriteSettlementData(), 0);
-    const std::vector<std::string> expected = GoldenLines("settlement_two_rooms.FTR");
+    const std::vector<std::string> expected = testsupport::GoldenLines("core", "settlement_two_rooms.FTR");
     const std::vector<std::string> written = ReadCp932Lines(dir_, "岸壁A.FTR");
     ASSERT_EQ(written.size(), expected.size());
     for (size_t i = 0; i < expected.size(); ++i)
