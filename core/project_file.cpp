@@ -4,6 +4,7 @@
 #include <initializer_list>
 #include <string_view>
 
+#include "core/bar_series.h"
 #include "core/companion_file.h"
 #include "core/defaults.h"
 #include "core/design_data.h"
@@ -161,17 +162,6 @@ void DataItems::SkipLines(int count) {
 fs::path ProjectBase(const fs::path& dataPath) {
     const std::string text = PathToUtf8(dataPath);
     return Utf8ToPath(text.size() >= 4 ? text.substr(0, text.size() - 4) : std::string());
-}
-
-std::int16_t GetDiaIndex(std::int16_t dia, std::int16_t standardSw) {
-    static constexpr std::int16_t kJis[] = {6, 10, 13, 16, 19, 22, 25, 29, 32, 35, 38, 41};
-    static constexpr std::int16_t kTcvn[] = {10, 12, 14, 16, 18, 20, 22, 25, 28, 32};
-    const std::int16_t* sizes = standardSw == 0 ? kJis : kTcvn;
-    const int count = standardSw == 0 ? 12 : 10;
-    for (int i = 0; i < count - 1; ++i) {
-        if (dia <= sizes[i]) return static_cast<std::int16_t>(i);
-    }
-    return static_cast<std::int16_t>(count - 1);
 }
 
 // ===========================================================================
@@ -724,8 +714,8 @@ void TransferInputs(DataItems& s, int v, DesignData& d) {
     if (v <= 2) s.E();
     s.EndLine();
     if (v <= 19) {
-        in.BarSizeMax = GetDiaIndex(in.BarSizeMax, d.Opt.RebarStdSw);
-        in.BarSizeMin = GetDiaIndex(in.BarSizeMin, d.Opt.RebarStdSw);
+        in.BarSizeMax = static_cast<std::int16_t>(GetDiaIndex(in.BarSizeMax, d.Opt.RebarStdSw));
+        in.BarSizeMin = static_cast<std::int16_t>(GetDiaIndex(in.BarSizeMin, d.Opt.RebarStdSw));
     }
 
     TransferWaveHeights(s, v, d);  // 41

@@ -124,10 +124,4 @@ int ReadDataFile();
 // overwrite the newer file with these defaults.
 int OpenDataFile(const std::filesystem::path& path);
 
-// Position of a bar diameter (mm) in the diameter list of a bar standard
-// (0 JIS, otherwise TCVN): the smallest listed diameter not below it, the
-// last position above the largest. Old project files held the bar-size
-// limits as diameters.
-std::int16_t GetDiaIndex(std::int16_t dia, std::int16_t standardSw);
-
 }  // namespace core

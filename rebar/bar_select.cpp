@@ -6,7 +6,7 @@
 #include "core/design_data.h"
 #include "core/rounding.h"
 #include "platform/platform.h"
-#include "rebar/bar_series.h"
+#include "core/bar_series.h"
 
 namespace rebar {
 
@@ -67,14 +67,6 @@ double GetBarArea(int dia1, int dia2, int classNo) {
         if ((e.Dia1 == dia1 && e.Dia2 == dia2) || (e.Dia1 == dia2 && e.Dia2 == dia1)) return e.Area;
     }
     return 0.0;
-}
-
-int GetDiaIndex(int dia, int standardSw) {
-    const BarSeries s = GetBarSeries(standardSw);
-    for (int i = 0; i < s.count; ++i) {
-        if (dia <= s.bars[i].dia) return i;
-    }
-    return s.count - 1;
 }
 
 double GetMaxBarRatio() {

@@ -2,6 +2,8 @@
 // about bar sizes.
 #pragma once
 
+#include "core/bar_series.h"
+
 #include <string>
 
 namespace rebar {
@@ -22,7 +24,7 @@ double GetBarArea(int dia1, int dia2, int classNo);
 // Position of a diameter in the series of a bar standard (0 JIS, otherwise
 // TCVN): the smallest size not below dia; above the largest size the last
 // position. 0 for a diameter of 0.
-int GetDiaIndex(int dia, int standardSw);
+using core::GetDiaIndex;
 
 // Maximum reinforcement ratio pmax = 0.75 pb of the limit-state method for
 // the current materials.

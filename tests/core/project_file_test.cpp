@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "core/bar_series.h"
 #include "core/companion_file.h"
 #include "core/defaults.h"
 #include "core/design_data.h"

@@ -10,7 +10,7 @@
 #include "core/defaults.h"
 #include "core/design_data.h"
 #include "rebar/bar_select.h"
-#include "rebar/bar_series.h"
+#include "core/bar_series.h"
 #include "rebar/newtek_file.h"
 #include "support/scripted.h"
 
@@ -37,7 +37,7 @@ protected:
     // The diameter series of a bar standard, as the main window sets it.
     static void UseStandard(int standardSw) {
         core::DesignData& d = core::D();
-        const rebar::BarSeries series = rebar::GetBarSeries(standardSw);
+        const core::BarSeries series = core::GetBarSeries(standardSw);
         for (int i = 0; i < series.count; ++i)
             d.Tbl.BarDia[i] = static_cast<std::int16_t>(series.bars[i].dia);
         d.Tbl.BarDiaCnt = static_cast<std::int16_t>(series.count);

@@ -5,7 +5,7 @@
 #include <cstdlib>
 
 #include "core/textfile.h"
-#include "rebar/bar_series.h"
+#include "core/bar_series.h"
 
 namespace bar_combo {
 
@@ -35,16 +35,16 @@ bool ComesFirst(const Candidate& a, const Candidate& b) {
 }  // namespace
 
 std::vector<ComboLine> MakeClassLines(int standardSw, int spacing) {
-    const rebar::BarSeries series = rebar::GetBarSeries(standardSw);
+    const core::BarSeries series = core::GetBarSeries(standardSw);
     std::vector<Candidate> cands;
     for (int i = 0; i < series.count; ++i) {
-        const rebar::NominalBar& a = series.bars[i];
+        const core::NominalBar& a = series.bars[i];
         Candidate single;
         single.pos1 = i;
         single.line = {spacing, a.dia, 0, ToHundredths(a.area * 100.0 / spacing)};
         cands.push_back(single);
         for (int j = i; j < series.count; ++j) {
-            const rebar::NominalBar& b = series.bars[j];
+            const core::NominalBar& b = series.bars[j];
             Candidate pair;
             pair.pos1 = i;
             pair.pos2 = j;

@@ -9,7 +9,7 @@
 #include <string>
 #include <utility>
 
-#include "rebar/bar_series.h"
+#include "core/bar_series.h"
 #include "support/tempdir.h"
 #include "tools/bar_combo/bar_combo_table.h"
 
@@ -74,9 +74,9 @@ TEST(BarComboTable, TcvnNominalAreas) {
         {10, 78.5}, {12, 113.1}, {14, 153.9}, {16, 201.1}, {18, 254.5},
         {20, 314.2}, {22, 380.1}, {25, 490.9}, {28, 615.8}, {32, 804.2},
     };
-    for (int i = 0; i < rebar::kTcvnBarCnt; ++i) {
-        EXPECT_EQ(rebar::kTcvnBars[i].dia, published[i].first);
-        EXPECT_NEAR(rebar::kTcvnBars[i].area, published[i].second, 0.05) << published[i].first;
+    for (int i = 0; i < core::kTcvnBarCnt; ++i) {
+        EXPECT_EQ(core::kTcvnBars[i].dia, published[i].first);
+        EXPECT_NEAR(core::kTcvnBars[i].area, published[i].second, 0.05) << published[i].first;
     }
 }
 
@@ -85,7 +85,7 @@ TEST(BarComboTable, TcvnNominalAreas) {
 // nothing to exchange.
 TEST(BarComboTable, EveryClassHoldsEachCombinationOnceInAscendingOrder) {
     for (int standardSw : {0, 1}) {
-        const rebar::BarSeries series = rebar::GetBarSeries(standardSw);
+        const core::BarSeries series = core::GetBarSeries(standardSw);
         for (int spacing : bar_combo::kSpacings) {
             SCOPED_TRACE(testing::Message() << "standard " << standardSw << " @" << spacing);
             std::vector<ComboLine> lines = bar_combo::MakeClassLines(standardSw, spacing);

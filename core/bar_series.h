@@ -9,7 +9,7 @@
 
 #include <numbers>
 
-namespace rebar {
+namespace core {
 
 struct NominalBar {
     int dia;      // size designation = nominal diameter in mm (13 for D13)
@@ -46,7 +46,17 @@ constexpr BarSeries GetBarSeries(int standardSw) {
     return {kJisBars, kJisBarCnt};
 }
 
+// Position of a bar size in its series: the first listed size not below
+// `dia`, the largest size for anything bigger.
+constexpr int GetDiaIndex(int dia, int standardSw) {
+    const BarSeries s = GetBarSeries(standardSw);
+    for (int i = 0; i < s.count; ++i) {
+        if (dia <= s.bars[i].dia) return i;
+    }
+    return s.count - 1;
+}
+
 static_assert(sizeof(kJisBars) / sizeof(kJisBars[0]) == kJisBarCnt);
 static_assert(sizeof(kTcvnBars) / sizeof(kTcvnBars[0]) == kTcvnBarCnt);
 
-}  // namespace rebar
+}  // namespace core
