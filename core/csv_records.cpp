@@ -87,6 +87,23 @@ bool ReadCsvRecord(TextReader& in, const std::vector<CsvCell>& cells, CsvError& 
     return true;
 }
 
+bool ReadCsvSingle(TextReader& in, std::string& item, CsvError& err) {
+    const int line = in.LineNumber();
+    if (in.Eof() || !in.ReadItem(item)) {
+        err = {line, "ファイルが途中で終わっています"};
+        return false;
+    }
+    std::string more;
+    while (in.LineNumber() == line && !in.Eof()) {
+        if (!in.ReadItem(more)) break;
+        if (!Trimmed(more).empty()) {
+            err = {line, "項目が1個より多くあります"};
+            return false;
+        }
+    }
+    return true;
+}
+
 bool SkipCsvLine(TextReader& in, CsvError& err) {
     const int line = in.LineNumber();
     std::string rest;

@@ -50,6 +50,9 @@ bool ReadCsvItems(TextReader& in, int count, std::vector<std::string>& items, Cs
 // Reads one record laid out as `cells` and stores its numbers and labels.
 // On failure nothing of the record is stored.
 bool ReadCsvRecord(TextReader& in, const std::vector<CsvCell>& cells, CsvError& err);
+// Reads a line that holds one item. Empty items after it are allowed, as a
+// spreadsheet pads short lines with commas.
+bool ReadCsvSingle(TextReader& in, std::string& item, CsvError& err);
 // Skips one whole line (whatever it holds); fails only at the end of file.
 bool SkipCsvLine(TextReader& in, CsvError& err);
 

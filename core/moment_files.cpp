@@ -345,9 +345,10 @@ int ReadMomentFile(const std::filesystem::path& given, const MomentFileKind& k) 
 
     const int blockLine = in.LineNumber();
     int lastBlock = 0;
-    if (!ReadCsvItems(in, 1, items, err)) return refuse(err);
-    if (!ParseCsvWhole(items[0], lastBlock) || lastBlock < 0 || lastBlock > 1)
-        return refuse({blockLine, "ブロック数「" + items[0] + "」が0または1ではありません"});
+    std::string blocks;
+    if (!ReadCsvSingle(in, blocks, err)) return refuse(err);
+    if (!ParseCsvWhole(blocks, lastBlock) || lastBlock < 0 || lastBlock > 1)
+        return refuse({blockLine, "ブロック数「" + blocks + "」が0または1ではありません"});
     if (lastBlock != (D().Opt.DesignMethodSw != 0 ? 1 : 0))
         return refuse({blockLine, "設計法がファイルを作成したときと異なります"});
 

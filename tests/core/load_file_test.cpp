@@ -242,6 +242,16 @@ TEST_F(LoadFileTest, ReadBackRestoresEveryValueItHolds) {
     EXPECT_EQ(w.SlabLoadPara[36].Seg[0].CaseLabel, "x");
 }
 
+TEST_F(LoadFileTest, AFileSavedByASpreadsheetReadsTheSame) {
+    ASSERT_EQ(core::WriteLoadFile("Pattern.csv"), 0);
+    WriteCp932Lines(dir, "Saved.csv",
+                    testsupport::AsSpreadsheetSaves(ReadCp932Lines(dir, "Pattern.csv"), 15));
+    Scramble();
+    ASSERT_EQ(core::ReadLoadFile(dir / "Saved.csv", 0), 0);
+    ASSERT_EQ(core::WriteLoadFile("Again.csv"), 0);
+    EXPECT_EQ(dir.Read("Again.csv"), dir.Read("Pattern.csv"));
+}
+
 TEST_F(LoadFileTest, OuterLoadsAreReadAsMagnitudes) {
     ASSERT_EQ(core::WriteLoadFile("Pattern.csv"), 0);
     std::vector<std::string> lines = ReadCp932Lines(dir, "Pattern.csv");

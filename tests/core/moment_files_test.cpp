@@ -241,6 +241,21 @@ TEST_F(MomentFileTest, UnchangedFilesRestoreMagnitudesAndLabels) {
     }
 }
 
+TEST_F(MomentFileTest, AFileSavedByASpreadsheetReadsTheSame) {
+    for (int p = 0; p <= 9; ++p)
+        for (int r = 0; r <= 5; ++r)
+            for (int m = 0; m <= 82; ++m)
+                for (int c = 0; c <= 4; ++c) Mom(p, r, m, c) = std::fabs(Mom(p, r, m, c));
+    ASSERT_EQ(core::WriteWallMomentFile("MoSoku.csv", 1), 0);
+    WriteCp932Lines(dir, "A1MoSoku.csv",
+                    testsupport::AsSpreadsheetSaves(ReadCp932Lines(dir, "MoSoku.csv"), 15));
+    Scramble(-99);
+    os.QueueMsgBox(plat::ID_OK, kWallQuestion);
+    ASSERT_EQ(core::ReadWallMomentFile(dir / "A1MoSoku.csv"), 1);
+    ASSERT_EQ(core::WriteWallMomentFile("Again.csv", 1), 0);
+    EXPECT_EQ(dir.Read("Again.csv"), dir.Read("MoSoku.csv"));
+}
+
 TEST_F(MomentFileTest, EditsAreAppliedByFlagAndMemberNumber) {
     ASSERT_EQ(core::WriteSlabMomentFile("MoTei.csv", 1), 0);
     const std::vector<std::string> good = ReadCp932Lines(dir, "MoTei.csv");
@@ -370,6 +385,7 @@ TEST_F(MomentFileTest, DamagedOrForeignFilesAreRefusedAndChangeNothing) {
          [](auto&) {}, [] { D().Opt.MomDivCnt = 6; }},
         {"another design method", 2, "設計法", [](auto&) {}, [] { D().Opt.DesignMethodSw = 0; }},
         {"a block count that is no block count", 2, "ブロック数「2」", [](auto& l) { l[1] = "2"; }},
+        {"a second item beside the block count", 2, "1個より多く", [](auto& l) { l[1] = "1,2"; }},
         {"a newer version", 1, "版3", [](auto& l) { l[0] = WithItem(l[0], 2, "3"); }},
         {"the slab file given as wall file", 1, "モーメントインポートファイル側壁",
          [](auto& l) { l[0] = WithItem(l[0], 0, "\"モーメントインポートファイル底版\""); }},

@@ -37,4 +37,20 @@ inline void WriteCp932Lines(const TempDir& dir, const std::string& name,
     dir.Write(name, core::Utf8ToCp932(text));
 }
 
+// The lines as a spreadsheet saves them again: no quotes, and every line
+// padded with commas to `items` items.
+inline std::vector<std::string> AsSpreadsheetSaves(std::vector<std::string> lines, size_t items) {
+    for (std::string& l : lines) {
+        std::string plain;
+        for (char ch : l)
+            if (ch != '"') plain += ch;
+        size_t count = 1;
+        for (char ch : plain)
+            if (ch == ',') ++count;
+        while (count++ < items) plain += ",";
+        l = plain;
+    }
+    return lines;
+}
+
 }  // namespace testsupport
