@@ -235,16 +235,9 @@ void Help_Click(CommandView& view, int index) {
     switch (index) {
         case 0: OpenManual(kManualFile); break;
         case 1: OpenManual(kOverviewFile); break;
-        case 3: view.ShowVersionWindow(); break;
         case 5: ShowUpdateHistory(); break;
         case 6: RunUpdater(view); break;
-        case 7: {
-            core::StateData& s = core::D().State;
-            s.VerCheckFlg = !s.VerCheckFlg;
-            view.SetVersionCheckMark(s.VerCheckFlg);
-            break;
-        }
-        default: break;  // separators
+        default: break;
     }
 }
 

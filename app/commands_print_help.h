@@ -34,10 +34,6 @@ public:
     // A request to close the main window; the close question applies and
     // its Cancel keeps the window open.
     virtual void CloseMainWindow() = 0;
-    // The version window, modal.
-    virtual void ShowVersionWindow() = 0;
-    // The check mark of the start-up option item of the Help menu.
-    virtual void SetVersionCheckMark(bool checked) = 0;
 };
 
 // Companion programs and documents of the program folder.
@@ -62,7 +58,10 @@ void Kaju_import_Click(CommandView& view);
 // 重力式からデータをインポート: index 0 all data, 1 the head direction's
 // external forces.
 void data_import_Click(CommandView& view, int index);
-// The Help menu by item index 0 to 7.
+// The Help items that open a document or run the updater: 0 the manual,
+// 1 the product overview, 5 the update history, 6 the updater. The version
+// window (3) and the start-up option (7) belong to the main window itself;
+// other indices do nothing.
 void Help_Click(CommandView& view, int index);
 
 // The document or address line 7 of the update information file names,

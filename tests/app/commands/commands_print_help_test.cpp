@@ -48,10 +48,6 @@ public:
         log_.push_back(e ? "enable" : "disable");
     }
     void CloseMainWindow() override { log_.push_back("close"); }
-    void ShowVersionWindow() override { log_.push_back("version window"); }
-    void SetVersionCheckMark(bool checked) override {
-        log_.push_back(std::string("check mark ") + (checked ? "1" : "0"));
-    }
 
 private:
     Log& log_;
@@ -347,11 +343,11 @@ TEST_F(CommandsTest, ManualsAreOpenedFromTheProgramFolder) {
     }
 }
 
-TEST_F(CommandsTest, VersionWindowCheckMarkAndSeparators) {
-    D().State.VerCheckFlg = false;
-    for (int index : {3, 7, 7, 2, 4}) app::Help_Click(view_, index);
-    EXPECT_EQ(log_, (Log{"version window", "check mark 1", "check mark 0"}));
-    EXPECT_FALSE(D().State.VerCheckFlg);
+TEST_F(CommandsTest, SeparatorsAndTheWindowsOwnItemsDoNothingHere) {
+    for (int index : {2, 3, 4, 7, 8}) app::Help_Click(view_, index);
+    EXPECT_TRUE(log_.empty());
+    EXPECT_TRUE(os_.openedDocuments.empty());
+    EXPECT_TRUE(os_.processes.empty());
 }
 
 // The update information file with `line7` as its seventh line.
