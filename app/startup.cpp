@@ -6,7 +6,7 @@
 #include "core/design_data.h"
 #include "core/textfile.h"
 #include "platform/platform.h"
-#include "rebar/bar_series.h"
+#include "core/bar_series.h"
 #include "rebar/newtek_file.h"
 
 namespace fs = std::filesystem;
@@ -63,7 +63,7 @@ std::string ReadSysVer() {
 
 int SetBarStandardData(int standardSw) {
     core::DesignData& d = core::D();
-    const rebar::BarSeries series = rebar::GetBarSeries(standardSw);
+    const core::BarSeries series = core::GetBarSeries(standardSw);
     d.Tbl.BarDia = {};
     d.Tbl.BarArea = {};
     for (int i = 0; i < series.count; ++i) {
