@@ -1,31 +1,26 @@
 #include <QApplication>
-#include <QMainWindow>
-#include <QScreen>
-#include <QString>
 
+#include "app/main_window.h"
+#include "app/startup.h"
 #include "platform/platform.h"
 #include "platform/qt/qt_platform.h"
 
 int main(int argc, char* argv[]) {
-    QApplication app(argc, argv);
+    QApplication qtApp(argc, argv);
     plat::qt::QtPlatform platform;
     plat::qt::InstallQtPlatform(platform);
 
-    // One running program per user: a second start says so and ends before
-    // it touches anything.
-    if (!plat::Plat().instance->TryAcquire()) {
-        plat::MsgBox("このアプリケーションは既に起動しています。",
-                     plat::MB_OK | plat::MB_ICONSTOP, "ロードエラー");
-        return 0;
-    }
+    // The program folder holds the tables, the version file and the
+    // companion programs; every relative file name resolves there.
+    const std::filesystem::path programDir =
+        plat::qt::PathFromQ(QCoreApplication::applicationDirPath());
 
-    QMainWindow w;
-    w.setWindowTitle(QString::fromStdString(plat::Plat().appTitle) + " -無題");
-    w.resize(800, 600);
-    if (const QScreen* screen = QGuiApplication::primaryScreen()) {
-        const QRect s = screen->geometry();
-        w.move(s.x() + (s.width() - w.width()) / 2, s.y() + (s.height() - w.height()) / 2);
-    }
-    w.show();
-    return app.exec();
+    // One running program per user (a second start says so and ends before
+    // it touches anything), then the optional update check.
+    if (!app::StartProgram(programDir)) return 0;
+
+    app::frmMain mainWindow;
+    if (mainWindow.Form_Load(programDir) < 0) return 1;
+    mainWindow.show();
+    return qtApp.exec();
 }

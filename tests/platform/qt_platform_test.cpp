@@ -11,30 +11,13 @@
 
 #include <chrono>
 
+#include "support/qt_app.h"
 #include "support/tempdir.h"
 
 using namespace plat::qt;
 using testsupport::TempDir;
 
 namespace {
-
-class QtAppEnvironment : public ::testing::Environment {
-public:
-    void SetUp() override {
-        if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
-        app_ = new QApplication(argc_, argv_);
-    }
-    void TearDown() override { delete app_; }
-
-private:
-    int argc_ = 1;
-    char name_[16] = "test_platform";
-    char* argv_[2] = {name_, nullptr};
-    QApplication* app_ = nullptr;
-};
-
-[[maybe_unused]] ::testing::Environment* const g_qtEnv =
-    ::testing::AddGlobalTestEnvironment(new QtAppEnvironment);
 
 void WriteScript(const TempDir& dir, const std::string& name, const std::string& body) {
     dir.Write(name, "#!/bin/sh\n" + body + "\n");

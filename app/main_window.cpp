@@ -1,0 +1,355 @@
+#include "app/main_window.h"
+
+#include <QAction>
+#include <QActionGroup>
+#include <QCloseEvent>
+#include <QGuiApplication>
+#include <QMenuBar>
+#include <QScreen>
+#include <QStatusBar>
+#include <QTabWidget>
+#include <QToolBar>
+#include <QVBoxLayout>
+
+#include <functional>
+#include <vector>
+
+#include "app/splash.h"
+#include "app/startup.h"
+#include "app/version_window.h"
+#include "core/design_data.h"
+#include "platform/qt/qt_platform.h"
+
+namespace app {
+
+namespace {
+
+using plat::qt::ToQ;
+
+// A menu item: object name and caption; caption "-" is a separator.
+struct ItemDef {
+    const char* name;
+    const char* caption;
+};
+
+struct MenuDef {
+    const char* name;
+    const char* caption;
+    std::vector<ItemDef> items;
+};
+
+const std::vector<MenuDef>& Menus() {
+    static const std::vector<MenuDef> menus = {
+        {"mnuFile", "ファイル(&F)",
+         {{"new_data", "新規作成(&N)"},
+          {"open_data", "開く(&O)"},
+          {"save_data", "上書き保存(&S)"},
+          {"addsave_data", "名前を付けて保存(&A)"},
+          {"", "-"},
+          {"Kaju_import", "荷重ファイルをインポート(&K)"},
+          {"data_import(0)", "重力式からデータをインポート(&G)"},
+          {"data_import(1)", "重力式から堤頭方向の外力データをインポート(&J)"},
+          {"", "-"},
+          {"pdt_print", "帳票印刷(&P)"},
+          {"mnuRecentFile(0)", "-"},
+          {"mnuRecentFile(1)", "RecentFile1"},
+          {"mnuRecentFile(2)", "RecentFile2"},
+          {"mnuRecentFile(3)", "RecentFile3"},
+          {"mnuRecentFile(4)", "RecentFile4"},
+          {"mnuRecentFile(5)", "RecentFile5"},
+          {"", "-"},
+          {"dov_end", "システムの終了(&X)"}}},
+        {"mnuInputMenu", "入力(&I)",
+         {{"mnuInput(1)", "設計条件(&S)"},
+          {"mnuInput(2)", "堤体寸法(&T)"},
+          {"mnuInput(3)", "外力(&G)"},
+          {"mnuInput(5)", "安全係数(&A)"},
+          {"mnuInput(6)", "疲労限界(&H)"}}},
+        {"mnuKeisan", "計算(&K)",
+         {{"mnuKeiChou(1)", "自動配筋(&A)"},
+          {"mnuKeiChou(2)", "修正配筋(&R)"},
+          {"mnuKeiChou2", "自動配筋ルール付加(&B)"}}},
+        {"mnuHEditMenu", "配筋編集(&E)", {{"mnuHEdit", "配筋編集(&E)"}}},
+        {"mnuKentou", "検討(&C)", {{"mnu不等", "不等沈下(&F)"}}},
+        {"mnuHelp", "ヘルプ(&H)",
+         {{"Help(0)", "操作説明(&H)"},
+          {"Help(1)", "商品概説(&G)"},
+          {"Help(2)", "-"},
+          {"Help(3)", "ﾊﾞｰｼﾞｮﾝ情報(&A)"},
+          {"Help(4)", "-"},
+          {"Help(5)", "更新履歴の確認"},
+          {"Help(6)", "最新バージョンの確認"},
+          {"Help(7)", "起動時に最新バージョンをチェック"}}},
+    };
+    return menus;
+}
+
+// Toolbar1: the input groups; Toolbar2: the commands ("" = separator).
+const char* const kToolbar1[] = {"設計条件", "堤体寸法", "外力", "配筋編集", "安全係数", "疲労限界"};
+const char* const kToolbar2[] = {"新規", "開く",     "上書き保存", "", "自動配筋ルール付加", "自動配筋",
+                                 "修正配筋", "", "印刷", "", "ヘルプ"};
+
+// The six input tab groups and the captions of their pages.
+struct GroupDef {
+    const char* name;
+    std::vector<const char*> pages;
+};
+const GroupDef kGroups[] = {
+    {"ST1", {"設計条件(1)", "設計条件(2)", "設計条件(3)", "設計条件(4)", "設計条件(5)",
+             "設計条件(6)", "限界"}},
+    {"ST2", {"堤体寸法（1）", "堤体寸法（2）"}},
+    {"ST3", {"揚圧力", "底版反力", "波圧", "土圧", "載荷重", "動水圧"}},
+    {"ST4", {"係数１", "係数２", "係数３"}},
+    {"ST5", {"配筋編集(1)", "配筋編集(2)"}},
+    {"ST6", {"最大波高", "最大波高除く各波高", "最大波高－堤頭側", "最大波高以外－堤頭側"}},
+};
+
+// Which group a Toolbar1 button or an input-menu item shows.
+int GroupOfButton(int index) {
+    switch (index) {
+        case 1: return 1;
+        case 2: return 2;
+        case 3: return 3;
+        case 4: return 5;
+        case 5: return 4;
+        case 6: return 6;
+        default: return 0;
+    }
+}
+
+// A menu caption as Qt shows it: "&" before a letter stays the mnemonic,
+// any other "&" (in a file path) is shown as it is.
+QString MenuText(const std::string& caption) {
+    QString text = ToQ(caption);
+    return text.replace("&", "&&");
+}
+
+}  // namespace
+
+frmMain::frmMain(QWidget* parent) : QMainWindow(parent) {
+    setObjectName("frmMain");
+    BuildMenus();
+    BuildToolbars();
+    BuildGroups();
+    auto* sb = new QStatusBar(this);
+    sb->setObjectName("SB1");
+    setStatusBar(sb);
+    SetCaption(plat::Plat().appTitle + " -" + kUntitled);
+}
+
+frmMain::~frmMain() = default;
+
+void frmMain::BuildMenus() {
+    const std::vector<std::pair<const char*, std::function<void()>>> handlers = {
+        {"new_data", [this] { new_data_Click(*this, state_); }},
+        {"open_data", [this] { open_data_Click(*this, state_); }},
+        {"save_data", [this] { save_data_Click(*this, state_); }},
+        {"addsave_data", [this] { addsave_data_Click(*this, state_); }},
+        {"dov_end", [this] { dov_end_Click(); }},
+        {"mnuInput(1)", [this] { mnuInput_Click(1); }},
+        {"mnuInput(2)", [this] { mnuInput_Click(2); }},
+        {"mnuInput(3)", [this] { mnuInput_Click(3); }},
+        {"mnuInput(5)", [this] { mnuInput_Click(5); }},
+        {"mnuInput(6)", [this] { mnuInput_Click(6); }},
+        {"mnuHEdit", [this] { mnuHEdit_Click(); }},
+        {"Help(3)", [this] { Help_Click(3); }},
+        {"Help(7)", [this] { Help_Click(7); }},
+    };
+    for (const MenuDef& m : Menus()) {
+        QMenu* menu = menuBar()->addMenu(ToQ(m.caption));
+        menu->setObjectName(m.name);
+        for (const ItemDef& it : m.items) {
+            QAction* a = std::string(it.caption) == "-" ? menu->addSeparator()
+                                                        : menu->addAction(ToQ(it.caption));
+            a->setObjectName(it.name);
+            for (const auto& h : handlers) {
+                if (std::string(h.first) == it.name) connect(a, &QAction::triggered, this, h.second);
+            }
+        }
+    }
+    for (int i = 0; i <= kRecentFileItems; ++i) {
+        recentItems_[i] = findChild<QAction*>(QString("mnuRecentFile(%1)").arg(i));
+        recentItems_[i]->setVisible(false);
+        if (i > 0) {
+            connect(recentItems_[i], &QAction::triggered, this,
+                    [this, i] { mnuRecentFile_Click(*this, state_, i); });
+        }
+    }
+    findChild<QAction*>("Help(7)")->setCheckable(true);
+}
+
+void frmMain::BuildToolbars() {
+    auto* tb2 = addToolBar("Toolbar2");
+    tb2->setObjectName("Toolbar2");
+    tb2->setMovable(false);
+    for (int i = 1; i <= 11; ++i) {
+        const std::string text = kToolbar2[i - 1];
+        QAction* a = text.empty() ? tb2->addSeparator() : tb2->addAction(ToQ(text));
+        a->setObjectName(QString("Toolbar2.Buttons(%1)").arg(i));
+        toolbar2_[i] = a;
+        connect(a, &QAction::triggered, this, [this, i] { Toolbar2_ButtonClick(i); });
+    }
+    addToolBarBreak();
+    auto* tb1 = addToolBar("Toolbar1");
+    tb1->setObjectName("Toolbar1");
+    tb1->setMovable(false);
+    auto* group = new QActionGroup(tb1);
+    group->setExclusive(true);
+    for (int i = 1; i <= 6; ++i) {
+        QAction* a = tb1->addAction(ToQ(kToolbar1[i - 1]));
+        a->setObjectName(QString("Toolbar1.Buttons(%1)").arg(i));
+        a->setCheckable(true);
+        group->addAction(a);
+        toolbar1_[i] = a;
+        connect(a, &QAction::triggered, this, [this, i] { Toolbar1_ButtonClick(i); });
+    }
+}
+
+void frmMain::BuildGroups() {
+    auto* area = new QWidget(this);
+    area->setObjectName("InputArea");
+    auto* layout = new QVBoxLayout(area);
+    layout->setContentsMargins(0, 0, 0, 0);
+    for (int n = 1; n <= 6; ++n) {
+        const GroupDef& g = kGroups[n - 1];
+        auto* tabs = new QTabWidget(area);
+        tabs->setObjectName(g.name);
+        for (const char* page : g.pages) tabs->addTab(new QWidget(tabs), ToQ(page));
+        tabs->setVisible(n == 1);
+        layout->addWidget(tabs);
+        groups_[n] = tabs;
+    }
+    setCentralWidget(area);
+}
+
+QAction* frmMain::ToolbarButton(int toolbar, int index) const {
+    if (toolbar == 1 && index >= 1 && index <= 6) return toolbar1_[index];
+    if (toolbar == 2 && index >= 1 && index <= 11) return toolbar2_[index];
+    return nullptr;
+}
+
+int frmMain::Form_Load(const std::filesystem::path& programDir) {
+    resize(800, 600);
+    if (const QScreen* screen = QGuiApplication::primaryScreen()) {
+        const QRect s = screen->availableGeometry();
+        move(s.x() + (s.width() - width()) / 2, s.y() + (s.height() - height()) / 2);
+    }
+    return LoadMainWindow(*this, state_, programDir);
+}
+
+void frmMain::ShowGroup(int n) {
+    if (n < 1 || n > 6) return;
+    for (int i = 1; i <= 6; ++i) {
+        if (i != n) groups_[i]->hide();
+    }
+    groups_[n]->show();
+}
+
+void frmMain::Toolbar1_ButtonClick(int index) {
+    if (index < 1 || index > 6) return;
+    toolbar1_[index]->setChecked(true);
+    curInputBtn_ = index;
+    if (index == 4) {
+        mnuHEdit_Click();
+    } else {
+        mnuInput_Click(index);
+    }
+}
+
+void frmMain::Toolbar2_ButtonClick(int index) {
+    switch (index) {
+        case 1: new_data_Click(*this, state_); break;
+        case 2: open_data_Click(*this, state_); break;
+        case 3: save_data_Click(*this, state_); break;
+        case 11: Help_Click(3); break;
+        default: break;
+    }
+}
+
+void frmMain::mnuInput_Click(int index) {
+    statusBar()->show();
+    if (index == 4) return;
+    ShowGroup(GroupOfButton(index));
+}
+
+void frmMain::mnuHEdit_Click() { ShowGroup(5); }
+
+void frmMain::Help_Click(int index) {
+    if (index == 3) {
+        frmAbout about(this);
+        about.exec();
+    } else if (index == 7) {
+        core::StateData& s = core::D().State;
+        s.VerCheckFlg = !s.VerCheckFlg;
+        SetVersionCheckMark(s.VerCheckFlg);
+    }
+}
+
+void frmMain::dov_end_Click() { close(); }
+
+void frmMain::closeEvent(QCloseEvent* event) {
+    if (!Form_QueryUnload(*this, state_)) {
+        event->ignore();
+        return;
+    }
+    UnloadMainWindow();
+    event->accept();
+}
+
+// ---- ShellView -------------------------------------------------------------
+
+void frmMain::SetCaption(const std::string& caption) { setWindowTitle(ToQ(caption)); }
+
+void frmMain::SetVersionCheckMark(bool checked) {
+    findChild<QAction*>("Help(7)")->setChecked(checked);
+}
+
+void frmMain::ShowSplash() {
+    splash_ = std::make_unique<frmSplash>();
+    if (const QScreen* screen = QGuiApplication::primaryScreen()) {
+        const QRect s = screen->availableGeometry();
+        splash_->move(s.x() + (s.width() - splash_->width()) / 2,
+                      s.y() + (s.height() - splash_->height()) / 2);
+    }
+    splash_->show();
+    splash_->repaint();
+}
+
+void frmMain::CloseSplash() {
+    if (splash_) splash_->close();
+    splash_.reset();
+}
+
+void frmMain::ShowRecentFileMenu(const RecentFileMenu& menu) {
+    for (int i = 0; i <= kRecentFileItems; ++i) {
+        if (i > 0) recentItems_[i]->setText(MenuText(menu.caption[i]));
+        recentItems_[i]->setVisible(menu.visible[i]);
+    }
+}
+
+void frmMain::SSTab_Set() {
+    for (int n = 1; n <= 6; ++n) {
+        groups_[n]->setCurrentIndex(0);
+        if (n > 1) groups_[n]->hide();
+    }
+    curInputBtn_ = 1;
+    toolbar1_[1]->setChecked(true);
+}
+
+// The screens are filled in by the input screens; until they exist the
+// shared data are all there is, so nothing is shown, nothing stored and
+// nothing differs.
+void frmMain::SetValue() {}
+void frmMain::GetValue() {}
+bool frmMain::ScreensDiffer() { return false; }
+
+void frmMain::ShowFirstInputGroup() { Toolbar1_ButtonClick(1); }
+
+void frmMain::SetResultCommands(bool modifiedCalc, bool rebarEdit) {
+    findChild<QAction*>("mnuKeiChou(2)")->setEnabled(modifiedCalc);
+    toolbar2_[7]->setEnabled(modifiedCalc);
+    findChild<QAction*>("mnuHEdit")->setEnabled(rebarEdit);
+    toolbar1_[4]->setEnabled(rebarEdit);
+}
+
+}  // namespace app

@@ -1,0 +1,48 @@
+// What the start-up and the file commands ask of the main window.
+//
+// The start-up sequence and the file commands run over the shared design
+// data without knowing about widgets: everything they need from the window
+// (its caption, the recent-file menu, the screens) goes through this
+// interface. The main window implements it; tests use a recording stand-in,
+// so the commands can be driven headless with the scripted platform.
+#pragma once
+
+#include <string>
+
+namespace app {
+
+struct RecentFileMenu;
+
+class ShellView {
+public:
+    virtual ~ShellView() = default;
+
+    virtual void SetCaption(const std::string& caption) = 0;
+    // The check mark of the start-up option item Help(7).
+    virtual void SetVersionCheckMark(bool checked) = 0;
+    // The splash window: shown without waiting and painted at once, then
+    // closed again.
+    virtual void ShowSplash() = 0;
+    virtual void CloseSplash() = 0;
+    // The recent-file items at the foot of the File menu follow `menu`.
+    virtual void ShowRecentFileMenu(const RecentFileMenu& menu) = 0;
+
+    // Lays out the six tab groups and resets their pages and lists. It
+    // touches no shared data: the state flags it would clear are cleared by
+    // ResetState, which always goes with it, and after an Open they hold
+    // what the companion file says.
+    virtual void SSTab_Set() = 0;
+    // The shared data shown on the screens.
+    virtual void SetValue() = 0;
+    // The screens stored into the shared data (GetValue mode 0).
+    virtual void GetValue() = 0;
+    // True when the screens differ from the shared data (GetValue mode 1).
+    virtual bool ScreensDiffer() = 0;
+    // Toolbar1 button 1 clicked by code: the design-condition group shown.
+    virtual void ShowFirstInputGroup() = 0;
+    // mnuKeiChou(2) with Toolbar2 button 7, and mnuHEdit with Toolbar1
+    // button 4, enabled or disabled.
+    virtual void SetResultCommands(bool modifiedCalc, bool rebarEdit) = 0;
+};
+
+}  // namespace app

@@ -1,0 +1,121 @@
+#include "app/startup.h"
+
+#include <system_error>
+
+#include "core/defaults.h"
+#include "core/design_data.h"
+#include "core/textfile.h"
+#include "platform/platform.h"
+#include "core/bar_series.h"
+#include "rebar/newtek_file.h"
+
+namespace fs = std::filesystem;
+
+namespace app {
+
+namespace {
+
+const char* const kSettings = "Settings";
+const char* const kVerCheckFlag = "VerCheckFlag";
+
+// "True"/"False" as the store holds them; a number counts as true when it
+// is not 0. Anything else is false, so a damaged value never starts the
+// updater.
+bool TextToBool(const std::string& text) {
+    std::string t;
+    for (char c : text) {
+        if (c != ' ') t += (c >= 'A' && c <= 'Z') ? static_cast<char>(c - 'A' + 'a') : c;
+    }
+    if (t == "true") return true;
+    if (t == "false" || t.empty()) return false;
+    size_t used = 0;
+    const double v = core::LeadingNumber(t, &used);
+    return used == t.size() && v != 0;
+}
+
+}  // namespace
+
+bool StartProgram(const fs::path& programDir) {
+    plat::Platform& os = plat::Plat();
+    if (!os.instance->TryAcquire()) {
+        plat::MsgBox(kAlreadyRunning, plat::MB_OK | plat::MB_ICONSTOP, "ロードエラー");
+        return false;
+    }
+    core::StateData& s = core::D().State;
+    s.VerCheckFlg = TextToBool(os.settings->GetSetting(kSettings, kVerCheckFlag, "False"));
+    if (s.VerCheckFlg) {
+        std::error_code ec;
+        fs::current_path(programDir, ec);
+        const plat::ProcessResult r =
+            os.processes->RunAndWait("AutoVerUp.exe", {}, programDir, plat::WaitStyle::PollNoPause);
+        if (r.started && r.exitCode == 3) return false;
+    }
+    return true;
+}
+
+std::string ReadSysVer() {
+    core::TextReader in;
+    if (!in.Open(core::ResolveNoCase(fs::current_path(), "SYSVER.DAT"))) return "";
+    std::string text;
+    if (!in.ReadItem(text)) return "";
+    return text;
+}
+
+int SetBarStandardData(int standardSw) {
+    core::DesignData& d = core::D();
+    const core::BarSeries series = core::GetBarSeries(standardSw);
+    d.Tbl.BarDia = {};
+    d.Tbl.BarArea = {};
+    for (int i = 0; i < series.count; ++i) {
+        d.Tbl.BarDia[i] = static_cast<std::int16_t>(series.bars[i].dia);
+        d.Tbl.BarArea[series.bars[i].dia] = series.bars[i].area;
+    }
+    d.Tbl.BarDiaCnt = static_cast<std::int16_t>(series.count);
+    const auto last = static_cast<std::int16_t>(series.count - 1);
+    if (d.Inp.BarSizeMax > last) d.Inp.BarSizeMax = last;
+    if (d.Inp.BarSizeMin > last) d.Inp.BarSizeMin = last;
+    return rebar::ReadNewTekFile(standardSw);
+}
+
+int LoadMainWindow(ShellView& view, ShellState& st, const fs::path& programDir) {
+    core::DesignData& d = core::D();
+    view.SetVersionCheckMark(d.State.VerCheckFlg);
+
+    d.Path.WorkDir = programDir;
+    std::error_code ec;
+    fs::current_path(programDir, ec);
+    d.Pres.SysVerText = ReadSysVer();
+
+    view.ShowSplash();
+    view.CloseSplash();
+
+    GetRecentFiles(st.recent);
+    view.ShowRecentFileMenu(st.recent);
+    // The dialogs start in the folder of the most recent project.
+    d.Path.DataBase = core::Utf8ToPath(FolderPart(st.recent.caption[1]));
+
+    view.SSTab_Set();
+    if (SetBarStandardData(d.Opt.RebarStdSw) < 0) return -1;
+
+    view.SetCaption(plat::Plat().appTitle + " -" + kUntitled);
+    d.Work.WaveCaseNo = 1;
+    d.Work.EarthCaseNo = 1;
+    core::ResetState();
+    core::InitData();
+    view.SetValue();
+    st.fileName = kUntitled;
+    view.ShowFirstInputGroup();
+    view.SetResultCommands(false, false);
+    RemoveOldOutputs();
+    return 0;
+}
+
+void UnloadMainWindow() {
+    const core::DesignData& d = core::D();
+    plat::Plat().settings->SaveSetting(kSettings, kVerCheckFlag,
+                                       d.State.VerCheckFlg ? "True" : "False");
+    std::error_code ec;
+    fs::current_path(d.Path.WorkDir, ec);
+}
+
+}  // namespace app
