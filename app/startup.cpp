@@ -7,6 +7,7 @@
 #include "core/textfile.h"
 #include "platform/platform.h"
 #include "core/bar_series.h"
+#include "rebar/khyo_file.h"
 #include "rebar/newtek_file.h"
 
 namespace fs = std::filesystem;
@@ -95,6 +96,9 @@ int LoadMainWindow(ShellView& view, ShellState& st, const fs::path& programDir) 
     d.Path.DataBase = core::Utf8ToPath(FolderPart(st.recent.caption[1]));
 
     view.SSTab_Set();
+    // Without its coefficient and bar tables the program cannot calculate:
+    // the loaders have said which file failed, and the program ends.
+    if (rebar::ReadKhyoFile() < 0) return -1;
     if (SetBarStandardData(d.Opt.RebarStdSw) < 0) return -1;
 
     view.SetCaption(plat::Plat().appTitle + " -" + kUntitled);

@@ -40,7 +40,8 @@ int SetBarStandardData(int standardSw);
 
 // The load sequence of the main window. `programDir` becomes WorkDir and
 // the current folder. Returns 0, or -1 when a table of the program folder
-// could not be loaded (its loader has shown why): the program must end.
+// ("Khyo.new", the bar-combination tables) could not be loaded (its loader
+// has shown why): the program must end.
 int LoadMainWindow(ShellView& view, ShellState& st, const std::filesystem::path& programDir);
 
 // After the main window closed: the start-up option stored, the current

@@ -139,15 +139,47 @@ TEST_F(StartupTest, VersionTextIsTheFirstItem) {
     EXPECT_EQ(app::ReadSysVer(), "1.2.3");
 }
 
-TEST_F(StartupTest, BadBarTableEndsTheProgram) {
-    fs::remove(prog.path() / "NewTek.Dat");
-    os.QueueMsgBox(plat::ID_OK);  // the loader names the file
+// A table the program cannot do without ends the start: its loader says
+// which, and nothing after the tables runs (no defaults shown, no old
+// report files removed).
+struct FatalTableCase {
+    const char* file;
+    const char* bytes;  // nullptr: the file is missing
+    std::string message;
+    std::string title;
+};
 
-    EXPECT_EQ(app::LoadMainWindow(view, st, prog.path()), -1);
+TEST_F(StartupTest, MissingOrDamagedTableEndsTheProgram) {
+    const std::string khyoMessage =
+        "Khyo.newファイルの読み込み失敗\rインストールが正常に行われていない可能性があります\r"
+        "プログラムを終了します";
+    const FatalTableCase cases[] = {
+        {"Khyo.new", nullptr, khyoMessage, "エラー"},
+        {"Khyo.new", "1,1,1,0.1,0.2\r\n", khyoMessage, "エラー"},  // cut short
+        {"NewTek.Dat", nullptr, "", ""},
+    };
+    for (const FatalTableCase& c : cases) {
+        SCOPED_TRACE(std::string(c.file) + (c.bytes ? " damaged" : " missing"));
+        testsupport::TempDir dir;
+        for (const auto& e : fs::directory_iterator(prog.path()))
+            fs::copy_file(e.path(), dir.path() / e.path().filename());
+        if (c.bytes) dir.Write(c.file, c.bytes);
+        else fs::remove(dir.path() / c.file);
+        dir.Write("K1.PDT", "x");
+        view.calls.clear();
+        const size_t boxes = os.msgBoxes.size();
+        os.QueueMsgBox(plat::ID_OK, c.message);
 
-    ASSERT_EQ(os.msgBoxes.size(), 1u);
-    // Nothing after the tables ran: no defaults shown, no files removed.
-    for (const std::string& call : view.calls) EXPECT_NE(call, "SetValue");
+        EXPECT_EQ(app::LoadMainWindow(view, st, dir.path()), -1);
+
+        ASSERT_EQ(os.msgBoxes.size(), boxes + 1);
+        if (!c.title.empty()) {
+            EXPECT_EQ(os.msgBoxes.back().title, c.title);
+            EXPECT_EQ(os.msgBoxes.back().style, plat::MB_OK | plat::MB_ICONSTOP);
+        }
+        for (const std::string& call : view.calls) EXPECT_NE(call, "SetValue");
+        EXPECT_TRUE(dir.Exists("K1.PDT"));
+    }
 }
 
 TEST_F(StartupTest, TcvnStandardKeepsBarLimitsInItsList) {
