@@ -13,6 +13,7 @@
 #include "core/design_data.h"
 #include "core/report_file.h"
 #include "support/cp932_lines.h"
+#include "support/golden_lines.h"
 #include "support/scripted.h"
 #include "support/tempdir.h"
 
@@ -25,18 +26,7 @@ namespace {
 const char* const kStampMark = "#STAMP#";
 
 std::vector<std::string> GoldenLines(const std::string& name) {
-    std::ifstream in(std::string(CAISSON_SOURCE_DIR) + "/tests/core/golden/" + name, std::ios::binary);
-    EXPECT_TRUE(in.good()) << name;
-    const std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-    std::vector<std::string> lines;
-    size_t start = 0;
-    while (start < text.size()) {
-        size_t end = text.find('\n', start);
-        if (end == std::string::npos) end = text.size();
-        lines.push_back(text.substr(start, end - start));
-        start = end + 1;
-    }
-    return lines;
+    return testsupport::GoldenLines("core", name);
 }
 
 class ChkSheetTest : public ::testing::Test {
