@@ -82,6 +82,13 @@ struct GravityScratch {
     ReactionItems calmReact;
 };
 
+// The integer part of an item: the largest integer not greater than it
+// (held within a range that no count or code of the file comes near).
+int IntPart(double v) {
+    const double f = std::floor(v);
+    return f < -1e9 ? -1000000000 : (f > 1e9 ? 1000000000 : static_cast<int>(f));
+}
+
 // Reads the items of a ".ksn" file and remembers the first fault with its
 // line. After a fault every read returns 0 or "" and changes nothing.
 class KsnReader {
@@ -172,11 +179,6 @@ public:
         return p;
     }
 
-    static int IntPart(double v) {
-        const double f = std::floor(v);
-        return f < -1e9 ? -1000000000 : (f > 1e9 ? 1000000000 : static_cast<int>(f));
-    }
-
     // An item read before as a text, taken as a number now.
     double ToNumber(const std::string& s, int line) {
         if (!Ok()) return 0;
@@ -196,7 +198,6 @@ private:
     CsvError err_;
 };
 
-int IntPart(double v) { return KsnReader::IntPart(v); }
 
 // A room list: count N, then N spans. End span and centre span by the rule
 // of the caisson's layout: centre 0 for 1 or 2 rooms, the second span for 3
@@ -404,9 +405,7 @@ bool ReadKsn(TextReader& in, GravityScratch& s, CsvError& err) {
         if (IntPart(trough.a) == 3 && IntPart(trough.c) == 1) {
             rank.trough = true;
             rank.troughReact = r.Reaction();
-            const int tline = in.LineNumber();
             const int m = IntPart(r.Num());
-            if (m > kMaxProfilePoints) r.Fail("波圧分布の点数が10を超えています", tline);
             for (int j = 1; j <= m && r.Ok(); ++j) r.Line();  // trough profile, not used
             rank.troughUplift = r.Num();
             r.Skip(2);
