@@ -14,6 +14,7 @@
 #include <functional>
 #include <vector>
 
+#include "app/main_window_commands.h"
 #include "app/splash.h"
 #include "app/startup.h"
 #include "app/version_window.h"
@@ -129,6 +130,7 @@ QString MenuText(const std::string& caption) {
 frmMain::frmMain(QWidget* parent) : QMainWindow(parent) {
     setObjectName("frmMain");
     BuildMenus();
+    ConnectCompanionCommands(*this);
     BuildToolbars();
     BuildGroups();
     auto* sb = new QStatusBar(this);
@@ -261,6 +263,7 @@ void frmMain::Toolbar2_ButtonClick(int index) {
         case 1: new_data_Click(*this, state_); break;
         case 2: open_data_Click(*this, state_); break;
         case 3: save_data_Click(*this, state_); break;
+        case 9: PrintReport(*this); break;
         case 11: Help_Click(3); break;
         default: break;
     }
@@ -282,6 +285,8 @@ void frmMain::Help_Click(int index) {
         core::StateData& s = core::D().State;
         s.VerCheckFlg = !s.VerCheckFlg;
         SetVersionCheckMark(s.VerCheckFlg);
+    } else {
+        HelpFromWindow(*this, index);
     }
 }
 

@@ -13,6 +13,7 @@
 #include "core/design_data.h"
 #include "core/report_file.h"
 #include "support/cp932_lines.h"
+#include "support/golden_lines.h"
 #include "support/scripted.h"
 #include "support/tempdir.h"
 
@@ -25,18 +26,7 @@ namespace {
 const char* const kStampMark = "#STAMP#";
 
 std::vector<std::string> GoldenLines(const std::string& name) {
-    std::ifstream in(std::string(CAISSON_SOURCE_DIR) + "/tests/core/golden/" + name, std::ios::binary);
-    EXPECT_TRUE(in.good()) << name;
-    const std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-    std::vector<std::string> lines;
-    size_t start = 0;
-    while (start < text.size()) {
-        size_t end = text.find('\n', start);
-        if (end == std::string::npos) end = text.size();
-        lines.push_back(text.substr(start, end - start));
-        start = end + 1;
-    }
-    return lines;
+    return testsupport::GoldenLines("core", name);
 }
 
 class ChkSheetTest : public ::testing::Test {
@@ -232,6 +222,32 @@ TEST_F(ChkSheetTest, LinesFollowTheirConditions) {
         for (const std::string& a : c.absent)
             EXPECT_FALSE(HasPrefix(lines, a)) << c.what << ": unexpected line starting [" << a << "]";
         for (const std::string& a : c.absentLines) EXPECT_FALSE(Has(lines, a)) << c.what << ": unexpected [" << a << "]";
+    }
+}
+
+// Option texts that neither golden project nor the defaults print: each
+// value is set on the breakwater project and its whole line looked up.
+TEST_F(ChkSheetTest, OptionTextsTheProjectsDoNotReach) {
+    struct Case {
+        std::int16_t core::OptionData::*option;
+        std::int16_t value;
+        const char* line;
+    } cases[] = {
+        {&core::OptionData::FootShearSw, 0, "30  0:棒部材として検討"},
+        {&core::OptionData::RebarPitchSw, 2, "18  2:30"},
+        {&core::OptionData::WallWidthSw, 3, "49  3:波圧－天端～、その他－内部水位～"},
+        {&core::OptionData::FourEdgeSw, 1, "52  1:三辺のみ"},
+        {&core::OptionData::FourEdgeSw, 3, "52  3:三辺＋四辺(計算値)"},
+        {&core::OptionData::FourEdgeSw, 4, "52  4:四辺のみ(比例配分)"},
+        {&core::OptionData::FootShearSecSw, 1, "57  1:ﾌｰﾁﾝｸﾞ幅"},
+        {&core::OptionData::FootConvexSw, 3, "58  3:凸を無視"},
+        {&core::OptionData::MarkSw, 1, "30  1:終局安全率＜使用ひび割れ幅比の箇所"},
+        {&core::OptionData::FatPhiSw, 2, "91  2:大きい方の径を採用"},
+    };
+    for (const Case& c : cases) {
+        chktest::SetBreakwaterHeadProject();
+        D().Opt.*c.option = c.value;
+        EXPECT_TRUE(Has(Written(), c.line)) << "missing [" << c.line << "]";
     }
 }
 

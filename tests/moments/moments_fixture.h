@@ -11,10 +11,21 @@
 #include "core/defaults.h"
 #include "core/design_data.h"
 #include "core/report_file.h"
+#include "rebar/khyo_file.h"
 #include "support/scripted.h"
 #include "support/tempdir.h"
 
 namespace testsupport {
+
+// The program's generated coefficient tables ("Khyo.new" of the
+// repository) in PlateCoef. The shared data's reset leaves the tables as
+// they are, as the program keeps them from start-up on.
+inline void LoadPlateTables() {
+    const std::filesystem::path keep = core::D().Path.WorkDir;
+    core::D().Path.WorkDir = std::filesystem::path(CAISSON_SOURCE_DIR) / "tables";
+    ASSERT_EQ(rebar::ReadKhyoFile(), 0);
+    core::D().Path.WorkDir = keep;
+}
 
 class MomentsTest : public testing::Test {
 protected:
@@ -40,6 +51,24 @@ protected:
 
     Scripted os_;
     TempDir dir_;
+};
+
+// The same with the generated coefficient tables loaded and the plate
+// settings of the tests: eight divisions, the nearest table, the computed
+// four-edge tables, two decimals.
+class PlateTablesTest : public MomentsTest {
+protected:
+    void SetUp() override {
+        MomentsTest::SetUp();
+        LoadPlateTables();
+        auto& d = core::D();
+        d.Opt.MomDivCnt = 8;
+        d.Opt.LambdaSw = 1;
+        d.Opt.FourEdgeSw = 3;
+        d.Pres.LoadDecCnt = 2;
+        d.Pres.MomDecCnt = 2;
+        d.Pres.MomRoundUnit = 0.01;
+    }
 };
 
 }  // namespace testsupport
