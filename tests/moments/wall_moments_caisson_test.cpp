@@ -7,7 +7,10 @@
 // 6.75/3.0 = 2.25, slab rooms 4.5/3.0 = 1.5, partitions as the walls; the
 // moments use the shorter span L. A load of a plate is split into a
 // uniform and a triangular part; each part gives M = coef x R(L·L·q) rounded
-// to 0.01, and the two parts add.
+// to 0.01, and the two parts add. The coefficients quoted below are those
+// of the tables (three edges fixed in six divisions for the walls and
+// partitions, four edges in quarters for the slab; uniform and triangular
+// load).
 #include <gtest/gtest.h>
 
 #include <memory>
