@@ -358,3 +358,87 @@ TEST_F(CalcPlateMomentTest, MissingTablesStopTheCalculation) {
     }
     testsupport::LoadPlateTables();
 }
+
+// The load cases of the plate types, each worked out by hand: the tables a
+// case must use, the parts q L² of the uniform and the triangular load, the
+// caption of each part block and whether the sum follows. Every moment of
+// rows 1 to 3 is then coefficient × q L², rounded to 0.01, and the sum of
+// the parts is rounded again.
+TEST_F(CalcPlateMomentTest, LoadCasesOfThePlateTypes) {
+    struct Part {
+        int loadKind;   // 0: no such part
+        double ql2;     // q L², rounded as the moments
+        const char* caption;
+    };
+    struct Row {
+        const char* what;
+        int type;
+        double LX, LY, P1, P2;
+        int tableKind;
+        double ratio;
+        Part uni, tri;
+        int points;
+        bool printed;
+    };
+    const Row rows[] = {
+        // Uniform 10 (the P2 edge), triangle 20 full at the P1 edge; L = 3.
+        {"type -4, trapezoid", -4, 3, 4, 30, 10, 5, 0.75, {1, 90, nullptr}, {2, 180, nullptr}, 9, false},
+        {"type 4, trapezoid", 4, 3, 4, 30, 10, 5, 0.75,
+         {1, 90, "01           (i)等分布荷重による断面力"},
+         {2, 180, "03           (ii)三角形分布荷重による断面力"}, 9, true},
+        // Triangle only, full at point 1; λ 0.8 takes the 0.75 table; L = 4.
+        {"type 1, triangle", 1, 4, 5, 0, 20, 2, 0.75, {0, 0, nullptr},
+         {2, 320, "01           三角形分布荷重による断面力"}, 9, true},
+        // Uniform only; four divisions whatever MomDivCnt is; L = 4.
+        {"type 2, uniform", 2, 4, 4, 12.5, 12.5, 3, 1.0,
+         {1, 200, "01           等分布荷重による断面力"}, {0, 0, nullptr}, 5, true},
+        // Three-edge plate, uniform -5 and triangle 15 full at the foot;
+        // LY shorter: L = 3.5, λ 4.5 / 3.5 = 1.29 takes the 1.25 table.
+        {"type 3, load changing sign", 3, 4.5, 3.5, -5, 10, 2, 1.25,
+         {1, -61.25, "01           (i)等分布荷重による断面力"},
+         {2, 183.75, "03           (ii)三角形分布荷重による断面力"}, 9, true},
+    };
+    for (const auto& r : rows) {
+        SCOPED_TRACE(r.what);
+        core::CurrentReport().Abandon();
+        ASSERT_EQ(core::CurrentReport().Open(dir_.path(), "K3.pdt", "x"), 0);
+        core::D().Work.MomWork = {};
+        core::D().Pres.FigCnt = 0;
+        ASSERT_EQ(moments::CalcPlateMoment(r.type, r.LX, r.LY, r.P1, r.P2, "L"), 0);
+        const auto& w0 = core::D().Work.MomWork[0];
+        const auto& w1 = core::D().Work.MomWork[1];
+        for (int row = 1; row <= 3; ++row) {
+            for (int p = 1; p <= r.points; ++p) {
+                SCOPED_TRACE(testing::Message() << "row " << row << " point " << p);
+                double uX = 0, uY = 0, tX = 0, tY = 0;
+                if (r.uni.loadKind) {
+                    const auto& t = Table(r.tableKind, r.ratio, 1);
+                    uX = R2(CoefX(t, p, row) * r.uni.ql2);
+                    uY = R2(CoefY(t, p, row) * r.uni.ql2);
+                }
+                if (r.tri.loadKind) {
+                    const auto& t = Table(r.tableKind, r.ratio, 2);
+                    tX = R2(CoefX(t, p, row) * r.tri.ql2);
+                    tY = R2(CoefY(t, p, row) * r.tri.ql2);
+                }
+                EXPECT_DOUBLE_EQ(w1.Cell[p][row].MX, uX);
+                EXPECT_DOUBLE_EQ(w1.Cell[p][row].MY, uY);
+                EXPECT_DOUBLE_EQ(w0.Cell[p][row].MX, r.tri.loadKind ? R2(tX + uX) : uX);
+                EXPECT_DOUBLE_EQ(w0.Cell[p][row].MY, r.tri.loadKind ? R2(tY + uY) : uY);
+            }
+        }
+        const auto body = Body();
+        EXPECT_EQ(body.empty(), !r.printed);
+        EXPECT_EQ(core::D().Pres.FigCnt, r.printed ? 1 : 0);
+        if (!r.printed) continue;
+        for (const Part* part : {&r.uni, &r.tri}) {
+            if (part->caption) EXPECT_TRUE(Has(body, part->caption)) << part->caption;
+        }
+        const bool both = r.uni.loadKind && r.tri.loadKind;
+        EXPECT_EQ(Has(body, "00            (i)+(ii)の合計"), both);
+        const int tables = static_cast<int>(std::count(body.begin(), body.end(), "$H  M表H.pfm"));
+        EXPECT_EQ(tables, both ? 2 : 1);
+        EXPECT_TRUE(Has(body, "01  " + std::to_string(r.points)));
+        EXPECT_FALSE(Has(body, "01  " + std::to_string(r.points + 1)));
+    }
+}
