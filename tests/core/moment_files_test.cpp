@@ -237,7 +237,9 @@ TEST_F(MomentFileTest, UnchangedFilesRestoreMagnitudesAndLabels) {
         EXPECT_EQ(Mom(2, 1, 13, 1), -99);
         EXPECT_EQ(Mom(2, 1, k.wall ? 51 : 1, 1), -99);
         EXPECT_EQ(Mom(2, 1, members[0], 3), -99);
-        if (k.method == 0) EXPECT_EQ(Mom(2, 1, members[0], 2), -99);
+        if (k.method == 0) {
+            EXPECT_EQ(Mom(2, 1, members[0], 2), -99);
+        }
     }
 }
 

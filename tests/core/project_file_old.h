@@ -38,7 +38,7 @@ struct OldProject {
     std::int16_t barMax = 6;  // as the file holds it (mm before version 20)
     std::int16_t barMin = 2;
     double footingWidth = 1.5;
-    std::vector<std::string> tide;  // line 11 items; empty = 1,0 alternating
+    std::vector<std::string> tide = {};  // line 11 items; empty = 1,0 alternating
 
     std::vector<std::string> Lines() const;
 };

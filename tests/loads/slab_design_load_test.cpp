@@ -499,8 +499,9 @@ TEST_F(BreakwaterTest, TideLevelOfEveryCase) {
         EXPECT_NEAR(w.LoadWork[21], t.hydro, 1e-9) << c.caseNo << " " << c.limitState;
         EXPECT_NEAR(w.SlabLdDead.Seg[1].Ord[0], t.dead, 1e-9) << c.caseNo;
         EXPECT_NEAR(w.SlabLdHydro.Seg[2].Ord[1], t.hydro, 1e-9) << c.caseNo;
-        if (c.limitState)
+        if (c.limitState) {
             EXPECT_NEAR(w.SlabLdReactCalm.Seg[1].Ord[0], t.calm, 1e-9) << c.caseNo;
+        }
     }
 }
 

@@ -114,7 +114,9 @@ TEST_F(SlabLoadTest, BottomReaction) {
             EXPECT_EQ(rec.Seg[c.breakSeg].OrdBreak, 40.0) << c.what;
         }
         for (int k = 0; k <= 3; ++k)
-            if (k != c.breakSeg) EXPECT_EQ(rec.Seg[k].XBreak, -10000.0) << c.what << " " << k;
+            if (k != c.breakSeg) {
+                EXPECT_EQ(rec.Seg[k].XBreak, -10000.0) << c.what << " " << k;
+            }
     }
 }
 

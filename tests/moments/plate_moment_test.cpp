@@ -432,7 +432,9 @@ TEST_F(CalcPlateMomentTest, LoadCasesOfThePlateTypes) {
         EXPECT_EQ(core::D().Pres.FigCnt, r.printed ? 1 : 0);
         if (!r.printed) continue;
         for (const Part* part : {&r.uni, &r.tri}) {
-            if (part->caption) EXPECT_TRUE(Has(body, part->caption)) << part->caption;
+            if (part->caption) {
+                EXPECT_TRUE(Has(body, part->caption)) << part->caption;
+            }
         }
         const bool both = r.uni.loadKind && r.tri.loadKind;
         EXPECT_EQ(Has(body, "00            (i)+(ii)の合計"), both);

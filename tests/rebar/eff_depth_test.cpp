@@ -286,9 +286,10 @@ TEST_F(EffDepthTest, HaunchAllowances) {
         for (const Cell& e : c.cells) {
             EXPECT_NEAR(Eff(e.p, e.r, e.loc, e.t), e.depth, 1e-9)
                 << "bit " << c.bit << " (" << e.p << "," << e.r << "," << e.loc << "," << e.t << ")";
-            if (e.thick >= 0)
+            if (e.thick >= 0) {
                 EXPECT_NEAR(Thick(e.p, e.r, e.loc, e.t), e.thick, 1e-9)
                     << "bit " << c.bit << " thickness (" << e.p << "," << e.r << "," << e.loc << ")";
+            }
         }
     }
 }

@@ -144,6 +144,8 @@ TEST(ViewerCommandLine, FolderFromArguments) {
         std::filesystem::path folder;
         bool ok = viewer::FolderFromArguments(c.args, cwd, folder);
         EXPECT_EQ(ok, c.ok) << c.args.join(",").toStdString();
-        if (c.ok) EXPECT_EQ(folder, c.folder) << c.args.join(",").toStdString();
+        if (c.ok) {
+            EXPECT_EQ(folder, c.folder) << c.args.join(",").toStdString();
+        }
     }
 }
