@@ -9,7 +9,7 @@
 #include "core/numeric.h"
 #include "core/report_file.h"
 #include "loads/wall_load_report.h"
-#include "rebar/layout.h"
+#include "loads/wall_load_summary.h"
 
 namespace loads {
 
@@ -122,17 +122,10 @@ void InnerFactors(int kind, double f[6]) {
     }
 }
 
+// The wave-trough section carries no wall name in its heading.
 std::string WallHeadingName(int wallNo, int kind) {
     if (std::abs(kind) == 3) return "";
-    const auto& pr = core::D().Pres;
-    const bool halves = rebar::GetLayoutPattern(1) > 1;
-    switch (wallNo) {
-        case 0: return halves ? pr.WallName[0] + pr.HeadTrunkName[0] : pr.WallName[0];
-        case 1: return pr.WallName[1];
-        case 2: return pr.WallName[2];
-        case 3: return halves ? pr.WallName[3] + pr.HeadTrunkName[1] : pr.WallName[3];
-        default: return "";
-    }
+    return GetWallCaption(wallNo);
 }
 
 // Design load of one state, before it is printed.
