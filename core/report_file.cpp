@@ -11,13 +11,8 @@ namespace core {
 
 namespace {
 
-std::string PathText(const std::filesystem::path& p) {
-    const std::u8string s = p.u8string();
-    return std::string(s.begin(), s.end());
-}
-
 void ShowWriteError(const std::filesystem::path& p) {
-    plat::MsgBox(PathText(p) + "書き込み中にエラー発生", plat::MB_OK | plat::MB_ICONEXCLAMATION);
+    plat::MsgBox(PathToUtf8(p) + "書き込み中にエラー発生", plat::MB_OK | plat::MB_ICONEXCLAMATION);
 }
 
 // A text as one line: line breaks are left out.

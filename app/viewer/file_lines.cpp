@@ -7,8 +7,7 @@
 namespace viewer {
 
 std::string Utf8FileName(const std::filesystem::path& path) {
-    std::u8string name = path.filename().u8string();
-    return std::string(name.begin(), name.end());
+    return core::PathToUtf8(path.filename());
 }
 
 // Lines are split here rather than by the item reader, because that one
