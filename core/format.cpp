@@ -179,8 +179,12 @@ std::string FormatNumNeg(int width, int decimals, double value) {
     return RightAlign(t, width);
 }
 
+std::string FormatLoad(double value) { return FormatNum(8, D().Pres.LoadDecCnt, value); }
+
+std::string FormatMoment(double value) { return FormatNum(8, D().Pres.MomDecCnt, value); }
+
 std::string FormatNumBracket(double value, int flag) {
-    const std::string n = FormatNum(8, D().Pres.MomDecCnt, value);
+    const std::string n = FormatMoment(value);
     return flag != 0 ? "(" + n + ")" : " " + n + " ";
 }
 

@@ -43,6 +43,12 @@ std::string FormatNum(int width, int decimals, const std::string& value);
 // brackets. Without room it is written as FormatNum writes it.
 std::string FormatNumNeg(int width, int decimals, double value);
 
+// A pressure or load in the reports' 8-character field with the decimals
+// of loads (LoadDecCnt), and a moment with the decimals of moments
+// (MomDecCnt), of the shared design data.
+std::string FormatLoad(double value);
+std::string FormatMoment(double value);
+
 // A moment value in 10 characters: FormatNum(8, MomDecCnt, value) between
 // round brackets when flag != 0, between two blanks when flag = 0, with the
 // decimals of moments of the shared design data.

@@ -52,6 +52,10 @@ double RoundValue(double value, double unit, int mode) {
     return RoundValueRule(value, unit, mode, D().Opt.RoundingSw);
 }
 
+double RoundLoad(double value) { return RoundValue(value, D().Pres.LoadRoundUnit); }
+
+double RoundMoment(double value) { return RoundValue(value, D().Pres.MomRoundUnit); }
+
 double RoundValueRule(double value, double unit, int mode, int roundingSw) {
     if (mode == RoundNone) return value;
 

@@ -30,6 +30,11 @@ constexpr int RoundingSwHalfUp = 2;    // 四捨五入: an exact half goes up (d
 // unit must not be zero.
 double RoundValue(double value, double unit, int mode = RoundProject);
 
+// A pressure or load rounded to the load unit LoadRoundUnit, and a moment
+// rounded to the moment unit MomRoundUnit, both by the project rule.
+double RoundLoad(double value);
+double RoundMoment(double value);
+
 // The same rounding with the project rule given explicitly (only mode 0
 // reads it; any value other than 1 behaves like 2).
 double RoundValueRule(double value, double unit, int mode, int roundingSw);

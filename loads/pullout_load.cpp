@@ -10,6 +10,7 @@
 #include "core/format.h"
 #include "core/numeric.h"
 #include "core/report_file.h"
+#include "core/rounding.h"
 #include "loads/wall_dynamic.h"
 #include "loads/wall_load_report.h"
 #include "loads/wall_water.h"
@@ -123,7 +124,6 @@ void FindBreakwaterSlabLoad() {
 
 double Larger(double first, double second) { return first >= second ? first : second; }
 
-std::string LoadNum(double v) { return core::FormatNum(8, core::D().Pres.LoadDecCnt, v); }
 std::string LenNum(int width, double v) { return core::FormatNum(width, 3, v); }
 
 // ---- Partition and side wall ----------------------------------------------
@@ -219,7 +219,7 @@ void WriteSideWallPullOut(int dirR, int kind) {
     // Once more, so that the records hold the governing diagram.
     RunCandidate(gov, kind, frontLevel);
     const double p = CheckLevelPressure();
-    const double Td = RL(L * p);
+    const double Td = core::RoundLoad(L * p);
     w.LoadWork[3] = Td;
 
     rep.Template(0, "k2-3-6-a1.pfm");
@@ -227,9 +227,9 @@ void WriteSideWallPullOut(int dirR, int kind) {
     rep.Field(1, LenNum(8, sp.L2));
     rep.Field(2, LenNum(8, L));
     rep.Template(0, "抜壁Td.pfm");
-    rep.Line("01 " + LoadNum(p));
+    rep.Line("01 " + core::FormatLoad(p));
     rep.Field(2, LenNum(7, L));
-    rep.Field(3, LoadNum(Td));
+    rep.Field(3, core::FormatLoad(Td));
     // The figure of the governing composite load belongs here once its
     // writer exists; nothing refers to a figure that is not written.
 
@@ -249,15 +249,15 @@ double WriteSlabLoad() {
     rep.Template(1, "2行.pfm");
     double load = 0;
     if (std::abs(w.PullOutValB - w.PullOutValA) >= 0.001) {
-        load = RL((w.PullOutValA + w.PullOutValB) / 2);
+        load = core::RoundLoad((w.PullOutValA + w.PullOutValB) / 2);
         rep.Template(0, "k2-3-6-c2.pfm");
-        rep.Field(0, LoadNum(w.PullOutValB));
-        rep.Field(1, LoadNum(w.PullOutValA));
-        rep.Field(2, LoadNum(load));
+        rep.Field(0, core::FormatLoad(w.PullOutValB));
+        rep.Field(1, core::FormatLoad(w.PullOutValA));
+        rep.Field(2, core::FormatLoad(load));
     } else {
         load = w.PullOutValB;
         rep.Template(0, "k2-3-6-c1.pfm");
-        rep.Field(0, LoadNum(load));
+        rep.Field(0, core::FormatLoad(load));
     }
     w.LoadWork[5] = load;
     return load;
@@ -298,16 +298,16 @@ void WriteSlabPullOut(int dirX, const PullOutPanel& panel, double load) {
         rep.Template(0, "k2-3-6-c3.pfm");
         rep.Field(0, label);
         rep.Field(3, LenNum(8, panel.LX));
-        rep.Field(4, LoadNum(load));
-        rep.Field(5, LoadNum(Td));
+        rep.Field(4, core::FormatLoad(load));
+        rep.Field(5, core::FormatLoad(Td));
         rep.Field(6, LenNum(8, panel.LY));
     } else {
         Td = PullOutForceT2(load, panel.LX);
         rep.Template(0, "k2-3-6-c4.pfm");
         rep.Field(0, label);
-        rep.Field(2, LoadNum(load));
+        rep.Field(2, core::FormatLoad(load));
         rep.Field(3, LenNum(8, panel.LX));
-        rep.Field(4, LoadNum(Td));
+        rep.Field(4, core::FormatLoad(Td));
     }
     auto& mf = d.Work.MemberForce[2 * dirX];
     mf.T = Td;
@@ -330,10 +330,10 @@ int GetGovCandidate(std::span<const double> values, std::span<const bool> comput
 
 double PullOutForceT1(double w, double LX, double LY) {
     if (LY <= 0) return 0;  // no panel, nothing to carry
-    return RL(w * LX * (1 - LX * LX / 3 / LY / LY));
+    return core::RoundLoad(w * LX * (1 - LX * LX / 3 / LY / LY));
 }
 
-double PullOutForceT2(double w, double LX) { return RL(2 * w * LX / 3); }
+double PullOutForceT2(double w, double LX) { return core::RoundLoad(2 * w * LX / 3); }
 
 void FindPullOutSlabLoad() {
     if (core::D().Opt.FacilitySw == 1) {

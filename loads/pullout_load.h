@@ -18,9 +18,9 @@
 namespace loads {
 
 // Slab pull-out force of a partition along the long side LY of a panel
-// LX × LY under the load w: Td = RL(w · LX · (1 − LX² / 3LY²)).
+// LX × LY under the load w: Td = RoundLoad(w · LX · (1 − LX² / 3LY²)).
 double PullOutForceT1(double w, double LX, double LY);
-// The same for a partition along the short side: Td = RL(2 · w · LX / 3).
+// The same for a partition along the short side: Td = RoundLoad(2 · w · LX / 3).
 double PullOutForceT2(double w, double LX);
 
 // The governing downward design load of the bottom slab: PullOutValA and

@@ -19,9 +19,6 @@ namespace {
 
 constexpr double kTol = 0.0001;
 
-double RL(double x) {
-    return core::RoundValue(x, core::D().Pres.LoadRoundUnit, core::RoundProject);
-}
 
 int Dir(int dirNo) { return dirNo == 0 ? 0 : 1; }
 
@@ -66,13 +63,13 @@ void SetRoomDeadLoad(double liveLoad) {
     const auto& g = in.DesignCond.UnitWt;
     const auto& dm = in.Dims;
     core::D().Work.LoadWork[20] =
-        -RL(g[2] * dm[19] + g[3] * dm[18] + g[7] * dm[20] + g[10] * dm[38] + g[1] * dm[13] + liveLoad);
+        -core::RoundLoad(g[2] * dm[19] + g[3] * dm[18] + g[7] * dm[20] + g[10] * dm[38] + g[1] * dm[13] + liveLoad);
 }
 
 // LoadWork(21): the hydrostatic pressure at the caisson bottom for a water level.
 void SetHydroPressure(double waterLevel) {
     const core::InputData& in = core::D().Inp;
-    core::D().Work.LoadWork[21] = RL((waterLevel - in.Level[3]) * in.DesignCond.UnitWt[5]);
+    core::D().Work.LoadWork[21] = core::RoundLoad((waterLevel - in.Level[3]) * in.DesignCond.UnitWt[5]);
 }
 
 // LoadWork(30..33): the submerged self weight of the footings at the first
@@ -83,10 +80,10 @@ void SetFootingWeights(int dirNo) {
     if (f.Kind == 0) return;
     const double g = in.DesignCond.UnitWt[1] - in.DesignCond.UnitWt[5];
     auto& lw = core::D().Work.LoadWork;
-    lw[30] = -RL(g * f.TipHeight[0]);
-    lw[31] = -RL(g * f.RootHeight[0]);
-    lw[32] = -RL(g * f.RootHeight[1]);
-    lw[33] = -RL(g * f.TipHeight[1]);
+    lw[30] = -core::RoundLoad(g * f.TipHeight[0]);
+    lw[31] = -core::RoundLoad(g * f.RootHeight[0]);
+    lw[32] = -core::RoundLoad(g * f.RootHeight[1]);
+    lw[33] = -core::RoundLoad(g * f.TipHeight[1]);
 }
 
 // The added load on room i. Both entries act when they name the same room.
@@ -119,9 +116,9 @@ void BuildDeadLoad(core::SlabLoadRec& rec, int dirNo, const FootPoints& footSurc
         const double v = lw[20] - ExtraRoomLoad(i, sec.n);
         rec.Seg[i].Ord = {v, v};
     }
-    if (sec.foot0) rec.Seg[0].Ord = {lw[30] - RL(footSurch[1]), lw[31] - RL(footSurch[2])};
+    if (sec.foot0) rec.Seg[0].Ord = {lw[30] - core::RoundLoad(footSurch[1]), lw[31] - core::RoundLoad(footSurch[2])};
     if (sec.foot1)
-        rec.Seg[sec.Last()].Ord = {lw[32] - RL(footSurch[3]), lw[33] - RL(footSurch[4])};
+        rec.Seg[sec.Last()].Ord = {lw[32] - core::RoundLoad(footSurch[3]), lw[33] - core::RoundLoad(footSurch[4])};
 }
 
 // F: LoadWork(21) under the rooms, none under a footing.
@@ -190,7 +187,7 @@ void CombineTerms(core::SlabLoadRec& dst, const core::SlabLoadRec& react,
                 if (t.uplift && sec.WithoutUplift(i)) continue;
                 sum += t.factor * TermAt(t, i, j, atBreak, xBreak);
             }
-            core::SegOrd(dst.Seg[i], j) = RL(sum);
+            core::SegOrd(dst.Seg[i], j) = core::RoundLoad(sum);
         }
     }
 }
@@ -217,7 +214,7 @@ void MarkUpliftBreak(core::SlabLoadRec& uplift, const core::SlabLoadRec& react, 
     const double a = w.FootAdjA[Dir(dirNo)];
     const double bEnd = w.FootAdjB[Dir(dirNo)];
     const double x = react.Seg[b].XBreak;
-    uplift.Seg[b].OrdBreak = RL(u1 - (x - a) / (bEnd - a) * (u1 - u2));
+    uplift.Seg[b].OrdBreak = core::RoundLoad(u1 - (x - a) / (bEnd - a) * (u1 - u2));
     uplift.Seg[b].XBreak = x;
     uplift.BreakSegNo = react.BreakSegNo;
 }
@@ -355,8 +352,8 @@ void CalcSlabDesignLoad(int dirNo) {
         const int last = Section(dirNo).Last();
         for (int i = 0; i <= last; ++i)
             for (int j = 0; j <= 1; ++j) {
-                comp.Seg[i].Ord[j] = RL(comp.Seg[i].Ord[j] / 1.5);
-                if (comp.DesigSegNo > -1) comp.Seg[i].OrdAlt[j] = RL(comp.Seg[i].OrdAlt[j] / 1.5);
+                comp.Seg[i].Ord[j] = core::RoundLoad(comp.Seg[i].Ord[j] / 1.5);
+                if (comp.DesigSegNo > -1) comp.Seg[i].OrdAlt[j] = core::RoundLoad(comp.Seg[i].OrdAlt[j] / 1.5);
             }
     }
 
@@ -452,7 +449,7 @@ void FactorPoint(int caseNo, double r, double wPrime, double calmReact, double c
     }
     double sum = g.react * r + g.dead * calmDesign;
     if (withUplift) sum += g.uplift * uplift;
-    value = RL(sum);
+    value = core::RoundLoad(sum);
     text = core::Format(g.dead, "0.0") + "D\\D0";
     text += g.react >= 0.0 ? "+" + core::Format(g.react, "0.0") + "ΔR"
                            : core::Format(g.react, "0.0") + "|R|";
@@ -513,13 +510,13 @@ int SetSectionLoad(int caseNo, int dirNo) {
     const core::SlabLoadRec& Rw = w.SlabLdReactWave;
     core::SlabLoadRec& var = w.SlabLdReactVar;
     for (int i = 0; i <= sec.Last(); ++i)
-        for (int k = 0; k <= 1; ++k) var.Seg[i].Ord[k] = RL(Rw.Seg[i].Ord[k] - R.Seg[i].Ord[k]);
+        for (int k = 0; k <= 1; ++k) var.Seg[i].Ord[k] = core::RoundLoad(Rw.Seg[i].Ord[k] - R.Seg[i].Ord[k]);
     if (Rw.BreakSegNo >= 0 && Rw.BreakSegNo <= 9) {
         const int b = Rw.BreakSegNo;
         const core::SlabLoadSegRec& sw = Rw.Seg[b];
         double calmAt = R.Seg[b].Ord[0];
         core::HireiHaibun(R.Seg[b].Ord[0], R.Seg[b].Ord[1], calmAt, sw.XFrom, sw.XTo, sw.XBreak);
-        var.Seg[b].OrdBreak = RL(sw.OrdBreak - RL(calmAt));
+        var.Seg[b].OrdBreak = core::RoundLoad(sw.OrdBreak - core::RoundLoad(calmAt));
         var.Seg[b].XBreak = sw.XBreak;
         var.BreakSegNo = Rw.BreakSegNo;
     }
@@ -541,13 +538,13 @@ int SetSectionLoad(int caseNo, int dirNo) {
         for (int k = 0; k <= 1; ++k) {
             const double base = calm.Seg[i].Ord[k] + (withU ? U.Seg[i].Ord[k] : 0.0);
             if (i != dR.DesigSegNo) {
-                wp.Seg[i].Ord[k] = RL(dR.Seg[i].Ord[k] + base);
+                wp.Seg[i].Ord[k] = core::RoundLoad(dR.Seg[i].Ord[k] + base);
                 continue;
             }
             const double r = dR.Seg[i].Ord[k];
             const double rAlt = dR.Seg[i].OrdAlt[k];
-            wp.Seg[i].Ord[k] = std::fabs(r) < 0.001 ? 0.0 : RL(base + r);
-            wp.Seg[i].OrdAlt[k] = std::fabs(rAlt) < 0.001 ? 0.0 : RL(base + rAlt);
+            wp.Seg[i].Ord[k] = std::fabs(r) < 0.001 ? 0.0 : core::RoundLoad(base + r);
+            wp.Seg[i].OrdAlt[k] = std::fabs(rAlt) < 0.001 ? 0.0 : core::RoundLoad(base + rAlt);
         }
     }
     wp.DesigSegNo = dR.DesigSegNo;

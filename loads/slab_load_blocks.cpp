@@ -20,16 +20,12 @@ constexpr double kTol = 0.0001;
 constexpr double kNoBreak = -10000.0;
 constexpr std::int16_t kNoSeg = -10000;
 
-double RL(double x) {
-    return core::RoundValue(x, core::D().Pres.LoadRoundUnit, core::RoundProject);
-}
 
 // Report texts: ordinates and lengths with three decimals, areas and loads
 // with the load decimals, a sign on its own, a load in brackets when negative.
 std::string F3(double x) { return core::FormatNum(8, 3, x); }
-std::string FL(double x) { return core::FormatNum(8, core::D().Pres.LoadDecCnt, x); }
 std::string Sgn(double x) { return x >= 0.0 ? " + " : " - "; }
-std::string Br(double x) { return x < 0.0 ? "(" + FL(x) + ")" : FL(x); }
+std::string Br(double x) { return x < 0.0 ? "(" + core::FormatLoad(x) + ")" : core::FormatLoad(x); }
 
 using Fields = std::vector<std::pair<int, std::string>>;
 
@@ -218,9 +214,9 @@ bool ApplyConvexRow(std::span<const ConvexRow> rows, int opt, const SegLoad& s,
 Fields TrapezoidFields(const SegLoad& s, double A0, double A1, double Atot, double Pbig,
                        double W2) {
     return {{0, F3(s.P0)},  {1, Sgn(s.Pb)},        {2, F3(std::fabs(s.Pb))}, {3, F3(s.a0)},
-            {4, FL(A0)},    {5, F3(s.Pb)},         {6, Sgn(s.P1)},           {7, F3(std::fabs(s.P1))},
-            {8, F3(s.a1)},  {9, FL(A1)},           {10, FL(Atot)},           {11, FL(Pbig)},
-            {12, Br(Atot)}, {13, F3(s.L)},         {14, Br(Pbig)},           {15, FL(W2)}};
+            {4, core::FormatLoad(A0)},    {5, F3(s.Pb)},         {6, Sgn(s.P1)},           {7, F3(std::fabs(s.P1))},
+            {8, F3(s.a1)},  {9, core::FormatLoad(A1)},           {10, core::FormatLoad(Atot)},           {11, core::FormatLoad(Pbig)},
+            {12, Br(Atot)}, {13, F3(s.L)},         {14, Br(Pbig)},           {15, core::FormatLoad(W2)}};
 }
 
 void SetField(Fields& f, int id, const std::string& text) {
@@ -231,8 +227,8 @@ void SetField(Fields& f, int id, const std::string& text) {
 // No sign change: a uniform load by the L' rule, or the trapezoid of the
 // same area that keeps the larger end.
 Outcome ConvertSame(const SegLoad& s, const BlockWriter& out) {
-    double A1 = RL((s.P1 + s.Pb) * s.a1 / 2.0);
-    double A0 = RL((s.Pb + s.P0) * s.a0 / 2.0);
+    double A1 = core::RoundLoad((s.P1 + s.Pb) * s.a1 / 2.0);
+    double A0 = core::RoundLoad((s.Pb + s.P0) * s.a0 / 2.0);
     double Atot = A0 + A1;
     Outcome o;
     if (core::D().Opt.SlabConvSw != 0) {
@@ -242,14 +238,14 @@ Outcome ConvertSame(const SegLoad& s, const BlockWriter& out) {
         o.main = {W, W};
         out.Block(conv == 1 ? "完底変3-B.pfm" : "完底変3-A.pfm",
                   {{70, F3(Lp)}, {71, F3(s.L)}, {0, F3(s.P0)}, {1, Sgn(s.Pb)},
-                   {2, F3(std::fabs(s.Pb))}, {3, F3(s.a0)}, {4, FL(A0)}, {5, F3(s.Pb)},
-                   {6, Sgn(s.P1)}, {7, F3(std::fabs(s.P1))}, {8, F3(s.a1)}, {9, FL(A1)},
-                   {10, FL(Atot)}, {12, FL(Atot)}, {13, F3(s.L)}, {15, FL(W)}});
+                   {2, F3(std::fabs(s.Pb))}, {3, F3(s.a0)}, {4, core::FormatLoad(A0)}, {5, F3(s.Pb)},
+                   {6, Sgn(s.P1)}, {7, F3(std::fabs(s.P1))}, {8, F3(s.a1)}, {9, core::FormatLoad(A1)},
+                   {10, core::FormatLoad(Atot)}, {12, core::FormatLoad(Atot)}, {13, F3(s.L)}, {15, core::FormatLoad(W)}});
         return o;
     }
     const bool startBig = std::fabs(s.P0) >= std::fabs(s.P1);
     const double Pbig = startBig ? s.P0 : s.P1;
-    const double W2 = RL(2.0 * Atot / s.L - Pbig);
+    const double W2 = core::RoundLoad(2.0 * Atot / s.L - Pbig);
     o.main = startBig ? Diagram{s.P0, W2} : Diagram{W2, s.P1};
     out.Block("完底変1.pfm", TrapezoidFields(s, A0, A1, Atot, Pbig, W2));
     return o;
@@ -259,8 +255,8 @@ Outcome ConvertSame(const SegLoad& s, const BlockWriter& out) {
 // trapezoidal load, the opposite end a triangle down to zero at the far end,
 // which goes into the alternative diagram when the kept part acts upward.
 Outcome ConvertOpposite(const SegLoad& s, bool oppositeAtStart, const BlockWriter& out) {
-    double A1 = oppositeAtStart ? RL((s.P1 + s.Pb) * s.a1 / 2.0) : RL(s.a1 * s.Pb / 2.0);
-    double A0 = oppositeAtStart ? RL(s.a0 * s.Pb / 2.0) : RL((s.Pb + s.P0) * s.a0 / 2.0);
+    double A1 = oppositeAtStart ? core::RoundLoad((s.P1 + s.Pb) * s.a1 / 2.0) : core::RoundLoad(s.a1 * s.Pb / 2.0);
+    double A0 = oppositeAtStart ? core::RoundLoad(s.a0 * s.Pb / 2.0) : core::RoundLoad((s.Pb + s.P0) * s.a0 / 2.0);
     double Atot = A0 + A1;
     const double kept = oppositeAtStart ? s.P1 : s.P0;     // end of the kept sign
     const double opposite = oppositeAtStart ? s.P0 : s.P1; // end of the opposite sign
@@ -278,13 +274,13 @@ Outcome ConvertOpposite(const SegLoad& s, bool oppositeAtStart, const BlockWrite
         const double keptArea = oppositeAtStart ? A1 : A0;
         const double oppArea = oppositeAtStart ? A0 : A1;
         out.Block(conv == 1 ? "完底変3-C.pfm" : "完底変3-A.pfm",
-                  {{70, F3(Lp)}, {71, F3(s.L)}, {0, F3(s.Pb)}, {3, F3(Z)}, {4, FL(oppArea)},
+                  {{70, F3(Lp)}, {71, F3(s.L)}, {0, F3(s.Pb)}, {3, F3(Z)}, {4, core::FormatLoad(oppArea)},
                    {5, F3(s.Pb)}, {6, Sgn(kept)}, {7, F3(std::fabs(kept))}, {8, F3(keptLen)},
-                   {9, FL(keptArea)}, {10, FL(Atot)}, {12, FL(Atot)}, {13, F3(s.L)},
-                   {15, FL(W)}});
-        out.Block("完底変3-D.pfm", {{16, FL(opposite)}});
+                   {9, core::FormatLoad(keptArea)}, {10, core::FormatLoad(Atot)}, {12, core::FormatLoad(Atot)}, {13, F3(s.L)},
+                   {15, core::FormatLoad(W)}});
+        out.Block("完底変3-D.pfm", {{16, core::FormatLoad(opposite)}});
     } else {
-        const double W2 = RL(2.0 * Atot / s.L - kept);
+        const double W2 = core::RoundLoad(2.0 * Atot / s.L - kept);
         converted = oppositeAtStart ? Diagram{W2, s.P1} : Diagram{s.P0, W2};
         Fields f = TrapezoidFields(s, A0, A1, Atot, kept, W2);
         if (oppositeAtStart) {
@@ -293,7 +289,7 @@ Outcome ConvertOpposite(const SegLoad& s, bool oppositeAtStart, const BlockWrite
             SetField(f, 6, " + ");
             SetField(f, 7, F3(0.0));
         }
-        f.push_back({16, FL(opposite)});
+        f.push_back({16, core::FormatLoad(opposite)});
         out.Block("完底変2.pfm", f);
     }
     if (kept > 0.0) {
@@ -333,13 +329,13 @@ int ConvToUniformLoad(double A, double B, double C, double XA, double XB, double
         kept = A;
         Lp = XA;
         Z = GetZeroCrossLen(C, B, XB);
-        F2 = RL(Z * C / 2.0);
+        F2 = core::RoundLoad(Z * C / 2.0);
         Fsum = F2 + F1;
     } else if (mode == 2) {
         kept = B;
         Lp = XB;
         Z = GetZeroCrossLen(C, A, XA);
-        F1 = RL(Z * C / 2.0);
+        F1 = core::RoundLoad(Z * C / 2.0);
         Fsum = F1 + F2;
     } else if (std::fabs(B) > std::fabs(A)) {
         kept = B;
@@ -349,7 +345,7 @@ int ConvToUniformLoad(double A, double B, double C, double XA, double XB, double
         Lp = XA;
     }
     if (L / 2.0 > Lp) {
-        W = RL(Fsum / L);
+        W = core::RoundLoad(Fsum / L);
         return 1;
     }
     W = std::fabs(C) > std::fabs(kept) ? C : kept;

@@ -14,10 +14,6 @@ namespace {
 
 constexpr double kTol = 0.0001;
 
-// Ordinates are rounded to the load unit by the project rule.
-double RL(double x) {
-    return core::RoundValue(x, core::D().Pres.LoadRoundUnit, core::RoundProject);
-}
 
 // The last segment of a section, n + 1, kept within the record.
 int LastSeg(int dirNo) { return std::clamp(rebar::GetRoomCnt(dirNo) + 1, 0, 9); }
@@ -59,10 +55,10 @@ void SpreadLinearLoad(double edgeValue, double innerValue, double width, int sid
             if (width >= 0.001) {
                 if (fromStart) {
                     if (!(x - width > kTol))
-                        ord = RL(innerValue + (width - x) * (edgeValue - innerValue) / width);
+                        ord = core::RoundLoad(innerValue + (width - x) * (edgeValue - innerValue) / width);
                 } else {
                     if (!(len - width - x > kTol))
-                        ord = RL(edgeValue - (len - x) * (edgeValue - innerValue) / width);
+                        ord = core::RoundLoad(edgeValue - (len - x) * (edgeValue - innerValue) / width);
                 }
             }
             s.Ord[j] = ord;
@@ -109,7 +105,7 @@ int SpreadUpliftLoad(double valueA, double xA, double xB, core::SlabLoadRec& rec
             core::SlabLoadSegRec& s = rec.Seg[i];
             const double x = j == 0 ? s.XFrom : s.XTo;
             // Only the varying part is rounded.
-            s.Ord[j] = RL(d - d * (x - xA) / (xB - xA)) + valueB;
+            s.Ord[j] = core::RoundLoad(d - d * (x - xA) / (xB - xA)) + valueB;
         }
     return 0;
 }

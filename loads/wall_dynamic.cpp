@@ -8,6 +8,7 @@
 #include "core/format.h"
 #include "core/numeric.h"
 #include "core/report_file.h"
+#include "core/rounding.h"
 #include "loads/wall_load_report.h"
 #include "loads/wall_water.h"
 
@@ -33,7 +34,7 @@ double CalcDynWater(double waterLevel, double pointLevel) {
     const double H = waterLevel - ground;
     const double y = waterLevel - pointLevel;
     if (H >= 0 && y >= 0 && pointLevel >= ground) {
-        return RL(7.0 / 8.0 * d.Inp.DynKh * d.Inp.DesignCond.UnitWt[5] * std::pow(H * y, 0.5));
+        return core::RoundLoad(7.0 / 8.0 * d.Inp.DynKh * d.Inp.DesignCond.UnitWt[5] * std::pow(H * y, 0.5));
     }
     return 0;
 }
@@ -80,7 +81,7 @@ int WriteDynWater(int wallNo, int kind, double frontLevel0, double frontLevel1, 
     double area[5];
     double totalPdw = 0;
     for (int i = 0; i < 5; ++i) {
-        area[i] = RL((p[i + 1] + p[i]) * (z[i] - z[i + 1]) / 2);
+        area[i] = core::RoundLoad((p[i + 1] + p[i]) * (z[i] - z[i + 1]) / 2);
         if (p[i] > kPositive || p[i + 1] > kPositive) totalPdw += area[i];
     }
 
@@ -88,9 +89,9 @@ int WriteDynWater(int wallNo, int kind, double frontLevel0, double frontLevel1, 
     const double gE = d.Fac.GammaFQwEqWallEarthUlt;
     const double gW = d.Fac.GammaFQwEqWallWaterUlt;
     const double gP = d.Fac.GammaFQwEqWallDynWaterUlt;
-    const double total = RL(gW * v.adoptSt + gE * v.fill.D + totalPdw * gP);
+    const double total = core::RoundLoad(gW * v.adoptSt + gE * v.fill.D + totalPdw * gP);
     for (int k = 1; k <= 6; ++k) {
-        F.Pt[k] = RL(Dr.Pt[k] * gW + B.Pt[k] * gE + P.Pt[k] * gP);
+        F.Pt[k] = core::RoundLoad(Dr.Pt[k] * gW + B.Pt[k] * gE + P.Pt[k] * gP);
     }
     auto& lw = w.LoadWork;
     if (!ActingWidthUsable()) {
@@ -100,11 +101,11 @@ int WriteDynWater(int wallNo, int kind, double frontLevel0, double frontLevel1, 
     }
     const bool uniform = d.Opt.WallConvSw != 2;
     if (uniform) {
-        lw[70] = RL(total / lw[9]);
+        lw[70] = core::RoundLoad(total / lw[9]);
         lw[71] = lw[70];
     } else {
-        lw[71] = RL(Dr.Pt[5] * gW + B.Pt[5] * gE + P.Pt[5] * gP);
-        lw[70] = RL(total * 2 / lw[9] - lw[71]);
+        lw[71] = core::RoundLoad(Dr.Pt[5] * gW + B.Pt[5] * gE + P.Pt[5] * gP);
+        lw[70] = core::RoundLoad(total * 2 / lw[9] - lw[71]);
     }
     if (kind < 0) return 5;
 
@@ -140,7 +141,7 @@ int WriteDynWater(int wallNo, int kind, double frontLevel0, double frontLevel1, 
         }
     }
     r.Template(0, "1行.pfm");
-    r.Field(0, std::string(8, ' ') + "Pdw" + std::string(54, ' ') + "= " + LoadText(totalPdw) +
+    r.Field(0, std::string(8, ' ') + "Pdw" + std::string(54, ' ') + "= " + core::FormatLoad(totalPdw) +
                    "(kN/m)");
 
     // Design load.

@@ -3,6 +3,7 @@
 #include "core/design_data.h"
 #include "core/format.h"
 #include "core/report_file.h"
+#include "core/rounding.h"
 #include "loads/pressure_diagram.h"
 #include "loads/wall_load_report.h"
 
@@ -37,8 +38,8 @@ void EarthFactors(int surchNo, int stateNo, double f[8]) {
 // 0, pressure and total alike.
 void WaterPressureBlock(const char* title, const char* symbol, double dH, double h, double& p,
                         double& total) {
-    p = RL(core::D().Inp.DesignCond.UnitWt[5] * dH);
-    total = RL(p * 0.5 * dH + p * h);
+    p = core::RoundLoad(core::D().Inp.DesignCond.UnitWt[5] * dH);
+    total = core::RoundLoad(p * 0.5 * dH + p * h);
     auto& r = core::CurrentReport();
     r.Template(0, "S01.pfm");
     r.Field(0, title);
@@ -103,10 +104,10 @@ int WriteEarthPressure(int surchNo, int stateNo, double frontLevel) {
     WaterPressureBlock("残留水圧", "Sr", lw[23], lw[27], lw[24], lw[33]);
 
     // Factored totals, inside against outside.
-    lw[50] = RL(f[1] * lw[13] + fill.D * f[0]);
-    lw[51] = RL(f[3] * lw[13] + f[2] * fill.D);
-    lw[52] = RL(f[5] * lw[33] + Da * f[4]);
-    lw[53] = RL(f[7] * lw[33] + Da * f[6]);
+    lw[50] = core::RoundLoad(f[1] * lw[13] + fill.D * f[0]);
+    lw[51] = core::RoundLoad(f[3] * lw[13] + f[2] * fill.D);
+    lw[52] = core::RoundLoad(f[5] * lw[33] + Da * f[4]);
+    lw[53] = core::RoundLoad(f[7] * lw[33] + Da * f[6]);
     lw[40] = lw[50] - lw[52];
     lw[41] = lw[51] - lw[53];
 
@@ -152,16 +153,16 @@ int WriteEarthPressure(int surchNo, int stateNo, double frontLevel) {
         const bool uniform = d.Opt.WallConvSw == 1 || (d.Opt.WallConvSw == 3 && net >= 0);
         bool cut = false;
         if (uniform) {
-            top = RL(net / lw[9]);
+            top = core::RoundLoad(net / lw[9]);
             bottom = top;
         } else {
-            bottom = RL(gW * lw[4] + gE * fill.B3 - (gSr * lw[24] + Dab * gDa));
+            bottom = core::RoundLoad(gW * lw[4] + gE * fill.B3 - (gSr * lw[24] + Dab * gDa));
             const double uncut = bottom;
             if (bottom * net < -0.00001) {
                 bottom = 0;
                 cut = true;
             }
-            top = RL(net * 2 / lw[9] - bottom);
+            top = core::RoundLoad(net * 2 / lw[9] - bottom);
             r.Template(0, asd ? "H_Da6.pfm" : "H_Da7.pfm");
             r.FieldNum(0, 8, LD, fill.B3);
             r.Field(1, FactorText(gE));
@@ -188,8 +189,8 @@ int WriteEarthPressure(int surchNo, int stateNo, double frontLevel) {
             r.Template(0, "H_DaJi.pfm");
             r.FieldNum(0, 8, LD, bottom);
             r.FieldNum(2, 8, LD, top);
-            bottom = RL(bottom / 1.5);
-            top = RL(top / 1.5);
+            bottom = core::RoundLoad(bottom / 1.5);
+            top = core::RoundLoad(top / 1.5);
             r.FieldNum(1, 8, LD, bottom);
             r.FieldNum(3, 8, LD, top);
         }

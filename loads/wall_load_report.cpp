@@ -28,7 +28,6 @@ std::string RowLabel(const std::string& symbol, int n) {
 
 double R3(double x) { return core::RoundValue(x, 0.001); }
 
-double RL(double x) { return core::RoundValue(x, core::D().Pres.LoadRoundUnit); }
 
 double InnerLevel() { return core::D().Inp.Level[14]; }
 
@@ -39,9 +38,6 @@ double SlabMidLevel() {
 
 std::string FactorText(double factor) { return core::Format(factor, "0.0"); }
 
-std::string LoadText(double value) {
-    return core::FormatNum(8, core::D().Pres.LoadDecCnt, value);
-}
 
 // ---------------------------------------------------------------------------
 // Fill pressure
@@ -82,9 +78,9 @@ FillPressure CalcFillPressure(double W, double T, double Q, double span) {
     f.L = span;
     if (Li - Zb < span) f.L = R3(Li - Zb);
     f.L2 = R3(Li - f.L - Zb);
-    f.B1 = RL((T + Q + f.tsub * f.gsub + f.tair * f.gair) * K0);
-    f.B3 = RL(gFill * f.L * K0 + f.B1);
-    f.D = RL((f.B1 + f.B3) * 0.5 * f.L + f.B3 * f.L2);
+    f.B1 = core::RoundLoad((T + Q + f.tsub * f.gsub + f.tair * f.gair) * K0);
+    f.B3 = core::RoundLoad(gFill * f.L * K0 + f.B1);
+    f.D = core::RoundLoad((f.B1 + f.B3) * 0.5 * f.L + f.B3 * f.L2);
     return f;
 }
 
@@ -128,9 +124,9 @@ void PrintRowConstant(const std::string& symbol, int n, double ord, double heigh
     auto& r = core::CurrentReport();
     r.Template(0, "H_Da1.pfm");
     r.Field(0, RowLabel(symbol, n));
-    r.Field(1, LoadText(ord));
+    r.Field(1, core::FormatLoad(ord));
     r.FieldNum(2, 8, 3, height);
-    r.Field(3, LoadText(area));
+    r.Field(3, core::FormatLoad(area));
 }
 
 void PrintRowOneEnd(const std::string& symbol, int n, double first, int firstDecimals,
@@ -140,7 +136,7 @@ void PrintRowOneEnd(const std::string& symbol, int n, double first, int firstDec
     r.Field(0, RowLabel(symbol, n));
     r.FieldNum(1, 8, firstDecimals, first);
     r.FieldNum(2, 8, 3, height);
-    r.Field(3, LoadText(area));
+    r.Field(3, core::FormatLoad(area));
 }
 
 void PrintRowTrapezoid(const std::string& symbol, int n, double upper, double lower,
@@ -148,10 +144,10 @@ void PrintRowTrapezoid(const std::string& symbol, int n, double upper, double lo
     auto& r = core::CurrentReport();
     r.Template(0, "H_Da3.pfm");
     r.Field(0, RowLabel(symbol, n));
-    r.Field(1, LoadText(upper));
-    r.Field(2, LoadText(lower));
+    r.Field(1, core::FormatLoad(upper));
+    r.Field(2, core::FormatLoad(lower));
     r.FieldNum(3, 8, 3, height);
-    r.Field(4, LoadText(area));
+    r.Field(4, core::FormatLoad(area));
 }
 
 OrdinateTable MakeOrdinateTable(OrdinateKind kind, bool print) {
@@ -188,7 +184,7 @@ OrdinateTable MakeOrdinateTable(OrdinateKind kind, bool print) {
         if (lev[i] <= Zb && lev[i + 1] <= Zb) continue;
         if (std::fabs(lev[i] - lev[i + 1]) < kSegmentTol) continue;
         if (lev[i] > Ztop && lev[i + 1] < Ztop) {
-            ord[i] = RL(ord[i + 1] +
+            ord[i] = core::RoundLoad(ord[i + 1] +
                         (ord[i] - ord[i + 1]) * (Ztop - lev[i + 1]) / (lev[i] - lev[i + 1]));
             lev[i] = Ztop;
         }
@@ -196,17 +192,17 @@ OrdinateTable MakeOrdinateTable(OrdinateKind kind, bool print) {
             t.TopOrd = ord[i];
         }
         if (lev[i] > Zb && lev[i + 1] < Zb) {
-            ord[i + 1] = RL(ord[i + 1] +
+            ord[i + 1] = core::RoundLoad(ord[i + 1] +
                             (ord[i] - ord[i + 1]) * (Zb - lev[i + 1]) / (lev[i] - lev[i + 1]));
             lev[i + 1] = Zb;
         }
         if (kind == OrdinateKind::Earth && std::fabs(lev[i + 1] - Zb) < kSegmentTol) {
             t.BottomOrd = ord[i + 1];
         }
-        w.LoadWork[14] = RL(ord[i + 1] + ord[i]);
+        w.LoadWork[14] = core::RoundLoad(ord[i + 1] + ord[i]);
         w.LoadWork[15] = R3(lev[i] - lev[i + 1]);
-        const double area = RL(w.LoadWork[14] * 0.5 * w.LoadWork[15]);
-        t.Total = RL(area + t.Total);
+        const double area = core::RoundLoad(w.LoadWork[14] * 0.5 * w.LoadWork[15]);
+        t.Total = core::RoundLoad(area + t.Total);
         const int n = ++w.WallLoadPtCnt[50];
         if (!print) continue;
         if (std::fabs(ord[i] - ord[i + 1]) < kSegmentTol) {

@@ -5,7 +5,7 @@
 //
 // Notation used in the writers:
 //   R3(x)  RoundValue(x, 0.001)          levels and lengths (m)
-//   RL(x)  RoundValue(x, LoadRoundUnit)  pressures (kN/m2) and loads (kN/m)
+//   core::RoundLoad(x)                   pressures (kN/m2) and loads (kN/m)
 //   Li     Level(14), the internal water level, top of the fill, underside of the lid
 //   Zb     Dims(13) / 2 + Level(3), the mid-plane of the bottom slab
 // Every line goes to the current report section (core::CurrentReport()).
@@ -16,13 +16,10 @@
 namespace loads {
 
 double R3(double x);
-double RL(double x);
 double InnerLevel();       // Li
 double SlabMidLevel();     // Zb
 // The load factor as the reports print it: one decimal, no padding.
 std::string FactorText(double factor);
-// The pressure or load as the reports print it: 8 wide, LoadDecCnt decimals.
-std::string LoadText(double value);
 
 // Fill pressure on the wall from the fill inside the caisson, with the lid
 // and the surcharges on top of it, for one front water level.

@@ -30,7 +30,6 @@ bool Present(const core::LoadPairRec& p, double limit) {
     return p.Upper > limit || p.Lower > limit;
 }
 
-std::string LoadNum(double v) { return core::FormatNum(8, core::D().Pres.LoadDecCnt, v); }
 
 // Name of a wall in the summary: wall 0 with its head name when the caisson
 // is a head caisson, wall 3 always with its trunk name.
@@ -58,8 +57,8 @@ void CompleteLandWallInner(core::LoadPairRec& inner, double tblUpper, double tbl
 
 void PairFields(int upperId, int lowerId, double upper, double lower) {
     auto& rep = core::CurrentReport();
-    rep.Field(upperId, LoadNum(upper));
-    rep.Field(lowerId, LoadNum(lower));
+    rep.Field(upperId, core::FormatLoad(upper));
+    rep.Field(lowerId, core::FormatLoad(lower));
 }
 
 // ---- Standard form ---------------------------------------------------------
@@ -162,8 +161,8 @@ void WriteQuakePart(int headSw) {
 void PairLines2007(int upperId, int lowerId, const core::LoadPairRec& p) {
     static const std::string kUnit = "(KN/m$U$Z)";
     auto& rep = core::CurrentReport();
-    rep.Field(upperId, "上 = " + LoadNum(p.Upper) + kUnit);
-    rep.Field(lowerId, "下 = " + LoadNum(p.Lower) + kUnit);
+    rep.Field(upperId, "上 = " + core::FormatLoad(p.Upper) + kUnit);
+    rep.Field(lowerId, "下 = " + core::FormatLoad(p.Lower) + kUnit);
 }
 
 void InnerBlock2007(const std::string& caption, const core::LoadPairRec& p) {

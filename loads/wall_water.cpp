@@ -8,6 +8,7 @@
 #include "core/format.h"
 #include "core/numeric.h"
 #include "core/report_file.h"
+#include "core/rounding.h"
 #include "loads/wall_load_report.h"
 #include "loads/wall_load_summary.h"
 
@@ -67,17 +68,17 @@ void FillStateRecords(int s, InnerStateValues& v, double Li, double Zb) {
     for (int k : {2, 4, 6}) B.Pt[k] = RuleValue(A, B, k, 3);
 
     // Internal water pressure S: from 0 at Li to S at the front level.
-    v.S = RL(gw * v.dH);
+    v.S = core::RoundLoad(gw * v.dH);
     C.Pt[1] = 0;
     C.Pt[2] = v.S > 0 ? v.S : 0;
     C.Pt[4] = C.Pt[2];
     C.Pt[5] = C.Pt[2];
     for (int k : {3, 6}) C.Pt[k] = RuleValue(A, C, k, 2);
-    v.totalS = RL(v.S * 0.5 * v.dH + v.S * v.h);
+    v.totalS = core::RoundLoad(v.S * 0.5 * v.dH + v.S * v.h);
     v.adoptS = v.totalS > 0 ? v.totalS : 0;
 
     // Wave-trough internal water pressure S'.
-    v.St = RL(gw * v.dHt);
+    v.St = core::RoundLoad(gw * v.dHt);
     Dr.Pt[1] = 0;
     Dr.Pt[4] = v.St > 0 ? v.St : 0;
     Dr.Pt[2] = 0;  // a front level above Li carries no internal water
@@ -85,17 +86,17 @@ void FillStateRecords(int s, InnerStateValues& v, double Li, double Zb) {
     for (int k : {3, 6}) Dr.Pt[k] = RuleValue(A, Dr, k, 4);
     Dr.Pt[5] = Dr.Pt[4];
     v.troughAtZb = Dr.Pt[5];
-    v.totalSt = RL(v.St * 0.5 * v.dHt + v.St * v.ht);
+    v.totalSt = core::RoundLoad(v.St * 0.5 * v.dHt + v.St * v.ht);
     v.adoptSt = v.totalSt > 0 ? v.totalSt : 0;
 
     // Variation ΔS = S' - S.
     E.Pt[1] = 0;
     E.Pt[2] = 0;
-    E.Pt[4] = RL(Dr.Pt[4] - C.Pt[4]);
-    E.Pt[3] = RL(Dr.Pt[3] - C.Pt[3]);
+    E.Pt[4] = core::RoundLoad(Dr.Pt[4] - C.Pt[4]);
+    E.Pt[3] = core::RoundLoad(Dr.Pt[3] - C.Pt[3]);
     E.Pt[5] = E.Pt[4];
-    E.Pt[6] = RL(Dr.Pt[6] - C.Pt[6]);
-    v.totalDS = RL(v.adoptSt - v.adoptS);
+    E.Pt[6] = core::RoundLoad(Dr.Pt[6] - C.Pt[6]);
+    v.totalDS = core::RoundLoad(v.adoptSt - v.adoptS);
 }
 
 // Factor set f(0..5): γE ult, γW ult, γE svc, γW svc, γΔS ult, γΔS svc.
@@ -277,26 +278,26 @@ int WriteInnerWater(int wallNo, int kind, double frontLevel0, double frontLevel1
         auto& F = w.SideLdLevelF[s];
         for (int k = 1; k <= 6; ++k) {
             if (V == 2) {
-                F.Pt[k] = RL(B.Pt[k] * g.gE + g.gW * Dr.Pt[k]);
+                F.Pt[k] = core::RoundLoad(B.Pt[k] * g.gE + g.gW * Dr.Pt[k]);
             } else if (V == 4) {
-                F.Pt[k] = RL(C.Pt[k] * g.gW + B.Pt[k] * g.gE + g.gDS * E.Pt[k]);
+                F.Pt[k] = core::RoundLoad(C.Pt[k] * g.gW + B.Pt[k] * g.gE + g.gDS * E.Pt[k]);
             } else {
-                F.Pt[k] = RL(C.Pt[k] * g.gW + B.Pt[k] * g.gE);
+                F.Pt[k] = core::RoundLoad(C.Pt[k] * g.gW + B.Pt[k] * g.gE);
             }
         }
         if (V == 2) {
-            g.total = RL(g.gW * v.adoptSt + g.gE * v.fill.D);
+            g.total = core::RoundLoad(g.gW * v.adoptSt + g.gE * v.fill.D);
         } else if (V == 4) {
-            g.total = RL(g.gW * v.adoptS + g.gE * v.fill.D + g.gDS * v.totalDS);
+            g.total = core::RoundLoad(g.gW * v.adoptS + g.gE * v.fill.D + g.gDS * v.totalDS);
         } else {
-            g.total = RL(g.gW * v.adoptS + g.gE * v.fill.D);
+            g.total = core::RoundLoad(g.gW * v.adoptS + g.gE * v.fill.D);
         }
         if (uniform) {
-            g.top = RL(g.total / w.LoadWork[9]);
+            g.top = core::RoundLoad(g.total / w.LoadWork[9]);
             g.bottom = g.top;
         } else {
-            g.bottom = RL(F.Pt[5]);
-            g.top = RL(g.total * 2 / w.LoadWork[9] - g.bottom);
+            g.bottom = core::RoundLoad(F.Pt[5]);
+            g.top = core::RoundLoad(g.total * 2 / w.LoadWork[9] - g.bottom);
         }
         w.LoadWork[70 + 2 * s] = g.top;
         w.LoadWork[71 + 2 * s] = g.bottom;

@@ -6,6 +6,7 @@
 #include "core/design_data.h"
 #include "core/format.h"
 #include "core/report_file.h"
+#include "core/rounding.h"
 #include "loads/pressure_diagram.h"
 #include "loads/wall_load_report.h"
 
@@ -81,13 +82,13 @@ int WriteWavePressure(int caseNo, int kind, int dirNo) {
     const OrdinateTable t = MakeOrdinateTable(OrdinateKind::Wave, print);
     const double H = t.Total;
     const double pT = t.TopOrd < 0 ? 0.0 : t.TopOrd;
-    lw[16] = RL(H * c.gH - c.gE * f.D);
+    lw[16] = core::RoundLoad(H * c.gH - c.gE * f.D);
 
     if (lw[16] > 0) {
         if (!ActingWidthUsable()) return -1;
         lw[71] = 0;
         if (d.Opt.WallConvSw == 1) {
-            lw[70] = RL(lw[16] / lw[9]);
+            lw[70] = core::RoundLoad(lw[16] / lw[9]);
             lw[71] = lw[70];
             if (print) {
                 r.Template(0, asd ? "完波設等K.pfm" : "完波設等G.pfm");
@@ -104,16 +105,16 @@ int WriteWavePressure(int caseNo, int kind, int dirNo) {
             std::string fill;
             if (d.Opt.WallWidthSw == 1) {
                 // The range starts at Li, where the fill presses with B1.
-                lw[70] = RL(pT * c.gH - c.gE * f.B1);
+                lw[70] = core::RoundLoad(pT * c.gH - c.gE * f.B1);
                 sign = " - ";
-                fill = LoadText(f.B1);
+                fill = core::FormatLoad(f.B1);
             } else {
                 // The range starts at the caisson top, above the fill.
-                lw[70] = RL(pT * c.gH);
+                lw[70] = core::RoundLoad(pT * c.gH);
                 sign = "-";
                 fill = LD == 2 ? "0.00" : "0.000";
             }
-            lw[71] = RL(lw[16] * 2 / lw[9] - lw[70]);
+            lw[71] = core::RoundLoad(lw[16] * 2 / lw[9] - lw[70]);
             if (print) {
                 r.Template(0, asd ? "完波設台K.pfm" : "完波設台G.pfm");
                 r.Field(0, sign);
@@ -146,7 +147,7 @@ int WriteWavePressure(int caseNo, int kind, int dirNo) {
         lw[71] = 0;
         tmpl = asd ? "完波設K－.pfm" : "完波設G－.pfm";
     } else {
-        lw[70] = RL(pT * c.gH);
+        lw[70] = core::RoundLoad(pT * c.gH);
         lw[71] = 0;
         tmpl = asd ? "完波設K2.pfm" : "完波設G2.pfm";
     }

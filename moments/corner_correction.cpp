@@ -24,7 +24,6 @@ bool SameThickness(double a, double b) { return std::fabs(a - b) < 0.0001 - 1e-9
 
 double R3(double x) { return core::RoundValue(x, 0.001, core::RoundProject); }
 double R4(double x) { return core::RoundValue(x, 0.0001, core::RoundProject); }
-double RM(double x) { return core::RoundValue(x, core::D().Pres.MomRoundUnit, core::RoundProject); }
 
 // "Ⅰ" or "Ⅲ" padded with blanks to three code-page bytes, then "軸".
 std::string AxisCaption(const std::string& numeral) {
@@ -180,19 +179,19 @@ void CorrectCornerMoment(core::MomentGridRec& gridA, core::MomentGridRec& gridB,
         core::MomentCellRec* b = gridB.Cell[e].data();
         const double MA = a[kEdge].MY;
         const double MB = b[kEdge].MY;
-        const double dM = RM(std::fabs(MA - MB));
-        const double dA = RM(dM * e1);
-        const double dB = RM(dM * e2);
-        const double cA = RM(h1 * dM);
-        const double cB = RM(h2 * dM);
+        const double dM = core::RoundMoment(std::fabs(MA - MB));
+        const double dA = core::RoundMoment(dM * e1);
+        const double dB = core::RoundMoment(dM * e2);
+        const double cA = core::RoundMoment(h1 * dM);
+        const double cB = core::RoundMoment(h2 * dM);
         // The larger (algebraically) of the two edge moments comes down by
         // its share and the other goes up by its share, so both meet; the
         // mid-span line follows its own edge by half the share.
         const double s = MA >= MB ? -1.0 : 1.0;
-        a[kMidCorr].MY = RM(a[kMid].MY + s * cA);
-        b[kMidCorr].MY = RM(b[kMid].MY - s * cB);
-        a[kEdgeCorr].MY = RM(MA + s * dA);
-        b[kEdgeCorr].MY = RM(MB - s * dB);
+        a[kMidCorr].MY = core::RoundMoment(a[kMid].MY + s * cA);
+        b[kMidCorr].MY = core::RoundMoment(b[kMid].MY - s * cB);
+        a[kEdgeCorr].MY = core::RoundMoment(MA + s * dA);
+        b[kEdgeCorr].MY = core::RoundMoment(MB - s * dB);
 
         rep.Template(0, "M不N1.pfm");
         rep.FieldNum(8, 7, dec, dM);

@@ -12,10 +12,6 @@ namespace moments {
 
 namespace {
 
-double RL(double v) { return core::RoundValue(v, core::D().Pres.LoadRoundUnit, core::RoundProject); }
-double RM(double v) { return core::RoundValue(v, core::D().Pres.MomRoundUnit, core::RoundProject); }
-std::string FL(double v) { return core::FormatNum(8, core::D().Pres.LoadDecCnt, v); }
-std::string FM(double v) { return core::FormatNum(8, core::D().Pres.MomDecCnt, v); }
 std::string F7(double v, int dec) { return core::FormatNum(7, dec, v); }
 
 // Tip and root load of one record at footing side s (kN/m2, magnitudes).
@@ -112,7 +108,7 @@ void CalcFootingMoment(const core::SlabLoadRec& down1, const core::SlabLoadRec& 
             for (int h = 1; h <= parts; ++h) {
                 WritePartHead(f, h, parts);
                 SideLoads(*recs[f][h], s, Pt, Pr);
-                const double Ps = sw == 1 ? Pr : RL(Pt - (Pt - Pr) * x / L);
+                const double Ps = sw == 1 ? Pr : core::RoundLoad(Pt - (Pt - Pr) * x / L);
                 double PtS = Pt;
                 double PsS = Ps;
                 if (sw == 3) {
@@ -120,38 +116,38 @@ void CalcFootingMoment(const core::SlabLoadRec& down1, const core::SlabLoadRec& 
                     // beyond it) by the concrete standard's (a/d)/3.
                     const double dm = d.Res.EffDepth[f + 2][s][0][0] * 0.01;
                     if (dm > 0) {
-                        PtS = RL(Pt / (3 / (L / dm)));
-                        PsS = RL(Ps / (3 / ((H / 2) / dm)));
+                        PtS = core::RoundLoad(Pt / (3 / (L / dm)));
+                        PsS = core::RoundLoad(Ps / (3 / ((H / 2) / dm)));
                     }
                     rep.Template(0, "1行.pfm");
                     rep.Field(0, "     せん断力計算に用いる設計荷重");
                     rep.Template(0, "Mﾌ4.pfm");
-                    rep.Field(1, FL(Pt));
+                    rep.Field(1, core::FormatLoad(Pt));
                     rep.Field(3, F7(L, 3));
                     rep.Field(5, F7(dm, 3));
-                    rep.Field(7, FL(PtS));
-                    rep.Field(2, FL(Ps));
+                    rep.Field(7, core::FormatLoad(PtS));
+                    rep.Field(2, core::FormatLoad(Ps));
                     rep.Field(4, F7(H / 2, 3));
                     rep.Field(6, F7(dm, 3));
-                    rep.Field(8, FL(PsS));
+                    rep.Field(8, core::FormatLoad(PsS));
                 }
                 rep.Template(0, "1行.pfm");
                 rep.Field(0, "     モーメント、せん断力");
                 rep.Template(0, "Mﾌ2.pfm");
 
-                const double M = RM(L * ((2 * Pt + Pr) * L) / 6);
+                const double M = core::RoundMoment(L * ((2 * Pt + Pr) * L) / 6);
                 storedM = M;
                 rep.Field(44, F7(L, 2));
-                rep.Field(1, FL(Pt));
-                rep.Field(3, FL(Pr));
-                rep.Field(5, FM(M));
+                rep.Field(1, core::FormatLoad(Pt));
+                rep.Field(3, core::FormatLoad(Pr));
+                rep.Field(5, core::FormatMoment(M));
 
-                const double S = RM((PtS + PsS) * x / 2);
+                const double S = core::RoundMoment((PtS + PsS) * x / 2);
                 storedS = S;
                 rep.Field(45, F7(x, 2));
-                rep.Field(7, FL(PtS));
-                rep.Field(9, FL(PsS));
-                rep.Field(11, FM(S));
+                rep.Field(7, core::FormatLoad(PtS));
+                rep.Field(9, core::FormatLoad(PsS));
+                rep.Field(11, core::FormatMoment(S));
 
                 if (h == 1) {
                     M1 = M;
@@ -160,8 +156,8 @@ void CalcFootingMoment(const core::SlabLoadRec& down1, const core::SlabLoadRec& 
                     if (M1 > M) storedM = M1;
                     if (S1 > S) storedS = S1;
                     rep.Template(0, "Mﾌ6.pfm");
-                    rep.Field(0, FM(storedM));
-                    rep.Field(1, FM(storedS));
+                    rep.Field(0, core::FormatMoment(storedM));
+                    rep.Field(1, core::FormatMoment(storedS));
                 }
             }
         }

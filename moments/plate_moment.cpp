@@ -49,9 +49,6 @@ int RefusePlate(const std::string& why) {
     return -1;
 }
 
-std::string LoadText(double value) {
-    return core::FormatNum(8, core::D().Pres.LoadDecCnt, value);
-}
 
 // The report head of a printed calculation; the plate sketch is created
 // right after its reference line.
@@ -62,8 +59,8 @@ int WriteReportHead(figures::FigureFile& sketch, const char* plateName, double L
     rep.TemplateFigure(0, ratioLo != ratioHi ? "M帳票3.pfm" : "M帳票1.pfm", PlateSketchName());
     if (OpenPlateSketch(sketch) != 0) return -1;
     rep.Field(0, plateName);
-    rep.Field(1, LoadText(P1));
-    rep.Field(2, LoadText(P2));
+    rep.Field(1, core::FormatLoad(P1));
+    rep.Field(2, core::FormatLoad(P2));
     rep.FieldNum(3, 6, 3, LX);
     rep.FieldNum(4, 6, 3, LY);
     rep.FieldNum(5, 5, 2, lambda);
@@ -88,10 +85,10 @@ void WritePartBlock(int plateType, bool triangular, bool bothParts, double value
         rep.Field(1, "         三角形分布荷重による断面力");
     }
     rep.Template(0, "M帳票2.pfm");
-    rep.Field(1, LoadText(value));
+    rep.Field(1, core::FormatLoad(value));
     rep.FieldNum(40, 6, 3, L);
     rep.Field(50, spanName);
-    rep.Field(5, LoadText(pl2));
+    rep.Field(5, core::FormatLoad(pl2));
     WriteMomentTable(plateType);
 }
 

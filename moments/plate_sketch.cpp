@@ -18,9 +18,6 @@ using figures::kText95;
 
 constexpr double kY0 = 0;
 
-std::string LoadText(double value) {
-    return core::FormatNum(8, core::D().Pres.LoadDecCnt, value);
-}
 
 // A load arrow, or a plain line when it is too short to carry a head.
 void LoadArrowOrLine(FigureFile& fig, double x1, double y1, double x2, double y2,
@@ -42,16 +39,16 @@ void DrawTrapezoid(FigureFile& fig, double X, double yT, double yB, double yM,
         LoadArrowOrLine(fig, xb - a1, yT, xb, yT, a1);
         LoadArrowOrLine(fig, xb - a2, yB, xb, yB, a2);
         fig.Line(xb - a1, yT, xb - a2, yB);
-        fig.Text(X + 25, yT, kText50, "P1=" + LoadText(ld.P1));
-        fig.Text(X + 25, yB + 60, kText50, "P2=" + LoadText(ld.P2));
+        fig.Text(X + 25, yT, kText50, "P1=" + core::FormatLoad(ld.P1));
+        fig.Text(X + 25, yB + 60, kText50, "P2=" + core::FormatLoad(ld.P2));
     } else {
         // Base line on the left, the loads drawn to its right.
         fig.Line(X, yT, X, yB);
         LoadArrowOrLine(fig, X + a1, yT, X, yT, a1);
         LoadArrowOrLine(fig, X + a2, yB, X, yB, a2);
         fig.Line(X + a1, yT, X + a2, yB);
-        fig.Text(X, yT, kText50, "P1=" + LoadText(ld.P1));
-        fig.Text(X, yB + 60, kText50, "P2=" + LoadText(ld.P2));
+        fig.Text(X, yT, kText50, "P1=" + core::FormatLoad(ld.P1));
+        fig.Text(X, yB + 60, kText50, "P2=" + core::FormatLoad(ld.P2));
     }
     fig.Text(X + 350, yM, kText95, "＝");
 }
@@ -63,11 +60,11 @@ void DrawUniformPart(FigureFile& fig, double X, double yT, double yB, double yM,
     if (ld.uni > 0) {
         fig.Arrow(X, yT, X + au, yT, 25, 10, 1);
         fig.Arrow(X, yB, X + au, yB, 25, 10, 1);
-        fig.Text(X + au - 200, yB + 60, kText50, LoadText(ld.uni));
+        fig.Text(X + au - 200, yB + 60, kText50, core::FormatLoad(ld.uni));
     } else if (ld.uni < 0) {
         fig.Arrow(X + au, yT, X, yT, 25, 10, 1);
         fig.Arrow(X + au, yB, X, yB, 25, 10, 1);
-        fig.Text(X, yB + 60, kText50, LoadText(ld.uni));
+        fig.Text(X, yB + 60, kText50, core::FormatLoad(ld.uni));
     }
     if (ld.split == 3) fig.Text(X + au + 50, yM, kText95, "＋");
 }
@@ -89,7 +86,7 @@ void DrawTriangularPart(FigureFile& fig, double X, double yT, double yB,
         } else {
             fig.Line(X + at, yT, X, yB);
         }
-        fig.Text(X + at - 200, yK, kText50, LoadText(ld.tri));
+        fig.Text(X + at - 200, yK, kText50, core::FormatLoad(ld.tri));
     } else if (ld.tri < 0) {
         fig.Line(X, yT, X, yB);
         fig.Arrow(X + at, yF, X, yF, 25, 10, 1);
@@ -98,7 +95,7 @@ void DrawTriangularPart(FigureFile& fig, double X, double yT, double yB,
         } else {
             fig.Line(X, yT, X + at, yB);
         }
-        fig.Text(X, yK, kText50, LoadText(ld.tri));
+        fig.Text(X, yK, kText50, core::FormatLoad(ld.tri));
     }
 }
 
