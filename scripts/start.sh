@@ -4,6 +4,6 @@ set -euo pipefail
 cd "$(dirname "$0")/.."
 bash scripts/setup-deps.sh
 cmake -S . -B build/release -G Ninja -DCMAKE_BUILD_TYPE=Release >/dev/null
-cmake --build build/release --target caisson program_tables
+cmake --build build/release --target caisson ViewQOR2007 program_tables
 cd build/release/program
 exec ./caisson
