@@ -17,14 +17,7 @@ namespace {
 
 std::string Caption(const std::string& tail) { return plat::Plat().appTitle + tail; }
 
-bool EndsWithDov(const std::string& name) {
-    if (name.size() < 4) return false;
-    std::string ext = name.substr(name.size() - 4);
-    for (char& c : ext) {
-        if (c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
-    }
-    return ext == ".dov";
-}
+bool EndsWithDov(const std::string& name) { return core::NameMatchesNoCase(name, "*.dov"); }
 
 void EnterProgramFolder() {
     std::error_code ec;

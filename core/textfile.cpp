@@ -506,10 +506,13 @@ bool WildMatch(const std::u32string& pat, const std::u32string& name) {
 
 }  // namespace
 
+bool NameMatchesNoCase(const std::string& name, const std::string& pattern) {
+    if (pattern == "*.*" || pattern == "*") return true;
+    return WildMatch(FoldedCodePoints(pattern), FoldedCodePoints(name));
+}
+
 std::vector<fs::path> FindFilesNoCase(const fs::path& folder, const std::string& pattern) {
     std::vector<fs::path> found;
-    const bool all = pattern == "*.*" || pattern == "*";
-    const std::u32string pat = FoldedCodePoints(pattern);
     std::error_code ec;
     fs::directory_iterator it(folder, ec);
     if (ec) return found;
@@ -518,7 +521,7 @@ std::vector<fs::path> FindFilesNoCase(const fs::path& folder, const std::string&
         std::error_code fec;
         if (!it->is_regular_file(fec)) continue;
         const std::string name = PathToUtf8(it->path().filename());
-        if (all || WildMatch(pat, FoldedCodePoints(name))) found.push_back(it->path());
+        if (NameMatchesNoCase(name, pattern)) found.push_back(it->path());
     }
     std::sort(found.begin(), found.end());
     return found;

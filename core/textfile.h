@@ -149,6 +149,8 @@ double LeadingNumber(const std::string& text, size_t* consumed = nullptr);
 // matches every name. Sorted by name; none when the folder is missing.
 std::vector<std::filesystem::path> FindFilesNoCase(const std::filesystem::path& folder,
                                                    const std::string& pattern);
+// Whether one file name matches `pattern` in that same way.
+bool NameMatchesNoCase(const std::string& name, const std::string& pattern);
 // Deletes those files; returns how many were deleted.
 int DeleteFilesNoCase(const std::filesystem::path& folder, const std::string& pattern);
 // The existing file in `folder` whose name equals `name` ignoring case, or

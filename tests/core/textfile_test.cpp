@@ -364,6 +364,21 @@ TEST(TextWriter, OpenFailsWhereNothingCanBeWritten) {
 
 // ---- Files named like the original --------------------------------------------------
 
+TEST(NameMatchesNoCase, OneNameAgainstAPattern) {
+    struct Case {
+        const char* name;
+        const char* pattern;
+        bool match;
+    } cases[] = {
+        {"Project.DOV", "*.dov", true},     {"project.dov", "*.DOV", true},
+        {"project.dov.bak", "*.dov", false}, {"dov", "*.dov", false},
+        {"護岸.Dov", "*.dov", true},         {"README", "*.*", true},
+        {"K1.pdt", "?1.PDT", true},          {"K12.pdt", "?1.PDT", false},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(core::NameMatchesNoCase(c.name, c.pattern), c.match) << c.name << " " << c.pattern;
+}
+
 class NoCaseFiles : public ::testing::Test {
 protected:
     void SetUp() override {
