@@ -14,10 +14,6 @@ namespace {
 
 bool IsDigit(char c) { return c >= '0' && c <= '9'; }
 
-bool EndsWithNoCase(const std::string& s, const std::string& tail) {
-    return s.size() >= tail.size() && Lower(s.substr(s.size() - tail.size())) == tail;
-}
-
 // "01  value" or "171 value": the value starts in the fifth column.
 bool ReadFieldLine(const std::string& line, ReportField& field) {
     if (line.size() >= 4 && IsDigit(line[0]) && IsDigit(line[1]) && IsDigit(line[2]) &&
@@ -49,7 +45,7 @@ void ReadReference(const std::string& rest, ReportItem& item) {
             item.templateName = word.substr(0, pfm + 4);
             word = word.substr(pfm + 4);
         }
-        if (EndsWithNoCase(word, ".pzk"))
+        if (core::NameMatchesNoCase(word, "*.pzk"))
             item.figureName = word;
         else if (item.templateName.empty())
             item.templateName = word;
