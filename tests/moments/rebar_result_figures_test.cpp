@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <filesystem>
 #include <string>
 #include <vector>
 
@@ -16,6 +17,13 @@
 #include "support/golden_lines.h"
 
 namespace {
+
+// Lines that hold `text`.
+long CountContaining(const std::vector<std::string>& lines, const std::string& text) {
+    return std::count_if(lines.begin(), lines.end(), [&](const std::string& l) {
+        return l.find(text) != std::string::npos;
+    });
+}
 
 class RebarResultTest : public testsupport::MomentsTest {
 protected:
@@ -55,7 +63,9 @@ protected:
     static void ExpectGolden(const std::vector<std::string>& lines, const std::string& name) {
         const auto golden = testsupport::GoldenLines("moments", name);
         ASSERT_EQ(lines.size(), golden.size()) << name;
-        for (size_t i = 0; i < lines.size(); ++i) EXPECT_EQ(lines[i], golden[i]) << name << " line " << i + 1;
+        for (size_t i = 0; i < lines.size(); ++i) {
+            EXPECT_EQ(lines[i], golden[i]) << name << " line " << i + 1;
+        }
     }
     // The report lines that name a figure or a heading, in order.
     std::vector<std::string> Outline() const {
@@ -120,9 +130,7 @@ TEST_F(RebarResultTest, ThreeRoomsAddTheInnerBarsOfColumnOne) {
     const auto texts = [&](int rooms) {
         d.Inp.RoomCnt[1] = static_cast<std::int16_t>(rooms);
         EXPECT_EQ(moments::DrawWallBarResult(1), 0);
-        const auto lines = Figure("K総側1.pzk");
-        return std::count_if(lines.begin(), lines.end(),
-                             [](const std::string& l) { return l.find(" 70 70 ") != std::string::npos; });
+        return CountContaining(Figure("K総側1.pzk"), " 70 70 ");
     };
     EXPECT_EQ(texts(1), 6 * 12 + 12);
     EXPECT_EQ(texts(2), 6 * 14 + 12);
@@ -148,7 +156,7 @@ TEST_F(RebarResultTest, ReportLinesOfTheFamily) {
     ASSERT_EQ(moments::DrawPartitionBarResult(5), 0);
     const std::vector<std::string> expected = {
         "$0  5行.pfm          K総側1.pzk",
-        "01   配筋結果－" + core::D().Tbl.RebarLocName[9].substr(0, core::D().Tbl.RebarLocName[9].find("－")),
+        "01   配筋結果－法線平行方向側壁港外側",  // wall 1's first location, up to "－"
         "02      上(左)側：内側の鉄筋",
         "03      下(右)側：外側の鉄筋",
         "04      (　)付き：隅角部の鉄筋",
@@ -163,9 +171,8 @@ TEST_F(RebarResultTest, ReportLinesOfTheFamily) {
         "$1  2行.pfm          K総鉄隔平.pzk",
         "01   配筋結果－法線平行方向隔壁",
     };
+    ASSERT_EQ(core::D().Tbl.RebarLocName[9], "法線平行方向側壁港外側－水平方向内側鉄筋");
     EXPECT_EQ(Body(), expected);
-    EXPECT_EQ(core::D().Tbl.RebarLocName[9], "法線平行方向側壁港外側－水平方向内側鉄筋");
-    EXPECT_EQ(Body()[1], "01   配筋結果－法線平行方向側壁港外側");
     EXPECT_EQ(Figure("K総鉄隔平.pzk")[0], "K総鉄隔平.pzk  配筋結果");
 }
 
@@ -332,9 +339,7 @@ TEST_F(RebarResultsOrderTest, RoomCountsDecideThePartitionFigures) {
         EXPECT_EQ(has("$1  2行.pfm          K総鉄隔直.pzk"), c.kind4) << c.along << c.across;
         EXPECT_EQ(has("$1  2行.pfm          K総鉄隔平.pzk"), c.kind5) << c.along << c.across;
         EXPECT_FALSE(has("$M1 配筋結果－フーチング"));  // no footing
-        EXPECT_EQ(std::count_if(outline.begin(), outline.end(),
-                                [](const std::string& l) { return l.find("総鉄.pzk") != std::string::npos; }),
-                  c.across);
+        EXPECT_EQ(CountContaining(outline, "総鉄.pzk"), c.across);
     }
 }
 
@@ -363,19 +368,34 @@ TEST_F(RebarResultsOrderTest, HeadCaissonOfDifferentSides) {
     EXPECT_EQ(Outline(), expected);
 }
 
-// A head caisson loaded alike on both sides designs only the wall groups of
-// walls 0 .. 3; the others would show bars this calculation never chose.
-TEST_F(RebarResultsOrderTest, HeadCaissonOfEqualSidesDrawsFourWalls) {
-    Caisson(1, 1, 0);
-    Head(false);
-    ASSERT_LE(rebar::GetLayoutPattern(0), 1);
-    ASSERT_EQ(moments::WriteRebarResults(), 0);
-    const auto outline = Outline();
-    EXPECT_EQ(std::count_if(outline.begin(), outline.end(),
-                            [](const std::string& l) { return l.find("K総側") != std::string::npos; }),
-              4);
-    EXPECT_FALSE(dir_.Exists("K総側4.pzk"));
-    EXPECT_TRUE(dir_.Exists("K1総鉄.pzk"));  // the head-direction slab is still drawn
+// A head caisson loaded alike on both sides (layout pattern 0 or 1) designs
+// only the wall groups of walls 0 .. 3; walls 4 .. 7 would show bars this
+// calculation never chose, so they are drawn only from pattern 2 on.
+TEST_F(RebarResultsOrderTest, HeadCaissonDrawsWallsFourToSevenOnlyWhenDesigned) {
+    struct Case {
+        int along, across;
+        bool differentSides;
+        int pattern;
+        int walls;
+    } cases[] = {
+        {1, 1, false, 0, 4},
+        {1, 2, false, 1, 4},
+        {1, 1, true, 2, 8},
+    };
+    for (const Case& c : cases) {
+        core::CurrentReport().Abandon();
+        ASSERT_EQ(core::CurrentReport().Open(dir_.path(), "K4.pdt", "部材の設計"), 0);
+        for (int w = 0; w <= 7; ++w) {
+            std::filesystem::remove(dir_ / ("K総側" + std::to_string(w) + ".pzk"));
+        }
+        Caisson(c.along, c.across, 0);
+        Head(c.differentSides);
+        ASSERT_EQ(rebar::GetLayoutPattern(0), c.pattern);
+        ASSERT_EQ(moments::WriteRebarResults(), 0);
+        EXPECT_EQ(CountContaining(Outline(), "K総側"), c.walls) << c.pattern;
+        EXPECT_EQ(dir_.Exists("K総側7.pzk"), c.walls == 8) << c.pattern;
+        EXPECT_TRUE(dir_.Exists("K1総鉄.pzk"));  // the head-direction slab is drawn all the same
+    }
 }
 
 TEST_F(RebarResultsOrderTest, OmittedHeadSlabHasNoHeadDirectionFigures) {

@@ -140,10 +140,12 @@ TEST_F(BarTextTest, WithoutHeadResultsTheCombinedPlanIsTheStandardPlan) {
                 EXPECT_DOUBLE_EQ(Node(x, y, 1, 1).ProvArea[layer], 0);
                 EXPECT_EQ(Node(x, y, 1, 1).BarText[layer], "");
                 EXPECT_EQ(Node(x, y, 1, 3).BarText[layer], "");
-                EXPECT_DOUBLE_EQ(Node(x, y, 1, 4).ProvArea[layer], Node(x, y, 1, 2).ProvArea[layer]);
-                EXPECT_EQ(Node(x, y, 1, 4).BarText[layer], Node(x, y, 1, 2).BarText[layer]);
-                EXPECT_EQ(Node(x, y, 1, 4).PitchText[layer], Node(x, y, 1, 2).PitchText[layer]);
-                EXPECT_NE(Node(x, y, 1, 2).BarText[layer], "");
+                const SlabPlanCellRec& plan = Node(x, y, 1, 2);
+                const SlabPlanCellRec& combined = Node(x, y, 1, 4);
+                EXPECT_DOUBLE_EQ(combined.ProvArea[layer], plan.ProvArea[layer]);
+                EXPECT_EQ(combined.BarText[layer], plan.BarText[layer]);
+                EXPECT_EQ(combined.PitchText[layer], plan.PitchText[layer]);
+                EXPECT_NE(plan.BarText[layer], "");
             }
         }
     }
