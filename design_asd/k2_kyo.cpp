@@ -125,13 +125,12 @@ int WriteK2Kyo() {
 
     core::ReportFile& rep = core::CurrentReport();
     if (rep.Open(core::kDesignLoadSection) != 0) return -1;
+    // A stage fails only through a figure, which has dropped the section
+    // already; the completed stage may fail otherwise, and then the section
+    // is dropped here.
     const bool floating = rebar::ChkFloating() == 1;
-    // A failed figure has dropped the section already; dropping it here as
-    // well covers a failure that did not.
-    if ((floating && WriteFloatingStage(rep) != 0) || WriteInstallStage(rep, floating) != 0) {
-        rep.Abandon();
-        return -1;
-    }
+    if (floating && WriteFloatingStage(rep) != 0) return -1;
+    if (WriteInstallStage(rep, floating) != 0) return -1;
     WriteCompletedHeading(rep);
     if (WriteK2KyoCompleted() != 0) {
         rep.Abandon();
