@@ -76,6 +76,13 @@ TEST_F(PullOutTest, NoCapacityNeverPasses) {
     EXPECT_DOUBLE_EQ(Rec(43).Ratio, 0.0);
 }
 
+TEST_F(PullOutTest, PairMissingFromClassFailsThePullOut) {
+    core::D().Work.MemberForce[1].Ratio = 0.2;
+    os.QueueMsgBox(plat::ID_OK, "鉄筋量を求められませんでした。Get_Mud1()");
+    EXPECT_EQ(design_lsd::Get_Mud1(1, 1, 43, 19, 20, 0), design_lsd::kCellNotChecked);
+    EXPECT_EQ(Rec(43).Ratio, kInfiniteRatio);
+}
+
 TEST_F(PullOutTest, LocationOutsidePartitionsChangesNothing) {
     const core::PullOutRec before = Rec(43);
     design_lsd::CalcPullOutBarG(47, 24.26);
