@@ -238,7 +238,7 @@ int Get_W1(int point, int section, int location, int dia1, int dia2, int directi
 // Chloride-ion check of a cell (w, wlim in mm, σse in N/mm2, cover c in
 // mm): w/l (0.000001), Dd (0.000001), Cd (0.000001) and
 // Ratio = GammaISvc·Cd/Clim (0.01), stored in ChlorideRes with the cover.
-// Returns the Ratio; above 1.0 fails. A wlim, Clim or Dd·t of 0 or less,
+// Returns the Ratio; above 1.0 fails. A wlim, Clim, Es or Dd·t of 0 or less,
 // or a w or σse that is not finite, stores Ratio = +infinity (Cd, Dd 0).
 double CalcChlorideG(int point, int section, int location, double w, double wlim,
                      double sigmaSe, double c, int direction);
