@@ -140,7 +140,7 @@ int WriteCheckTableKyo() {
     out.Abandon();
     // The file of an earlier calculation would pass for this one's.
     std::error_code ec;
-    std::filesystem::remove(path, ec);
+    if (std::filesystem::is_regular_file(path, ec)) std::filesystem::remove(path, ec);
     plat::MsgBox(core::PathToUtf8(path) + "書き込み中にエラー発生", plat::MB_OK | plat::MB_ICONEXCLAMATION);
     return -1;
 }
