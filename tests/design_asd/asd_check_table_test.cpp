@@ -35,7 +35,7 @@ TEST_F(CheckTableTest, SixDivisions) {
     ASSERT_EQ(lines.size(), 490u);  // 2 + 44 * 7 + 180
     EXPECT_EQ(lines[0], "");
     EXPECT_EQ(lines[1], ",\"部材名\",\"M\",\"σs\",\"σc\"");
-    EXPECT_EQ(lines[2], "\"側壁鉛直内側\",\"Ⅰ-1\",\"   47.25\",\"  182.300\",\"5.16\"");
+    EXPECT_EQ(lines[2], "\"側壁鉛直内側\",\"Ⅰ-1\",\"   47.25\",\" 182.300\",\"5.16\"");
     EXPECT_EQ(lines[3], "\"側壁鉛直内側\",\"Ⅰ-2\",\"    0.00\",\"   0.000\",\"12.34\"");
     EXPECT_EQ(lines[9], "\"側壁鉛直内側\",\"Ⅱ-1\",\"    0.00\",\"   0.000\",\"0.00\"");
     // Horizontal blocks run the corrected sections first.
