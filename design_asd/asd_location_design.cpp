@@ -1,5 +1,6 @@
 #include "design_asd/asd_location_design.h"
 
+#include <cmath>
 #include <string>
 
 #include "core/design_data.h"
@@ -48,8 +49,9 @@ bool CellsUsable(int mode, int loc, int dir, int t, const CheckPointRange& range
     for (int p = 1; p <= range.pointLast; ++p) {
         for (int s = range.sectionFirst; s <= range.sectionLast; ++s) {
             const bool shearOk = loc != 0 || d.Res.EffDepth[p + 2][s][0][t] > 0.0;
-            if (!(d.Res.EffDepth[p][s][loc][t] > 0.0) || !shearOk) {
-                ShowNoDepthMessage(loc, dir);
+            const bool momentOk = std::isfinite(d.Work.MomSummary[p][s][loc][1][t]);
+            if (!(d.Res.EffDepth[p][s][loc][t] > 0.0) || !shearOk || !momentOk) {
+                ShowUncomputableMessage(loc, dir);
                 return false;
             }
             if (mode == 2 && !(d.Res.BarAs[p][s][loc][t] > 0.0)) {
@@ -98,7 +100,7 @@ int SearchBars(int p, int s, int loc, int dir, int t, double ar, double m, doubl
     for (;;) {
         as = ComboArea(c);
         if (!CalcAsdSection(m, depth, as, sec)) {
-            ShowNoDepthMessage(loc, dir);
+            ShowUncomputableMessage(loc, dir);
             return -1;
         }
         if (sec.sigmaS < sigmaSa && sec.sigmaC < sigmaCa) break;
@@ -112,7 +114,7 @@ int SearchBars(int p, int s, int loc, int dir, int t, double ar, double m, doubl
         if (c <= 0) return -1;
         as = ComboArea(c);
         if (!CalcAsdSection(m, depth, as, sec)) {
-            ShowNoDepthMessage(loc, dir);
+            ShowUncomputableMessage(loc, dir);
             return -1;
         }
         break;
@@ -170,7 +172,7 @@ std::int16_t DesignRebarLocKyo(std::int16_t mode, std::int16_t location, std::in
                 r.BarStateFlg[p][s][loc][t] = static_cast<std::int16_t>(r.BarStateFlg[p][s][loc][t] & ~2);
                 if (SearchBars(p, s, loc, dir, t, ar, m, depth, as, sec) != 0) return -1;
             } else if (!CalcAsdSection(m, depth, as, sec)) {
-                ShowNoDepthMessage(loc, dir);
+                ShowUncomputableMessage(loc, dir);
                 return -1;
             }
 

@@ -102,9 +102,9 @@ const std::string& LocationName(int location, int direction) {
     return direction != 0 ? t.RebarLocNameHead[location] : t.RebarLocName[location];
 }
 
-void ShowNoDepthMessage(int location, int direction) {
+void ShowUncomputableMessage(int location, int direction) {
     plat::MsgBox("「" + LocationName(location, direction) +
-                     "」に有効高さが0以下の照査点があります。寸法とかぶりを確認してください。",
+                     "」に計算できない照査点があります（有効高さが0以下など）。寸法とかぶりを確認してください。",
                  plat::MB_OK | plat::MB_ICONEXCLAMATION);
 }
 
@@ -136,7 +136,7 @@ std::int16_t Get_σ1(std::int16_t point, std::int16_t section, std::int16_t loca
     AsdSection sec;
     AsdFootShear shear;
     if (!CalcAsdSection(m, depth, as, sec) || (footing && !CalcCellFootShear(p, s, t, as, shear))) {
-        ShowNoDepthMessage(l, t);
+        ShowUncomputableMessage(l, t);
         return 0;
     }
 

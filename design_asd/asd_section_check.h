@@ -91,9 +91,10 @@ int DirTable(int location, int direction);
 // when direction is not 0, else RebarLocName.
 const std::string& LocationName(int location, int direction);
 
-// The message shown when a location has a check cell without a usable
-// effective depth; names the location.
-void ShowNoDepthMessage(int location, int direction);
+// The message shown when a location has a check cell whose section cannot
+// be computed (an effective depth of 0 or less, a moment that is not a
+// number); names the location.
+void ShowUncomputableMessage(int location, int direction);
 
 // Checks one check cell with the bars dia1 (and dia2, 0 = a single size) in
 // the pitch class of the project, stores the arrangement and its stresses,

@@ -5,6 +5,7 @@
 // section formulas (d = 34 cm unless said otherwise, half-up rounding).
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <string>
 
 #include "asd_fixture.h"
@@ -178,6 +179,7 @@ TEST_F(LocationDesignTest, RefusalsBeforeTheFirstPoint) {
         {"σsa 0", 1, 0, 8, 34, 14.33, nullptr},
         {"σca negative", 1, 180, -1, 34, 14.33, nullptr},
         {"zero depth", 1, 180, 8, 0, 14.33, nullptr},
+        {"depth not a number", 1, 180, 8, std::nan(""), 14.33, nullptr},
         {"mode 2 without bars", 2, 180, 8, 34, 0,
          "「側壁Ａ－鉛直内側」に配筋されていない照査点があります。自動配筋で計算してください。"},
     };
@@ -196,6 +198,16 @@ TEST_F(LocationDesignTest, RefusalsBeforeTheFirstPoint) {
         EXPECT_DOUBLE_EQ(d.Res.AsdChkA[1][1][3][0], 0.0);
         EXPECT_DOUBLE_EQ(d.Res.ReqAs[1][1][3][1][0], 0.0);
     }
+}
+
+TEST_F(LocationDesignTest, AMomentThatIsNoNumberIsRefused) {
+    core::DesignData& d = core::D();
+    SetLocation(51, 10, 34);
+    d.Work.MomSummary[4][2][51][1][0] = std::nan("");
+    os_.QueueMsgBox(plat::ID_OK);
+    EXPECT_EQ(DesignRebarLocKyo(1, 51, 0), -1);
+    EXPECT_NE(os_.msgBoxes[0].prompt.find(d.Tbl.RebarLocName[51]), std::string::npos);
+    EXPECT_DOUBLE_EQ(d.Res.AsdChkA[1][1][51][0], 0.0);
 }
 
 // Mode 2 evaluates the stored bars: D19 (14.33) at M = 10 gives σs 22.8; a cell with the
