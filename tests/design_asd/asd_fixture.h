@@ -11,7 +11,6 @@
 #include <string>
 #include <vector>
 
-#include "core/bar_series.h"
 #include "core/defaults.h"
 #include "core/design_data.h"
 #include "core/report_file.h"
@@ -27,17 +26,9 @@ protected:
         core::ResetState();
         core::InitData();
         core::DesignData& d = core::D();
-        const core::BarSeries series = core::GetBarSeries(0);
-        d.Tbl.BarDia = {};
-        d.Tbl.BarArea = {};
-        for (int i = 0; i < series.count; ++i) {
-            d.Tbl.BarDia[i] = static_cast<std::int16_t>(series.bars[i].dia);
-            d.Tbl.BarArea[series.bars[i].dia] = series.bars[i].area;
-        }
-        d.Tbl.BarDiaCnt = static_cast<std::int16_t>(series.count);
         d.Opt.RebarStdSw = 0;
         d.Path.WorkDir = std::filesystem::path(CAISSON_SOURCE_DIR) / "tables";
-        ASSERT_EQ(rebar::ReadNewTekFile(0), 0);
+        ASSERT_EQ(rebar::SetBarStandardData(0), 0);
         d.Path.WorkDir = dir_.path();
         d.Inp.BarSizeMax = 6;  // D25
         d.Inp.BarSizeMin = 2;  // D13
