@@ -51,6 +51,14 @@ void FillSide(int s, const Shear& upper, const Shear& lower, const ShearBars& ba
     fb.AwAsd = bars.awAsd;
 }
 
+// Both sides filled, for the kinds that print one of them: the sea side without shear
+// bars, its lower layer leaving 40 kN to bars; the land side with D16 at 300 mm and 90°,
+// its upper layer needing 8.00 cm2 of the 6.62 provided.
+void FillSeaAndLandSides() {
+    FillSide(1, {301, 0.41, 0, 200, 0}, {302, 0.95, 40, 210, 2.5}, {0, 0, 0, 0});
+    FillSide(2, {201, 0.9, 10, 190.5, 8}, {202, 0.3, 0, 191, 0}, {16, 300, 90, 6.62});
+}
+
 class FootingCheckTest : public testsupport::AsdTest {};
 
 // Side 1 with D13 at 250 mm and 45°, both layers within the provided area; side 2
@@ -67,8 +75,7 @@ TEST_F(FootingCheckTest, BothSides) {
 // printed with "なし" and that row is NG.
 TEST_F(FootingCheckTest, SeaSideWithoutShearBarsButShearLeft) {
     core::D().Inp.Footing[0].Kind = 2;
-    FillSide(1, {301, 0.41, 0, 200, 0}, {302, 0.95, 40, 210, 2.5}, {0, 0, 0, 0});
-    FillSide(2, {201, 0.9, 10, 190.5, 8}, {202, 0.3, 0, 191, 0}, {16, 300, 90, 6.62});
+    FillSeaAndLandSides();
     design_asd::WriteFootingCheckKyo();
     EXPECT_EQ(Body(), testsupport::GoldenLines("design_asd", "footing_kind2.txt"));
 }
@@ -77,8 +84,7 @@ TEST_F(FootingCheckTest, SeaSideWithoutShearBarsButShearLeft) {
 // provided (NG).
 TEST_F(FootingCheckTest, LandSideWithAnNgRow) {
     core::D().Inp.Footing[0].Kind = 3;
-    FillSide(1, {301, 0.41, 0, 200, 0}, {302, 0.95, 40, 210, 2.5}, {0, 0, 0, 0});
-    FillSide(2, {201, 0.9, 10, 190.5, 8}, {202, 0.3, 0, 191, 0}, {16, 300, 90, 6.62});
+    FillSeaAndLandSides();
     design_asd::WriteFootingCheckKyo();
     EXPECT_EQ(Body(), testsupport::GoldenLines("design_asd", "footing_kind3.txt"));
 }
