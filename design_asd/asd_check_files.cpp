@@ -95,7 +95,7 @@ int WriteCheckCsvKyo(std::int16_t location, std::int16_t direction) {
         const int p = cell.point, s = cell.section;
         out.Line(PullOutTitle(loc));
         out.Line(Zoned("Td", core::FormatNum(8, 3, d.Work.MemberForce[loc - 42].T)));
-        out.Line(CellBarText(r.BarDia1[p][s][loc][0], r.BarDia2[p][s][loc][0]) + "@" +
+        out.Line(BarSizesText(r.BarDia1[p][s][loc][0], r.BarDia2[p][s][loc][0]) + "@" +
                  core::FormatNum(5, 1, r.BarPitch[p][s][loc][0]));
         out.Line(Zoned("TAs", core::FormatNum(8, 3, cell.area)));
         out.Line(Zoned("σst", cell.ok ? core::FormatNum(8, 1, r.AsdChkC[loc - 42])

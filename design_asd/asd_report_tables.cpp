@@ -73,7 +73,7 @@ PullOutCell GoverningPullOut(int location) {
     return cell;
 }
 
-std::string CellBarText(int dia1, int dia2) {
+std::string BarSizesText(int dia1, int dia2) {
     std::string text = "D" + core::Format(dia1, "0");
     if (dia2 != 0) text += ",D" + core::Format(dia2, "0");
     return text;
@@ -119,7 +119,7 @@ void WriteRebarTableKyo(std::int16_t location, std::int16_t direction) {
             out.FieldNum(4, 8, d.Pres.MomDecCnt, d.Work.MomSummary[p][l][loc][1][t]);
             out.FieldNum(2, 5, 1, r.EffDepth[p][l][loc][t]);
             out.FieldNum(3, 5, 2, r.ReqAs[p][l][loc][1][t]);
-            out.Field(5, CellBarText(r.BarDia1[p][l][loc][t], r.BarDia2[p][l][loc][t]));
+            out.Field(5, BarSizesText(r.BarDia1[p][l][loc][t], r.BarDia2[p][l][loc][t]));
             out.FieldNum(6, 5, 1, r.BarPitch[p][l][loc][t]);
             out.FieldNum(7, 6, 2, r.BarAs[p][l][loc][t]);
             out.FieldNum(8, 6, 3, r.LeverArmJ[p][l][loc][t]);

@@ -49,7 +49,7 @@ PullOutCell GoverningPullOut(int location);
 
 // The bars of a cell as the tables print them: "D22", or "D22,D19" for a
 // pair.
-std::string CellBarText(int dia1, int dia2);
+std::string BarSizesText(int dia1, int dia2);
 
 // Writes the block of `location` (0 .. 82) in `direction` (0 standard, 1
 // head) into the open report section core::CurrentReport(): the heading

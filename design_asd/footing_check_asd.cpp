@@ -32,7 +32,7 @@ void BendingTable(int side) {
         out.FieldNum(2, 5, 1, r.EffDepth[k][side][0][0]);
         out.FieldNum(4, 8, d.Pres.MomDecCnt, d.Work.MomSummary[k][side][0][1][0]);
         out.FieldNum(3, 5, 2, r.ReqAs[k][side][0][1][0]);
-        out.Field(6, CellBarText(r.BarDia1[k][side][0][0], r.BarDia2[k][side][0][0]));
+        out.Field(6, BarSizesText(r.BarDia1[k][side][0][0], r.BarDia2[k][side][0][0]));
         out.FieldNum(7, 5, 1, r.BarPitch[k][side][0][0]);
         out.FieldNum(8, 6, 2, r.BarAs[k][side][0][0]);
         out.FieldNum(9, 6, 3, r.LeverArmJ[k][side][0][0]);
