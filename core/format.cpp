@@ -2,6 +2,7 @@
 
 #include <cmath>
 #include <charconv>
+#include <cstdio>
 #include <cstdlib>
 #include <vector>
 
@@ -240,5 +241,11 @@ std::string FormatElevation(double level) {
 }
 
 std::int32_t GetByteLen(const std::string& text) { return GetStrByteLen(text); }
+
+std::string GeneralNumber(double value) {
+    char buf[40];
+    std::snprintf(buf, sizeof buf, "%.15G", value);
+    return buf;
+}
 
 }  // namespace core

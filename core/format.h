@@ -26,6 +26,11 @@ namespace core {
 // zero ("-0.001" with "0.00" gives "0.00"). No digit grouping.
 std::string Format(double value, const std::string& mask);
 
+// A value in its general number text: as many digits as needed up to 15
+// significant ones, a minus sign when negative, no leading blank and no
+// trailing zeros (0.9 -> "0.9", 1.0 -> "1", 12.5 -> "12.5").
+std::string GeneralNumber(double value);
+
 // The decimal mask for a count of decimals: 0 -> "0", 2 -> "0.00", ...
 // 9 -> "0.000000000"; any other count (negative ones too) gives ten decimals.
 std::string DecimalMask(int decimals);
