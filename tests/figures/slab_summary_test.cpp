@@ -569,4 +569,16 @@ TEST_F(SlabSummaryTest, FigureThatCannotBeWritten) {
     EXPECT_EQ(dir_.Names(), std::vector<std::string>{"K底All0.pzk"});
 }
 
+// The 16-bit counter cannot move on: the figure is not left behind, and
+// the section that already names it is dropped.
+TEST_F(SlabSummaryTest, CounterAtItsLimit) {
+    D().Pres.SlabFigCnt = 32767;
+    os_.QueueMsgBox(plat::ID_OK);
+    EXPECT_EQ(figures::DrawSlabSummary(5, 1, 1, "図", 0, 2, 1, 1), -1);
+    EXPECT_EQ(os_.msgBoxes.size(), 1u);
+    EXPECT_EQ(D().Pres.SlabFigCnt, 32767);
+    EXPECT_FALSE(core::CurrentReport().IsOpen());
+    EXPECT_TRUE(dir_.Names().empty());
+}
+
 }  // namespace
