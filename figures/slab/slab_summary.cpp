@@ -27,8 +27,6 @@ constexpr int kKeyGap = 200;
 // The grid's left edge and its margin to the right and below.
 constexpr int kMargin = 500;
 
-const char* const kLetterName[] = {"", "A", "B", "C", "D", "E", "F", "G", "H"};
-
 // Everything the figure works out once and every drawing step reads.
 struct Page : SlabSummaryLayout {
     FigureFile fig;
@@ -271,8 +269,8 @@ void DrawRowSide(Page& p) {
         PutText(p, xs, ys, kLabelSize, true, text);
         const std::string name =
             (p.figKind == 2 || p.figKind == 4) && p.roomCnt2 >= 2
-                ? std::string(kLetterName[1]) + "～" + kLetterName[p.roomCnt2] + "室"
-                : std::string(kLetterName[r + 1]) + "室";
+                ? RoomLetter(0) + "～" + RoomLetter(p.roomCnt2 - 1) + "室"
+                : RoomLetter(r) + "室";
         PutText(p, xs - kLabelSize, ys, kLabelSize, true, name);
     }
 }

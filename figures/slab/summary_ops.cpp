@@ -13,11 +13,14 @@ constexpr double kPi = 3.14159265358979;
 
 int RoundCoord(double v) { return static_cast<int>(FigRound(v)); }
 
+std::string RoomLetter(int rowNo) {
+    static const char* const kLetters[] = {"A", "B", "C", "D", "E", "F", "G", "H"};
+    return (rowNo >= 0 && rowNo <= 7) ? kLetters[rowNo] : "";
+}
+
 std::string MakeRoomLabel(int rowNo, int colNo, int colCount, int patternSw) {
-    static const char* const kLetters[] = {"A", "B", "C", "D", "E", "F", "G", "H", ""};
     const int n = patternSw != 0 ? colNo + 1 : colCount - colNo;
-    const std::string letter = (rowNo >= 0 && rowNo <= 8) ? kLetters[rowNo] : "";
-    return letter + "-" + std::to_string(n);
+    return RoomLetter(rowNo) + "-" + std::to_string(n);
 }
 
 void AlignTextPos(int& x, int& y, int size, const std::string& text, int vertical, int mode) {

@@ -12,6 +12,10 @@ namespace figures {
 // an exact half to the even neighbour ([v]).
 int RoundCoord(double v);
 
+// Letter of the room row rowNo counted from 0: "A" .. "H" for 0 .. 7, ""
+// for any other row.
+std::string RoomLetter(int rowNo);
+
 // Label of a key-plan room: the row letter ("A" for row 0 .. "H" for row 7,
 // "" for row 8), "-" and the room number: colCount - colNo with pattern 0
 // (columns numbered from the right-hand end), colNo + 1 otherwise.
