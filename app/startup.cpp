@@ -6,9 +6,8 @@
 #include "core/design_data.h"
 #include "core/textfile.h"
 #include "platform/platform.h"
-#include "core/bar_series.h"
+#include "rebar/bar_standard.h"
 #include "rebar/khyo_file.h"
-#include "rebar/newtek_file.h"
 
 namespace fs = std::filesystem;
 
@@ -62,22 +61,6 @@ std::string ReadSysVer() {
     return text;
 }
 
-int SetBarStandardData(int standardSw) {
-    core::DesignData& d = core::D();
-    const core::BarSeries series = core::GetBarSeries(standardSw);
-    d.Tbl.BarDia = {};
-    d.Tbl.BarArea = {};
-    for (int i = 0; i < series.count; ++i) {
-        d.Tbl.BarDia[i] = static_cast<std::int16_t>(series.bars[i].dia);
-        d.Tbl.BarArea[series.bars[i].dia] = series.bars[i].area;
-    }
-    d.Tbl.BarDiaCnt = static_cast<std::int16_t>(series.count);
-    const auto last = static_cast<std::int16_t>(series.count - 1);
-    if (d.Inp.BarSizeMax > last) d.Inp.BarSizeMax = last;
-    if (d.Inp.BarSizeMin > last) d.Inp.BarSizeMin = last;
-    return rebar::ReadNewTekFile(standardSw);
-}
-
 int LoadMainWindow(ShellView& view, ShellState& st, const fs::path& programDir) {
     core::DesignData& d = core::D();
     view.SetVersionCheckMark(d.State.VerCheckFlg);
@@ -99,7 +82,7 @@ int LoadMainWindow(ShellView& view, ShellState& st, const fs::path& programDir) 
     // Without its coefficient and bar tables the program cannot calculate:
     // the loaders have said which file failed, and the program ends.
     if (rebar::ReadKhyoFile() < 0) return -1;
-    if (SetBarStandardData(d.Opt.RebarStdSw) < 0) return -1;
+    if (rebar::SetBarStandardData(d.Opt.RebarStdSw) < 0) return -1;
 
     view.SetCaption(plat::Plat().appTitle + " -" + kUntitled);
     d.Work.WaveCaseNo = 1;
