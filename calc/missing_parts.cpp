@@ -48,7 +48,12 @@ const MissingPart kMissingParts[] = {
     {"Form4", LimitStateBreakwaterWindow},     // fatigue result view
 };
 
+bool g_assumeBuilt = false;
+
 }  // namespace
+
+AssumePartsBuilt::AssumePartsBuilt() : saved_(g_assumeBuilt) { g_assumeBuilt = true; }
+AssumePartsBuilt::~AssumePartsBuilt() { g_assumeBuilt = saved_; }
 
 std::vector<std::string> MissingPartsNeeded(bool window) {
     std::vector<std::string> names;
@@ -58,7 +63,7 @@ std::vector<std::string> MissingPartsNeeded(bool window) {
     if (!st.writeK3) names.push_back(st.k3Name);
     if (!st.designMember) names.push_back(st.designName);
     for (const MissingPart& p : kMissingParts) {
-        if (p.needed(window)) names.push_back(p.name);
+        if (!g_assumeBuilt && p.needed(window)) names.push_back(p.name);
     }
     return names;
 }

@@ -28,4 +28,17 @@ std::vector<std::string> MissingPartsNeeded(bool window);
 // `names` is empty. Returns -1 when a message was shown, else 0.
 int ReportMissingParts(const std::vector<std::string>& names);
 
+// For tests of the calculation flow: while one lives, the routines of the
+// table count as built (empty stage rows still count as missing).
+class AssumePartsBuilt {
+public:
+    AssumePartsBuilt();
+    ~AssumePartsBuilt();
+    AssumePartsBuilt(const AssumePartsBuilt&) = delete;
+    AssumePartsBuilt& operator=(const AssumePartsBuilt&) = delete;
+
+private:
+    bool saved_;
+};
+
 }  // namespace calc
