@@ -249,6 +249,10 @@ std::string GetSignMark(double value) {
     return "±";
 }
 
+std::string FormatElevation(double level) {
+    return GetSignMark(level) + FormatNum(7, 3, std::fabs(level));
+}
+
 std::int32_t GetByteLen(const std::string& text) { return GetStrByteLen(text); }
 
 }  // namespace core

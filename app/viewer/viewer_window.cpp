@@ -1,5 +1,7 @@
 #include "app/viewer/viewer_window.h"
 
+#include "core/textfile.h"
+
 #include <QAction>
 #include <QFile>
 #include <QFileDialog>
@@ -136,10 +138,10 @@ bool FolderFromArguments(const QStringList& args, const std::filesystem::path& c
         QString word = arg.trimmed();
         if (word.isEmpty() || word.compare("/PDTOPEN", Qt::CaseInsensitive) == 0) continue;
         if (word.startsWith("-") || word.startsWith("/")) {
-            if (!std::filesystem::is_directory(std::filesystem::path(word.toStdWString())))
+            if (!std::filesystem::is_directory(core::Utf8ToPath(word.toStdString())))
                 return false;
         }
-        folder = std::filesystem::path(word.toStdWString());
+        folder = core::Utf8ToPath(word.toStdString());
         if (folder.is_relative()) folder = current / folder;
     }
     return true;
