@@ -1,5 +1,7 @@
 #include "calc/stages.h"
 
+#include "design_asd/k1_kyo.h"
+
 namespace calc {
 
 namespace {
@@ -9,7 +11,9 @@ namespace {
 // `{"WriteK1Kyo", design_asd::WriteK1Kyo, ...}`). An empty routine is
 // listed as a missing part.
 MethodStages g_allowableStress{
-    "WriteK1Kyo", nullptr,
+    "WriteK1Kyo", design_asd::WriteK1Kyo,
+    // WriteK2Kyo exists up to the completed stage; the row is filled once
+    // the whole section is written.
     "WriteK2Kyo", nullptr,
     "WriteK3Kyo", nullptr,
     "DesignMemberKyo", nullptr,

@@ -86,9 +86,13 @@ TEST(CalcRun, MissingPartsStopTheRunBeforeItTouchesTheFolder) {
     out.Write("Pattern.csv", "an earlier load file");
     const std::vector<std::string> before = out.Names();
     const Outcome r = CalcRun({kQuayWall, Folder(out), "--tables", kTables});
+    // The shared data hold the opened project: the parts it needs.
+    const std::vector<std::string> missing = calc::MissingPartsNeeded(false);
+    if (missing.empty()) GTEST_SKIP() << "every part of the calculation is built";
     EXPECT_EQ(r.exit, 1);
     EXPECT_EQ(Count(r.err, calc::kMissingPartsMessage), 1u) << r.err;
-    EXPECT_NE(r.err.find("\nWriteK1Kyo\n"), std::string::npos) << r.err;
+    for (const std::string& name : missing)
+        EXPECT_NE(r.err.find("\n" + name + "\n"), std::string::npos) << name << "\n" << r.err;
     EXPECT_EQ(out.Names(), before);
     EXPECT_EQ(out.Read("K1.pdt"), "an earlier report");
     EXPECT_EQ(r.out, "");
