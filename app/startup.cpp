@@ -6,8 +6,8 @@
 #include "core/design_data.h"
 #include "core/textfile.h"
 #include "platform/platform.h"
-#include "rebar/bar_standard.h"
 #include "rebar/khyo_file.h"
+#include "rebar/newtek_file.h"
 
 namespace fs = std::filesystem;
 
@@ -82,7 +82,7 @@ int LoadMainWindow(ShellView& view, ShellState& st, const fs::path& programDir) 
     // Without its coefficient and bar tables the program cannot calculate:
     // the loaders have said which file failed, and the program ends.
     if (rebar::ReadKhyoFile() < 0) return -1;
-    if (rebar::SetBarStandardData(d.Opt.RebarStdSw) < 0) return -1;
+    if (SetBarStandardData(d.Opt.RebarStdSw) < 0) return -1;
 
     view.SetCaption(plat::Plat().appTitle + " -" + kUntitled);
     d.Work.WaveCaseNo = 1;

@@ -14,6 +14,7 @@
 
 #include "app/file_commands.h"
 #include "app/shell_view.h"
+#include "rebar/newtek_file.h"
 
 namespace app {
 
@@ -30,6 +31,9 @@ bool StartProgram(const std::filesystem::path& programDir);
 // The first item of "SYSVER.DAT" in the current folder; "" when the file
 // is missing or unreadable (the windows then show no version number).
 std::string ReadSysVer();
+
+// The data half of choosing a bar standard (rebar/newtek_file.h).
+using rebar::SetBarStandardData;
 
 // The load sequence of the main window. `programDir` becomes WorkDir and
 // the current folder. Returns 0, or -1 when a table of the program folder

@@ -14,7 +14,7 @@
 #include "core/textfile.h"
 #include "moments/moment_check_files.h"
 #include "platform/platform.h"
-#include "rebar/bar_standard.h"
+#include "rebar/newtek_file.h"
 #include "rebar/calc_setup.h"
 #include "rebar/eff_depth.h"
 #include "rebar/layout.h"

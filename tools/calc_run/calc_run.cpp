@@ -11,7 +11,7 @@
 #include "core/project_file.h"
 #include "core/textfile.h"
 #include "platform/platform.h"
-#include "rebar/bar_standard.h"
+#include "rebar/newtek_file.h"
 #include "rebar/khyo_file.h"
 #include "rebar/screen_values.h"
 

@@ -3,7 +3,6 @@
 #include <gtest/gtest.h>
 
 #include "app/startup.h"
-#include "rebar/bar_standard.h"
 #include "core/design_data.h"
 #include "shell_fixture.h"
 
@@ -187,7 +186,7 @@ TEST_F(StartupTest, TcvnStandardKeepsBarLimitsInItsList) {
     core::D().Inp.BarSizeMax = 11;
     core::D().Inp.BarSizeMin = 10;
     core::D().Path.WorkDir = prog.path();
-    ASSERT_EQ(rebar::SetBarStandardData(1), 0);
+    ASSERT_EQ(app::SetBarStandardData(1), 0);
     const core::DesignData& d = core::D();
     EXPECT_EQ(d.Tbl.BarDiaCnt, 10);
     EXPECT_EQ(d.Tbl.BarDia[9], 32);
