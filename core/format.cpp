@@ -207,6 +207,8 @@ std::string FormatField(const std::string& value, const std::string& mask) {
     return RightAlign(value, width);
 }
 
+std::string FirstChar(const std::string& text) { return text.substr(0, FirstCharBytes(text)); }
+
 int CharLength(const std::string& text) {
     int n = 0;
     for (unsigned char c : text) {

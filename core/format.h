@@ -67,6 +67,8 @@ std::string FormatField(const std::string& value, const std::string& mask);
 
 // Length of a text in characters (not bytes), as field widths count.
 int CharLength(const std::string& text);
+// The first character of a text ("" for an empty text).
+std::string FirstChar(const std::string& text);
 // The text after / before blanks up to `width` characters; a longer text is
 // returned whole, never cut.
 std::string RightAlign(const std::string& text, int width);
