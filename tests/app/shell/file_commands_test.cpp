@@ -528,3 +528,23 @@ TEST(ProjectTitle, NameWithoutFolderAndExtension) {
 }
 
 }  // namespace
+
+namespace {
+
+// A brand-new project saved, opened and saved again gives the same bytes:
+// nothing the reader normalises differs from what a new project holds.
+TEST_F(FileCommandsTest, NewProjectSavedOpenedAndSavedIsByteIdentical) {
+    app::new_data_Click(view, st);
+    const std::string path = SaveAs("fresh.dov");
+    const std::string dov = work.Read("fresh.dov");
+    const std::string dor = work.Read("fresh.dor");
+
+    os.QueueOpen(path);
+    app::open_data_Click(view, st);
+    ASSERT_EQ(st.fileName, path);
+    EXPECT_TRUE(app::save_data_Click(view, st));
+    EXPECT_TRUE(work.Read("fresh.dov") == dov);
+    EXPECT_TRUE(work.Read("fresh.dor") == dor);
+}
+
+}  // namespace
