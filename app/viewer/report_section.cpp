@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cctype>
 #include <cstdio>
+#include <cstdlib>
 
 #include "app/viewer/figure_file.h"
 #include "app/viewer/viewer_text.h"
@@ -116,6 +117,64 @@ ReportSection ParseSection(const std::vector<std::string>& lines, const std::str
         row = (item.kind == ReportItemKind::Row) ? section.items.size() - 1 : kNoRow;
     }
     return section;
+}
+
+namespace {
+
+// Header templates whose caption fields are not numbered like the data
+// columns. The moment table names X, MX, Y and MY as its fields 04 to 07
+// over the data fields 02 to 05 (coefficient and moment of each
+// direction); the corner-correction table's head is a block of names and
+// factors, not column captions (-1: to the caption line).
+struct CaptionPlace {
+    const char* headerTemplate;
+    int headerField;
+    int dataField;
+};
+const CaptionPlace kCaptionPlaces[] = {
+    {"M表H.pfm", 4, 2},  {"M表H.pfm", 5, 3},  {"M表H.pfm", 6, 4},  {"M表H.pfm", 7, 5},
+    {"M不F.pfm", 80, -1}, {"M不F.pfm", 81, -1}, {"M不F.pfm", 20, -1}, {"M不F.pfm", 30, -1},
+    {"M不F.pfm", 10, -1}, {"M不F.pfm", 11, -1},
+};
+
+int FieldNumber(const std::string& number) { return std::atoi(number.c_str()); }
+
+// The data field a caption belongs over.
+int CaptionField(const std::string& headerTemplate, int headerField) {
+    for (const CaptionPlace& p : kCaptionPlaces)
+        if (Lower(headerTemplate) == Lower(p.headerTemplate) && p.headerField == headerField)
+            return p.dataField;
+    return headerField;
+}
+
+}  // namespace
+
+int TableGrid::ColumnOf(const std::string& number) const {
+    const auto it = std::find(columns.begin(), columns.end(), FieldNumber(number));
+    return it == columns.end() ? -1 : static_cast<int>(it - columns.begin());
+}
+
+TableGrid MakeTableGrid(const ReportItem* header, const std::vector<const ReportItem*>& rows,
+                        const std::string& headerTemplate) {
+    TableGrid grid;
+    for (const ReportItem* row : rows)
+        for (const ReportField& f : row->fields) grid.columns.push_back(FieldNumber(f.number));
+    std::sort(grid.columns.begin(), grid.columns.end());
+    grid.columns.erase(std::unique(grid.columns.begin(), grid.columns.end()), grid.columns.end());
+    grid.captions.assign(grid.columns.size(), std::string());
+    if (!header) return grid;
+    for (const ReportField& f : header->fields) {
+        const int place = CaptionField(headerTemplate, FieldNumber(f.number));
+        const auto it = std::find(grid.columns.begin(), grid.columns.end(), place);
+        if (place >= 0 && it != grid.columns.end()) {
+            grid.captions[it - grid.columns.begin()] = Trim(f.value);
+            grid.hasCaptions = true;
+        } else if (!Trim(f.value).empty()) {
+            if (!grid.captionLine.empty()) grid.captionLine += "　";
+            grid.captionLine += Trim(f.value);
+        }
+    }
+    return grid;
 }
 
 std::string StampText(const std::string& stampLine) {

@@ -51,6 +51,24 @@ struct ReportSection {
 
 ReportSection ParseSection(const std::vector<std::string>& lines, const std::string& fileName);
 
+// The columns of a table, found by field number rather than by the order
+// the fields were written in: one column per field number of the data
+// rows, in ascending order. The header row's captions stand over the
+// column of the same number; the few header templates known to number
+// their captions in a way of their own are mapped through a table. A
+// caption with no column of its number is never shifted onto another
+// column: it goes into the caption line shown above the table.
+struct TableGrid {
+    std::vector<int> columns;           // field numbers, ascending
+    std::vector<std::string> captions;  // per column; "" for none
+    bool hasCaptions = false;           // at least one caption has a column
+    std::string captionLine;            // the captions with no column
+    // The column of a data field's number (-1 for none).
+    int ColumnOf(const std::string& number) const;
+};
+TableGrid MakeTableGrid(const ReportItem* header, const std::vector<const ReportItem*>& rows,
+                        const std::string& headerTemplate);
+
 // The stamp line as a date and time ("2024年3月15日 14:05:09"); the line as
 // written when it does not hold the six numbers.
 std::string StampText(const std::string& stampLine);

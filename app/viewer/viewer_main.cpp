@@ -23,6 +23,7 @@
 #include "app/viewer/figure_svg.h"
 #include "app/viewer/report_document.h"
 #include "app/viewer/viewer_window.h"
+#include "platform/qt/qt_platform.h"
 
 namespace {
 
@@ -90,6 +91,7 @@ int main(int argc, char* argv[]) {
     if (writesFile && qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
+    plat::qt::InstallJapaneseQtTexts();
     QStringList args = app.arguments().mid(1);
     if (!args.isEmpty() && (args[0] == "--svg" || args[0] == "--png")) return WriteFigure(args);
     if (!args.isEmpty() && args[0] == "--pdf") return WritePdf(args);
