@@ -229,6 +229,9 @@ void ReportLayout::Section(const ReportEntry& entry, bool first) {
             case ReportItemKind::Heading:
                 FlushTable();
                 inTable_ = false;
+                // The section's title heads it already; its chapter heading
+                // of the same text is not repeated under it.
+                if (item.level == 0 && Trim(item.text) == Trim(sec.title)) break;
                 Heading(item);
                 break;
             case ReportItemKind::TableStart:
@@ -252,6 +255,10 @@ void ReportLayout::Section(const ReportEntry& entry, bool first) {
                 FlushTable();
                 StartBlock();
                 cursor_.insertText(Q(item.text), Plain());
+                break;
+            case ReportItemKind::Damage:
+                FlushTable();
+                Message(item.text);
                 break;
         }
     }

@@ -71,6 +71,21 @@ bool ReadHeading(const std::string& line, ReportItem& item) {
 
 }  // namespace
 
+namespace {
+
+// What the text layer puts in place of bytes that are not code page 932.
+constexpr const char* kUndecodable = "\xEF\xBF\xBD";  // U+FFFD
+
+ReportItem Damage(int lineNo, const std::string& text) {
+    ReportItem item;
+    item.kind = ReportItemKind::Damage;
+    item.lineNo = lineNo;
+    item.text = text;
+    return item;
+}
+
+}  // namespace
+
 ReportSection ParseSection(const std::vector<std::string>& lines, const std::string& fileName) {
     ReportSection section;
     section.fileName = fileName;
@@ -80,9 +95,21 @@ ReportSection ParseSection(const std::vector<std::string>& lines, const std::str
     // The row that collects the field lines that follow it.
     const size_t kNoRow = static_cast<size_t>(-1);
     size_t row = kNoRow;
-    for (size_t i = 2; i < lines.size(); ++i) {
+    bool tableOpen = false;
+    bool undecodableTold = false;
+    for (size_t i = 0; i < lines.size(); ++i) {
         const std::string& line = lines[i];
         int lineNo = static_cast<int>(i) + 1;
+        // Said once, where the first such character stands; the rest of
+        // the section is shown as well as it can be.
+        if (!undecodableTold && line.find(kUndecodable) != std::string::npos) {
+            section.items.push_back(Damage(lineNo, "帳票ファイル「" + fileName + "」の" +
+                                                       std::to_string(lineNo) +
+                                                       "行目以降に、シフトJISとして読めない文字があります。"));
+            undecodableTold = true;
+            row = kNoRow;
+        }
+        if (i < 2) continue;  // title and stamp
         ReportField field;
         if (ReadFieldLine(line, field)) {
             if (row == kNoRow) {
@@ -106,15 +133,24 @@ ReportSection ParseSection(const std::vector<std::string>& lines, const std::str
             ReadReference(line.substr(2), item);
         } else if (trimmed == "$H") {
             item.kind = ReportItemKind::TableEnd;
+            tableOpen = false;
         } else if (StartsWith(line, "$H")) {
             item.kind = ReportItemKind::TableStart;
             item.text = Trim(line.substr(2));
+            tableOpen = true;
         } else {
             item.kind = ReportItemKind::Text;
             item.text = line;
         }
         section.items.push_back(item);
         row = (item.kind == ReportItemKind::Row) ? section.items.size() - 1 : kNoRow;
+    }
+    // A table is closed by a bare "$H": a file that ends inside one was cut
+    // short.
+    if (tableOpen) {
+        section.items.push_back(Damage(static_cast<int>(lines.size()),
+                                       "帳票ファイル「" + fileName +
+                                           "」は表の途中で終わっています。ファイルが途中で切れています。"));
     }
     return section;
 }

@@ -28,6 +28,7 @@ enum class ReportItemKind {
     TableStart,  // text = the header template name
     TableEnd,
     Text,        // a line of no known kind, shown as it is
+    Damage,      // text = what is wrong with the file at this place
 };
 
 struct ReportItem {

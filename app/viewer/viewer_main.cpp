@@ -9,7 +9,8 @@
 //   ViewQOR2007 --png FIGURE.pzk OUT.png [--scale S]   (S pixels per unit)
 //   ViewQOR2007 --pdf FOLDER OUT.pdf
 // Each ends with 0 when the file was written and 1 otherwise; refused lines
-// of a figure are listed on stderr and the rest of the figure is drawn.
+// of a figure are listed on stderr and the rest of the figure is drawn. A
+// figure without a readable size line writes nothing.
 #include <QApplication>
 #include <QString>
 #include <QStringList>
@@ -57,6 +58,12 @@ int WriteFigure(const QStringList& args) {
     }
     viewer::Figure fig = viewer::LoadFigure(in);
     for (const std::string& e : fig.errors) PrintErr(e);
+    // Without its size line a file is no figure: nothing is written rather
+    // than an empty picture that looks like a result.
+    if (!fig.hasSize) {
+        PrintErr(args[1].toStdString() + ": 図ファイルの大きさの行が読めません。何も書き出しません。");
+        return 1;
+    }
     viewer::FigureScene scene = viewer::BuildScene(fig);
     bool ok = (args[0] == "--svg") ? viewer::WriteSvgFile(scene, ToPath(args[2]), scale)
                                    : viewer::WritePngFile(scene, args[2], scale);
