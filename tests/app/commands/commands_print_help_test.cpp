@@ -198,6 +198,26 @@ TEST_F(CommandsTest, SettlementStopsBeforeAnyFile) {
     }
 }
 
+// A project folder whose name code page 932 cannot hold: the settlement
+// program could not find its exchange file by the written path, so the
+// export is refused, naming the path, before anything is written.
+TEST_F(CommandsTest, SettlementRefusesAPathCodePage932CannotHold) {
+    TempDir work;
+    const std::filesystem::path folder = work / "café 한";
+    std::filesystem::create_directory(folder);
+    D().Path.DataPath = folder / "p.dov";
+    D().Path.DataBase = folder / "p";
+    os_.QueueMsgBox(plat::ID_OK);
+    app::mnu不等_Click(view_);
+    ASSERT_EQ(os_.msgBoxes.size(), 1u);
+    EXPECT_EQ(os_.msgBoxes[0].prompt.rfind(core::PathToUtf8(folder / "p.FTR") + "\r", 0), 0u);
+    EXPECT_NE(os_.msgBoxes[0].prompt.find("シフトJIS"), std::string::npos);
+    EXPECT_TRUE(os_.processes.empty());
+    EXPECT_TRUE(dir_.Names().empty());  // no "DataPath.Dat"
+    EXPECT_TRUE(std::filesystem::is_empty(folder));
+    EXPECT_TRUE(view_.enabled);
+}
+
 TEST_F(CommandsTest, MissingSettlementProgramIsReported) {
     os_.QueueProcessMissing();
     os_.QueueMsgBox(plat::ID_OK);
