@@ -326,8 +326,7 @@ void ReportLayout::Row(const ReportItem& item) {
 }
 
 // A table: one table row per report row, one column per field number of
-// its data rows, in ascending order; each value stands in the column of its
-// number, whatever order it was written in.
+// its data rows (TableGrid); each value stands in the column of its number.
 void ReportLayout::FlushTable() {
     std::vector<const ReportItem*> rows;
     for (const ReportItem* r : tableRows_)

@@ -193,10 +193,13 @@ int TableGrid::ColumnOf(const std::string& number) const {
 TableGrid MakeTableGrid(const ReportItem* header, const std::vector<const ReportItem*>& rows,
                         const std::string& headerTemplate) {
     TableGrid grid;
-    for (const ReportItem* row : rows)
-        for (const ReportField& f : row->fields) grid.columns.push_back(FieldNumber(f.number));
-    std::sort(grid.columns.begin(), grid.columns.end());
-    grid.columns.erase(std::unique(grid.columns.begin(), grid.columns.end()), grid.columns.end());
+    for (const ReportItem* row : rows) {
+        for (const ReportField& f : row->fields) {
+            const int n = FieldNumber(f.number);
+            if (std::find(grid.columns.begin(), grid.columns.end(), n) == grid.columns.end())
+                grid.columns.push_back(n);
+        }
+    }
     grid.captions.assign(grid.columns.size(), std::string());
     if (!header) return grid;
     for (const ReportField& f : header->fields) {

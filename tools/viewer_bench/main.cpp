@@ -1,7 +1,7 @@
 // viewer_bench: how long the report viewer takes to lay out and print a
 // report as it grows.
 //
-//   viewer_bench VIEWER TABLES [N ...]
+//   viewer_bench VIEWER TABLES [--keep FOLDER] [N ...]
 //
 // VIEWER is the ViewQOR2007 program, TABLES the folder holding "Khyo.new".
 // For each N (default 25 50 100 200) a fresh folder gets a member-force
@@ -9,7 +9,8 @@
 // uniform and triangular parts and their sum), written by CalcPlateMoment
 // and WriteMomentTable, and the viewer writes it as a PDF. One line per N:
 // N, the section's lines, the figures, the seconds of "--pdf". The time
-// should grow about linearly with N.
+// should grow about linearly with N. With --keep the report folders stay in
+// FOLDER (one sub-folder per N) for a look with the viewer.
 #include <unistd.h>
 
 #include <chrono>
@@ -67,7 +68,14 @@ int main(int argc, char* argv[]) {
     }
     const fs::path viewer = fs::absolute(argv[1]);
     std::vector<int> counts;
-    for (int i = 3; i < argc; ++i) counts.push_back(std::atoi(argv[i]));
+    fs::path keep;
+    for (int i = 3; i < argc; ++i) {
+        if (std::string(argv[i]) == "--keep" && i + 1 < argc) {
+            keep = fs::absolute(argv[++i]);
+            continue;
+        }
+        counts.push_back(std::atoi(argv[i]));
+    }
     if (counts.empty()) counts = {25, 50, 100, 200};
 
     core::ResetState();
@@ -76,7 +84,8 @@ int main(int argc, char* argv[]) {
     if (rebar::ReadKhyoFile() != 0) return 1;
     core::D().Opt.MomDivCnt = 8;
 
-    const fs::path base = fs::temp_directory_path() / ("viewer-bench-" + std::to_string(::getpid()));
+    const fs::path base = !keep.empty() ? keep
+                          : fs::temp_directory_path() / ("viewer-bench-" + std::to_string(::getpid()));
     std::printf("%6s %8s %6s %10s\n", "N", "lines", "figs", "seconds");
     int status = 0;
     for (int n : counts) {
@@ -96,6 +105,6 @@ int main(int argc, char* argv[]) {
         if (rc != 0) status = 1;
     }
     std::error_code ec;
-    fs::remove_all(base, ec);
+    if (keep.empty()) fs::remove_all(base, ec);
     return status;
 }

@@ -130,8 +130,10 @@ TEST(ReportLayout, MomentTableCaptionsStandOverTheirColumns) {
 TEST(ReportLayout, CaptionsFollowFieldNumbersNotWritingOrder) {
     viewer_test::EnsureApp();
     testsupport::TempDir dir;
-    // Values written out of order; a caption of a number no data row has is
-    // not put over another column but said above the table.
+    // Columns in the order their numbers first appear (02, then 01); the
+    // second row writes them the other way round and still lands in them. A
+    // caption of a number no data row has is not put over another column
+    // but said above the table.
     WriteReportFile(dir, "K3.pdt",
                     {"部材力", kStamp, "$H  T表H.pfm", "$0  T表H.pfm", "02  B", "01  A", "09  注",
                      "$0  T表B.pfm", "02  20", "01  10", "$0  T表B.pfm /F", "01  11", "02  21", "$H"});
@@ -140,12 +142,12 @@ TEST(ReportLayout, CaptionsFollowFieldNumbersNotWritingOrder) {
     ASSERT_EQ(tables.size(), 1u);
     QTextTable* t = tables[0];
     ASSERT_EQ(t->columns(), 2);
-    EXPECT_EQ(CellText(t, 0, 0), "A");
-    EXPECT_EQ(CellText(t, 0, 1), "B");
-    EXPECT_EQ(CellText(t, 1, 0), "10");
-    EXPECT_EQ(CellText(t, 1, 1), "20");
-    EXPECT_EQ(CellText(t, 2, 0), "11");
-    EXPECT_EQ(CellText(t, 2, 1), "21");
+    EXPECT_EQ(CellText(t, 0, 0), "B");
+    EXPECT_EQ(CellText(t, 0, 1), "A");
+    EXPECT_EQ(CellText(t, 1, 0), "20");
+    EXPECT_EQ(CellText(t, 1, 1), "10");
+    EXPECT_EQ(CellText(t, 2, 0), "21");
+    EXPECT_EQ(CellText(t, 2, 1), "11");
     EXPECT_TRUE(doc->toPlainText().contains(QString::fromUtf8("注")));
 }
 
