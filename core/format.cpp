@@ -207,6 +207,8 @@ std::string FormatField(const std::string& value, const std::string& mask) {
     return RightAlign(value, width);
 }
 
+std::string FirstChar(const std::string& text) { return text.substr(0, FirstCharBytes(text)); }
+
 int CharLength(const std::string& text) {
     int n = 0;
     for (unsigned char c : text) {
@@ -231,6 +233,10 @@ std::string GetSignMark(double value) {
     if (value > 0) return "＋";
     if (value < 0) return "－";
     return "±";
+}
+
+std::string FormatElevation(double level) {
+    return GetSignMark(level) + FormatNum(7, 3, std::fabs(level));
 }
 
 std::int32_t GetByteLen(const std::string& text) { return GetStrByteLen(text); }

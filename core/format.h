@@ -67,6 +67,8 @@ std::string FormatField(const std::string& value, const std::string& mask);
 
 // Length of a text in characters (not bytes), as field widths count.
 int CharLength(const std::string& text);
+// The first character of a text ("" for an empty text).
+std::string FirstChar(const std::string& text);
 // The text after / before blanks up to `width` characters; a longer text is
 // returned whole, never cut.
 std::string RightAlign(const std::string& text, int width);
@@ -74,6 +76,9 @@ std::string LeftAlign(const std::string& text, int width);
 
 // The sign mark of an elevation: "＋" above zero, "－" below, "±" at zero.
 std::string GetSignMark(double value);
+// An elevation as the reports write it: the sign mark of the level, then
+// its magnitude by FormatNum(7, 3, ...): -12.5 gives "－ 12.500", 0 "±  0.000".
+std::string FormatElevation(double level);
 
 // Length of a text in code page 932 bytes (full-width 2, ASCII and
 // half-width katakana 1); the same as GetStrByteLen, for callers that want

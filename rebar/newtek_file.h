@@ -23,4 +23,11 @@ namespace rebar {
 // Otherwise 0.
 int ReadNewTekFile(int standardSw);
 
+// The data half of choosing a bar standard: the bar sizes and their areas
+// of standard `standardSw` (0 JIS, 1 TCVN) into BarDia, BarArea and
+// BarDiaCnt, the bar-size limits kept inside the list, and the
+// bar-combination tables of that standard loaded from the program folder.
+// Returns the loader's result: -1 after it showed its message.
+int SetBarStandardData(int standardSw);
+
 }  // namespace rebar

@@ -19,6 +19,7 @@
 #include <filesystem>
 
 #include "app/viewer/figure_file.h"
+#include "core/textfile.h"
 #include "app/viewer/figure_paint.h"
 #include "app/viewer/figure_scene.h"
 #include "app/viewer/figure_svg.h"
@@ -30,7 +31,9 @@ namespace {
 
 constexpr double kDefaultPixelsPerUnit = 0.3;
 
-std::filesystem::path ToPath(const QString& s) { return std::filesystem::path(s.toStdWString()); }
+// Through UTF-8, never the process locale: under the C locale a wide-string
+// path with Japanese characters cannot be converted and the program aborts.
+std::filesystem::path ToPath(const QString& s) { return core::Utf8ToPath(s.toStdString()); }
 
 void PrintErr(const std::string& text) { std::fprintf(stderr, "%s\n", text.c_str()); }
 

@@ -1,5 +1,7 @@
 #include "app/viewer/viewer_window.h"
 
+#include "core/textfile.h"
+
 #include <QAbstractTextDocumentLayout>
 #include <QAction>
 #include <QFile>
@@ -151,10 +153,10 @@ bool FolderFromArguments(const QStringList& args, const std::filesystem::path& c
         QString word = arg.trimmed();
         if (word.isEmpty() || word.compare("/PDTOPEN", Qt::CaseInsensitive) == 0) continue;
         if (word.startsWith("-") || word.startsWith("/")) {
-            if (!std::filesystem::is_directory(std::filesystem::path(word.toStdWString())))
+            if (!std::filesystem::is_directory(core::Utf8ToPath(word.toStdString())))
                 return false;
         }
-        folder = std::filesystem::path(word.toStdWString());
+        folder = core::Utf8ToPath(word.toStdString());
         if (folder.is_relative()) folder = current / folder;
     }
     return true;

@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include "app/viewer/viewer_window.h"
+#include "core/textfile.h"
 #include "viewer_test_util.h"
 
 namespace {
@@ -137,6 +138,9 @@ TEST(ViewerCommandLine, FolderFromArguments) {
     testsupport::TempDir dir;
     const std::filesystem::path cwd = dir.path();
     std::filesystem::create_directory(dir / "report");
+    // Japanese folder names must not depend on the process locale (tests run under "C").
+    const std::filesystem::path japanese = core::Utf8ToPath("計算書");
+    std::filesystem::create_directory(dir / japanese);
     struct Case {
         QStringList args;
         bool ok;
@@ -149,6 +153,7 @@ TEST(ViewerCommandLine, FolderFromArguments) {
         {{}, true, cwd},
         {{"report"}, true, cwd / "report"},
         {{Q(dir / "report")}, true, dir / "report"},
+        {{QString::fromUtf8("計算書")}, true, cwd / japanese},
         {{"/PDTOPEN", "/NOSUCH"}, false, {}},
         {{"--bad"}, false, {}},
     };
