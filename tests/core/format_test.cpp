@@ -218,6 +218,7 @@ TEST(GeneralNumber, AsManyDigitsAsNeeded) {
     const Row rows[] = {
         {12.5, "12.5"}, {3, "3"}, {-0.125, "-0.125"}, {0, "0"}, {0.1 + 0.2, "0.3"},
         {123456789012345.0, "123456789012345"}, {15.888, "15.888"},
+        {std::nan(""), "NaN"}, {-INFINITY, "-Inf"},
     };
     for (const auto& r : rows) {
         SCOPED_TRACE(r.text);
