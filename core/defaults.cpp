@@ -1,5 +1,8 @@
 #include "core/defaults.h"
 
+#include <array>
+#include <cstddef>
+
 #include "core/design_data.h"
 #include "core/factors.h"
 
@@ -15,6 +18,17 @@ void SetCheckPoint(int component, int point, int kind, std::int16_t section,
     ResultData& r = D().Res;
     r.ChkPtSection[component][point][kind] = section;
     r.ChkPtPoint[component][point][kind] = pointNo;
+}
+
+// Sets every element of a (nested) array to its default, element by
+// element: the cell arrays are too large for a temporary copy.
+template <typename T>
+void ClearAll(T& value) {
+    value = T{};
+}
+template <typename T, std::size_t N>
+void ClearAll(std::array<T, N>& values) {
+    for (T& v : values) ClearAll(v);
 }
 
 }  // namespace
@@ -33,6 +47,38 @@ void ClearBarArrangement() {
             }
         }
     }
+}
+
+void ClearCheckResults() {
+    ResultData& r = D().Res;
+    ClearAll(r.BarPitch);
+    ClearAll(r.ReqAs);
+    ClearAll(r.Mud);
+    ClearAll(r.MudRatio);
+    ClearAll(r.LeverArmJ);
+    ClearAll(r.SigmaCd);
+    ClearAll(r.CrackW);
+    ClearAll(r.SigmaSe);
+    ClearAll(r.CrackWlim);
+    ClearAll(r.ChkResultC);
+    ClearAll(r.ChlorideRes);
+    ClearAll(r.NoBarLocFlg);
+    for (PullOutRec& rec : D().Work.MemberForce) {
+        PullOutRec cleared;
+        cleared.T = rec.T;
+        cleared.State = rec.State;
+        rec = cleared;
+    }
+    for (auto& bySection : D().Work.ReqRebar) {
+        for (auto& byCase : bySection) {
+            for (FootShearChkRec& rec : byCase) {
+                FootShearChkRec cleared;
+                cleared.Vd = rec.Vd;
+                rec = cleared;
+            }
+        }
+    }
+    for (FootShearRebarRec& bars : r.FootShearRebar) bars.AwLsd = 0.0;
 }
 
 void InitCheckPointRange() {
@@ -59,6 +105,7 @@ void ResetState() {
     d.State.EditFlg = 0;
 
     ClearBarArrangement();
+    ClearCheckResults();
 
     PresentationData& pr = d.Pres;
     pr.WallName[0] = "法線直角方向側壁";

@@ -29,6 +29,17 @@ void InitData();
 // keep their values.
 void ClearBarArrangement();
 
+// Clears the results of the limit-state checks, so that no mark, colour,
+// table or check file can show a value of an earlier calculation or
+// project: BarPitch, ReqAs, Mud, MudRatio, LeverArmJ, SigmaCd, CrackW,
+// SigmaSe, CrackWlim, ChkResultC, ChlorideRes and NoBarLocFlg of every
+// element; the computed fields of the pull-out records (AsReq, Tud, Ratio,
+// GammaI, GammaB) and of the footing shear records (all but the shear
+// force Vd); AwLsd of both footing shear-bar sets. The bar arrangement,
+// CrackCover, the effective depths and the forces the earlier stages
+// compute (pull-out T and State, shear Vd) keep their values.
+void ClearCheckResults();
+
 // Sets the eight default fatigue check points from the current MomDivCnt:
 // side walls at point MomDivCnt + 1, the bottom slab at points 3 and 5.
 // Every other entry keeps its value.
