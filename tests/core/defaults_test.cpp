@@ -404,7 +404,7 @@ TEST(ResetState, ClearsTheBarArrangementOutsideLocationZero) {
             r.BarDia1[c.p][c.s][c.loc][c.t] = 22;
             r.BarDia2[c.p][c.s][c.loc][c.t] = 19;
             r.BarAs[c.p][c.s][c.loc][c.t] = 4.5;
-            r.BarPitch[c.p][c.s][c.loc][c.t] = 20;  // not part of the arrangement that is cleared
+            r.BarPitch[c.p][c.s][c.loc][c.t] = 20;  // a check result, not part of the arrangement
         }
         fn();
         for (const auto& c : cells) {
@@ -414,8 +414,79 @@ TEST(ResetState, ClearsTheBarArrangementOutsideLocationZero) {
             EXPECT_EQ(r.BarDia1[c.p][c.s][c.loc][c.t], c.cleared ? 0 : 22);
             EXPECT_EQ(r.BarDia2[c.p][c.s][c.loc][c.t], c.cleared ? 0 : 19);
             EXPECT_EQ(r.BarAs[c.p][c.s][c.loc][c.t], c.cleared ? 0.0 : 4.5);
-            EXPECT_EQ(r.BarPitch[c.p][c.s][c.loc][c.t], 20);
+            // New and Open also clear the check results (ClearCheckResults).
+            EXPECT_EQ(r.BarPitch[c.p][c.s][c.loc][c.t], fn == &ResetState ? 0 : 20);
         }
+    }
+}
+
+// The check results go; the arrangement, the covers and the forces of the
+// earlier stages stay. Both a first and a last element are probed.
+TEST(ClearCheckResults, ClearsResultsAndKeepsArrangementAndForces) {
+    for (auto fn : {&ClearCheckResults, &ResetState}) {
+        ResultData& r = D().Res;
+        WorkData& w = D().Work;
+        for (int loc : {0, 82}) {
+            r.BarPitch[9][5][loc][1] = 20;
+            r.ReqAs[1][1][loc][3][0] = 1.5;
+            r.Mud[1][1][loc][1][1] = 2.5;
+            r.MudRatio[9][5][loc][3][1] = 1.02;
+            r.LeverArmJ[1][1][loc][0] = 0.9;
+            r.SigmaCd[1][1][loc][0] = 4.0;
+            r.CrackW[1][1][loc][0] = 0.01;
+            r.SigmaSe[1][1][loc][0] = 100.0;
+            r.CrackWlim[loc][1] = 0.02;
+            r.ChkResultC[1][1][loc][0] = 0.003;
+            r.ChlorideRes[1][1][loc][0].Ratio = 1.2;
+            r.ChlorideRes[1][1][loc][0].Cd = 0.5;
+            r.NoBarLocFlg[loc][1] = 1;
+            r.CrackCover[loc][1] = 7.5;
+            r.BarDia1[1][1][loc][0] = 22;
+            r.BarAs[1][1][loc][0] = 19.36;
+        }
+        w.MemberForce[3] = {12.0, 1.1, 2.2, 3.3, 1.1, 1.15, 3};
+        w.ReqRebar[2][2][3].Vd = 150.0;
+        w.ReqRebar[2][2][3].RatioVyd = 0.8;
+        w.ReqRebar[1][1][1].Tau = 0.3;
+        r.FootShearRebar[2].AwLsd = 253.4;
+        r.FootShearRebar[2].Dia = 13;
+
+        fn();
+
+        for (int loc : {0, 82}) {
+            SCOPED_TRACE(loc);
+            EXPECT_EQ(r.BarPitch[9][5][loc][1], 0.0);
+            EXPECT_EQ(r.ReqAs[1][1][loc][3][0], 0.0);
+            EXPECT_EQ(r.Mud[1][1][loc][1][1], 0.0);
+            EXPECT_EQ(r.MudRatio[9][5][loc][3][1], 0.0);
+            EXPECT_EQ(r.LeverArmJ[1][1][loc][0], 0.0);
+            EXPECT_EQ(r.SigmaCd[1][1][loc][0], 0.0);
+            EXPECT_EQ(r.CrackW[1][1][loc][0], 0.0);
+            EXPECT_EQ(r.SigmaSe[1][1][loc][0], 0.0);
+            EXPECT_EQ(r.CrackWlim[loc][1], 0.0);
+            EXPECT_EQ(r.ChkResultC[1][1][loc][0], 0.0);
+            EXPECT_EQ(r.ChlorideRes[1][1][loc][0].Ratio, 0.0);
+            EXPECT_EQ(r.ChlorideRes[1][1][loc][0].Cd, 0.0);
+            EXPECT_EQ(r.NoBarLocFlg[loc][1], 0);
+            EXPECT_EQ(r.CrackCover[loc][1], 7.5);
+        }
+        // ClearCheckResults never touches bars; ResetState clears 1 .. 82 only.
+        EXPECT_EQ(r.BarDia1[1][1][0][0], 22);
+        EXPECT_EQ(r.BarAs[1][1][0][0], 19.36);
+        EXPECT_EQ(r.BarDia1[1][1][82][0], fn == &ResetState ? 0 : 22);
+        const PullOutRec& po = w.MemberForce[3];
+        EXPECT_EQ(po.T, 12.0);
+        EXPECT_EQ(po.State, 3);
+        EXPECT_EQ(po.AsReq, 0.0);
+        EXPECT_EQ(po.Tud, 0.0);
+        EXPECT_EQ(po.Ratio, 0.0);
+        EXPECT_EQ(po.GammaI, 0.0);
+        EXPECT_EQ(po.GammaB, 0.0);
+        EXPECT_EQ(w.ReqRebar[2][2][3].Vd, 150.0);
+        EXPECT_EQ(w.ReqRebar[2][2][3].RatioVyd, 0.0);
+        EXPECT_EQ(w.ReqRebar[1][1][1].Tau, 0.0);
+        EXPECT_EQ(r.FootShearRebar[2].AwLsd, 0.0);
+        EXPECT_EQ(r.FootShearRebar[2].Dia, 13);
     }
 }
 
