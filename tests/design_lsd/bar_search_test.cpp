@@ -328,6 +328,17 @@ TEST_F(SearchTest, OverflowYesWithAnEmptyClassStopsWithAMessage) {
     EXPECT_EQ(os.msgBoxes[1].prompt, Name(52) + "に使用できる鉄筋の組合せがありません。");
 }
 
+// d 100, Md 1000: D = 100² - 4·1.21·1e9/39270 < 0: no real root.
+TEST_F(SearchTest, AQuadraticWithoutARealRootStops) {
+    SeedLocation(52, 40.0, 0.0);
+    SetDepth(1, 2, 52, 10.0);
+    SetMoment(1, 2, 52, 1, 1000.0);
+    os.QueueMsgBox(plat::ID_CANCEL, "鉄筋量オーバー計算を終了します(ルート内が負)!");
+    EXPECT_EQ(DesignBarUltG(1, 52, 0), -1);
+    EXPECT_EQ(os.msgBoxes[0].style, plat::MB_OKCANCEL | plat::MB_ICONEXCLAMATION);
+    EXPECT_EQ(Res().BarDia1[1][2][52][0], 0);
+}
+
 TEST_F(SearchTest, OverflowOfThePullOutAsksWithItsOwnName) {
     core::PullOutRec& rec = core::D().Work.MemberForce[1];  // location 43
     rec.T = 5000.0;  // AsPull = 5e6·1.21/345 = 17536, beyond every combination
