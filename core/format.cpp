@@ -118,6 +118,22 @@ bool IsNumericText(const std::string& text) {
 
 }  // namespace
 
+bool HasNonFiniteText(const std::string& text) {
+    auto isWordChar = [](char c) {
+        return (c >= '0' && c <= '9') || (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || c == '_';
+    };
+    for (const char* word : {"NaN", "Inf"}) {
+        const std::string w = word;
+        for (size_t at = text.find(w); at != std::string::npos; at = text.find(w, at + 1)) {
+            const bool startOk = at == 0 || !isWordChar(text[at - 1]);
+            const size_t end = at + w.size();
+            const bool endOk = end == text.size() || !isWordChar(text[end]);
+            if (startOk && endOk) return true;
+        }
+    }
+    return false;
+}
+
 std::string Format(double value, const std::string& mask) {
     if (std::isnan(value)) return "NaN";
     if (std::isinf(value)) return value < 0 ? "-Inf" : "Inf";

@@ -26,6 +26,11 @@ namespace core {
 // zero ("-0.001" with "0.00" gives "0.00"). No digit grouping.
 std::string Format(double value, const std::string& mask);
 
+// True when `text` holds what Format writes for a value that is not a
+// finite number ("NaN", "Inf", "-Inf", as a word of its own). Such a value
+// must never reach a report or a figure: the writers refuse it.
+bool HasNonFiniteText(const std::string& text);
+
 // The decimal mask for a count of decimals: 0 -> "0", 2 -> "0.00", ...
 // 9 -> "0.000000000"; any other count (negative ones too) gives ten decimals.
 std::string DecimalMask(int decimals);

@@ -103,6 +103,8 @@ std::string Cp932ToUtf8(const std::string& cp932) {
     return FromCp932().Run(cp932, "\xEF\xBF\xBD", [](const char*, size_t) { return size_t{1}; });
 }
 
+bool HoldsInCp932(const std::string& utf8) { return Cp932ToUtf8(Utf8ToCp932(utf8)) == utf8; }
+
 int GetStrByteLen(const std::string& utf8) {
     return static_cast<int>(Utf8ToCp932(utf8).size());
 }

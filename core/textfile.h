@@ -24,6 +24,9 @@ namespace core {
 std::string Utf8ToCp932(const std::string& utf8);
 // Code page 932 -> UTF-8. Bytes that are not valid CP932 become U+FFFD.
 std::string Cp932ToUtf8(const std::string& cp932);
+// Whether code page 932 holds the text exactly: written and read back it
+// is the same text (no "?" in place of a character, no look-alike).
+bool HoldsInCp932(const std::string& utf8);
 // Length of a text in code page 932 bytes (full-width 2, half-width 1).
 int GetStrByteLen(const std::string& utf8);
 

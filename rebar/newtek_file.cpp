@@ -182,4 +182,16 @@ int SetBarStandardData(int standardSw) {
     return rebar::ReadNewTekFile(standardSw);
 }
 
+bool BarStandardInForce(int standardSw) {
+    const core::TableData& t = core::D().Tbl;
+    const core::BarSeries series = core::GetBarSeries(standardSw);
+    if (t.BarDiaCnt != series.count) return false;
+    for (int i = 0; i < series.count; ++i) {
+        if (t.BarDia[i] != series.bars[i].dia) return false;
+    }
+    // The combination tables are loaded with the sizes; empty classes mean
+    // a table that failed to load.
+    return t.RebarComboCnt[1] > 0 || t.RebarComboCnt[2] > 0 || t.RebarComboCnt[3] > 0;
+}
+
 }  // namespace rebar

@@ -30,4 +30,9 @@ int ReadNewTekFile(int standardSw);
 // Returns the loader's result: -1 after it showed its message.
 int SetBarStandardData(int standardSw);
 
+// True when the bar sizes and the bar-combination tables of standard
+// `standardSw` are the ones loaded (a project opened without the screens
+// may use another standard than the one loaded at start-up).
+bool BarStandardInForce(int standardSw);
+
 }  // namespace rebar

@@ -97,6 +97,23 @@ TEST_F(ReportTablesTest, PartitionBlockPrintsTheWeakestCellsPullOut) {
     EXPECT_DOUBLE_EQ(core::D().Res.AsdChkC[2], 151.057);
 }
 
+// The weakest cell laid out at double pitch: the block and the check file print the
+// pitch stored with that cell (40.0 cm), not the project pitch of its bar sizes.
+TEST_F(ReportTablesTest, PullOutPrintsTheStoredPitchOfTheWeakestCell) {
+    FillPartition();
+    core::D().Res.BarStateFlg[3][2][44][0] = 2;
+    core::D().Res.BarPitch[3][2][44][0] = 40.0;
+    WriteRebarTableKyo(44, 0);
+    ASSERT_EQ(WriteCheckCsvKyo(44, 0), 0);
+    const auto body = Body();
+    const auto csv = testsupport::ReadCp932Lines(dir_, design_asd::kAsdCheckCsvFile);
+    ASSERT_GT(body.size(), 8u);
+    ASSERT_GT(csv.size(), 5u);
+    EXPECT_EQ(std::vector<std::string>(body.begin() + 5, body.begin() + 9),
+              (std::vector<std::string>{"01  D16", "03   40.0", "04     9.930", "05     151.1"}));
+    EXPECT_EQ(csv[3], "D16@ 40.0");
+}
+
 // With the pull-out on the bonded part only, points 2 and up of the vertical bars do not
 // count: the first cell at point 1 governs, 150000 / 1433 = 104.676.
 TEST_F(ReportTablesTest, PullOutCellsThatDoNotCountAreSkipped) {

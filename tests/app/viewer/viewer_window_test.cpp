@@ -120,6 +120,18 @@ TEST(ViewerCommandLine, WritesFiguresAndReports) {
     EXPECT_EQ(RunViewer({"--pdf", Q(dir / "no-such-folder"), "x.pdf"}, work), 1);
     EXPECT_EQ(RunViewer({"--png", "KM0.pzk", "x.png", "--scale", "zero"}, work), 1);
     EXPECT_EQ(RunViewer({"--svg", "KM0.pzk", Q(dir / "no-such-folder" / "x.svg")}, work), 1);
+
+    // Garbage, or a figure whose size line cannot be read: no picture at
+    // all rather than an empty one.
+    dir.Write("KJUNK.pzk", std::string("\x89PNG\r\n\x1a\n\x00\x00\xff\xfe garbage", 20));
+    viewer_test::WriteReportFile(dir, "KNOSIZE.pzk", {"KNOSIZE.pzk", "46", "L 0 0 100 0 0 1"});
+    for (const char* name : {"KJUNK.pzk", "KNOSIZE.pzk"}) {
+        SCOPED_TRACE(name);
+        EXPECT_EQ(RunViewer({"--png", name, "junk.png"}, work), 1);
+        EXPECT_FALSE(dir.Exists("junk.png"));
+        EXPECT_EQ(RunViewer({"--svg", name, "junk.svg"}, work), 1);
+        EXPECT_FALSE(dir.Exists("junk.svg"));
+    }
 }
 
 TEST(ViewerCommandLine, FolderFromArguments) {
