@@ -24,6 +24,14 @@ namespace core {
 std::string Utf8ToCp932(const std::string& utf8);
 // Code page 932 -> UTF-8. Bytes that are not valid CP932 become U+FFFD.
 std::string Cp932ToUtf8(const std::string& cp932);
+// Whether a text read from a file holds U+FFFD, the mark of a byte that code
+// page 932 cannot decode. The code page has no such character, so the mark
+// never stands for a character the file really held; writing the text back
+// would store "?" in its place.
+bool HasUndecodable(const std::string& utf8);
+// The notice shown when a file was read but one of its texts had bytes that
+// cannot be decoded: the file, the line and the item, and what a save does.
+std::string UndecodableNotice(const std::filesystem::path& path, int line, const std::string& item);
 // Length of a text in code page 932 bytes (full-width 2, half-width 1).
 int GetStrByteLen(const std::string& utf8);
 
@@ -124,6 +132,7 @@ private:
     void SkipLineEnd();
 
     std::string data_;  // UTF-8 text of the whole file, CR LF kept
+    size_t contentEnd_ = 0;  // one past the last character that is not a line end
     size_t pos_ = 0;
     int line_ = 1;
     bool afterComma_ = false;  // the last item ended at a comma
