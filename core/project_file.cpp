@@ -107,16 +107,21 @@ void DataItems::D(double& value) {
     value = v;
 }
 
-void DataItems::T(std::string& value) {
+void DataItems::T(std::string& value, const char* name) {
     if (!ok_) return;
     if (out_) {
         line_.push_back(Item::Txt(QuoteToStored(value)));
         return;
     }
     std::string text;
+    const int line = in_->LineNumber();
     if (!in_->ReadItem(text)) {
         Fail();
         return;
+    }
+    if (undecodableLine_ == 0 && HasUndecodable(text)) {
+        undecodableLine_ = line;
+        undecodableItem_ = name;
     }
     value = QuoteFromStored(text);
 }
@@ -181,18 +186,18 @@ void TransferHead(DataItems& s, int v, DesignData& d) {
     PresentationData& pr = d.Pres;
 
     if (v >= 32) {  // 2
-        s.T(in.Title);
+        s.T(in.Title, "タイトル");
         s.EndLine();
     } else {
         in.Title.clear();
     }
     if (v >= 24) {  // 3
-        for (int i = 0; i <= 3; ++i) s.T(pr.WallName[i]);
-        s.T(pr.SeaLandName[0]);
-        s.T(pr.SeaLandName[1]);
-        s.T(pr.HeadTrunkName[0]);
-        s.T(pr.HeadTrunkName[1]);
-        if (v >= 25) s.T(pr.WallName[4]);
+        for (int i = 0; i <= 3; ++i) s.T(pr.WallName[i], "側壁の名称");
+        s.T(pr.SeaLandName[0], "海側・陸側の名称");
+        s.T(pr.SeaLandName[1], "海側・陸側の名称");
+        s.T(pr.HeadTrunkName[0], "堤頭側・堤幹側の名称");
+        s.T(pr.HeadTrunkName[1], "堤頭側・堤幹側の名称");
+        if (v >= 25) s.T(pr.WallName[4], "側壁の名称");
         s.EndLine();
     }
     // 4
@@ -626,7 +631,7 @@ void TransferInputs(DataItems& s, int v, DesignData& d) {
 
     for (int i = 10; i <= 15; ++i) s.D(in.Level[i]);  // 17
     if (v >= 16) {
-        s.T(in.DesignCond.TideName);
+        s.T(in.DesignCond.TideName, "任意潮位の名称");
     } else {
         in.DesignCond.TideName.clear();
     }
@@ -788,6 +793,14 @@ void TransferInputs(DataItems& s, int v, DesignData& d) {
     s.EndLine();
 }
 
+// The surcharges of the head direction's fatigue input are never stored:
+// the reader takes the standard direction's room surcharge and no footing
+// surcharge.
+void HeadSurchargesFromStandard(InputData& in) {
+    in.FatInput[1].Surch = in.FatInput[0].Surch;
+    for (int k = 1; k <= 4; ++k) in.FatInput[1].FootSurch[k] = 0;
+}
+
 // Lines 230 to 368: fatigue input, check points, chloride settings,
 // effective-cover additions.
 void TransferTail(DataItems& s, int v, DesignData& d) {
@@ -849,12 +862,14 @@ void TransferTail(DataItems& s, int v, DesignData& d) {
 
     if (v >= 23) {
         TransferFatCalm(s, fat1);  // 302
-        if (s.Reading()) {
-            // Never stored for the head direction.
-            fat1.Surch = fat0.Surch;
-            for (int k = 1; k <= 4; ++k) fat1.FootSurch[k] = 0;
-        }
+        if (s.Reading()) HeadSurchargesFromStandard(in);
         TransferFatRanks(s, fat1);  // 303-362
+    } else if (s.Reading()) {
+        // The current layout has the head direction's block, and reading it
+        // takes these five from the standard direction; an older file is
+        // given the same values, so that it reads alike before and after
+        // it is saved in the current layout.
+        HeadSurchargesFromStandard(in);
     }
 
     if (v >= 40) {
@@ -1021,8 +1036,14 @@ int ReadFiles(DesignData& d) {
     if (!companion.Open(CompanionPath(d.Path.DataBase))) return -1;
     DataItems c(companion);
     TransferCompanion(c, v);
-    if (!c.Ok()) return -1;
-    return CodesInRange(d) ? 0 : -1;
+    if (!c.Ok() || !CodesInRange(d)) return -1;
+    // The project opens; the engineer is told before a save can turn the
+    // characters that could not be decoded into "?".
+    if (s.UndecodableLine() > 0) {
+        plat::MsgBox(UndecodableNotice(d.Path.DataPath, s.UndecodableLine(), s.UndecodableItem()),
+                     plat::MB_OK | plat::MB_ICONINFORMATION);
+    }
+    return 0;
 }
 
 }  // namespace

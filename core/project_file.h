@@ -62,7 +62,9 @@ public:
     void I(std::int16_t& value);  // Integer
     void L(std::int32_t& value);  // Long
     void D(double& value);        // Double
-    void T(std::string& value);   // text
+    // A text; `name` is what the engineer calls the item, for the notice
+    // about characters that cannot be decoded.
+    void T(std::string& value, const char* name);
     void E(int count = 1);        // empty items: written as nothing, read and dropped
     void EndLine();               // writer: ends the line; reader: nothing
 
@@ -72,6 +74,11 @@ public:
     // Reader: skips `count` whole lines (writer: nothing).
     void SkipLines(int count);
 
+    // Reader: the first text read that held bytes code page 932 cannot
+    // decode (line 0: none), and the name of its item.
+    int UndecodableLine() const { return undecodableLine_; }
+    const std::string& UndecodableItem() const { return undecodableItem_; }
+
 private:
     bool ReadWhole(double& value, double lowest, double highest);
     void Flush();
@@ -80,6 +87,8 @@ private:
     TextReader* in_ = nullptr;
     std::vector<Item> line_;
     bool ok_ = true;
+    int undecodableLine_ = 0;
+    std::string undecodableItem_;
 };
 
 // Texts in data files: the double quote has no place in the format.

@@ -482,6 +482,41 @@ TEST_F(GravityImportTest, ShortOrMissingCompanionFileGivesWhatItHas) {
     EXPECT_TRUE(os_.msgBoxes.empty());
 }
 
+// Values of the companion file are held to the same bounds: the import ends
+// at the first one beyond them, as at its end, keeping what came before.
+TEST_F(GravityImportTest, CompanionValueBeyondBoundsEndsItsReading) {
+    const Lines kfu = {"9,13.0,1e308,24.0"};
+    D().Inp.Dims[36] = 0.3;
+    ASSERT_EQ(Import(QuayWall(), 0, &kfu), 0);
+    EXPECT_DOUBLE_EQ(D().Inp.Level[15], 13.0);
+    EXPECT_DOUBLE_EQ(D().Inp.Dims[36], 0.3);
+    EXPECT_EQ(core::WriteDataFile({}), 0);
+}
+
+// A title with bytes that code page 932 cannot decode is taken (as "?" on
+// the next save), but the engineer is told where, once the import is done.
+TEST_F(GravityImportTest, UndecodableTitleIsImportedWithANotice) {
+    WriteCp932Lines(dir_, "g.ksn", QuayWall());
+    std::string bytes = dir_.Read("g.ksn");
+    const std::string title = core::Utf8ToCp932("\"岸壁テスト\"");
+    bytes.replace(bytes.find(title), title.size(), "\"\x80" + core::Utf8ToCp932("岸壁") + "\xFF\"");
+    dir_.Write("g.ksn", bytes);
+    os_.QueueMsgBox(plat::ID_OK);
+    ASSERT_EQ(core::ImportGravityData(dir_ / "g.ksn", 0), 0);
+    ASSERT_EQ(os_.msgBoxes.size(), 1u);
+    EXPECT_EQ(os_.msgBoxes[0].prompt, core::PathToUtf8(dir_ / "g.ksn") +
+                                          "\n2行目: タイトルの文字の一部を読めません。保存すると「?」になります。");
+    EXPECT_EQ(os_.msgBoxes[0].style, plat::MB_OK | plat::MB_ICONINFORMATION);
+    EXPECT_EQ(os_.msgBoxes[0].title, "重力式からデータをインポート");
+    EXPECT_EQ(D().Inp.Title, "\xEF\xBF\xBD岸壁\xEF\xBF\xBD");
+    EXPECT_DOUBLE_EQ(D().Inp.Level[3], -15.0);  // the rest is imported
+
+    // The head-direction import takes no title and says nothing.
+    os_.msgBoxes.clear();
+    ASSERT_EQ(core::ImportGravityData(dir_ / "g.ksn", 1), 0);
+    EXPECT_TRUE(os_.msgBoxes.empty());
+}
+
 TEST_F(GravityImportTest, CompanionFileNameIgnoresCase) {
     WriteCp932Lines(dir_, "g.KFU", {"9,13.5,0.01,20"});
     ASSERT_EQ(Import(QuayWall(), 0), 0);
@@ -514,6 +549,18 @@ const Damage kDamages[] = {
     {"file ends before the reactions", [] { Lines l = QuayWall(); l.resize(18); return l; }, 0},
     {"fill-layer count is no number",
      [] { Lines l = QuayWall(); l[11] = "\"two\""; return l; }, 12},
+    // Numbers a double holds, but whose sums (the caisson top, the internal
+    // water level, the footing's root height) would overflow: a project
+    // holding them could no longer be saved.
+    {"height and bottom 1e308",
+     [] { Lines l = QuayWall(); l[7] = "3.5,1e308,1e308,0.8,0.4"; return l; }, 8},
+    {"footing tip and third value 1e308",
+     [] { Lines l = QuayWall(); l[8] = "1.5,1e308,1e308"; return l; }, 9},
+    {"fill sand thickness -1e308",
+     [] { Lines l = QuayWall(); l[15] = "-1e308,18.0,9,10.0"; return l; }, 16},
+    {"a wave force beyond a million",
+     [] { Lines l = Breakwater(); l[21] = "1.5,1000001"; return l; }, 22},
+    {"a number too large for a double", [] { Lines l = QuayWall(); l[16] = "1e999"; return l; }, 17},
 };
 
 TEST_F(GravityImportTest, DamagedFileIsRefusedAndChangesNothing) {

@@ -493,6 +493,51 @@ TEST_F(ProjectFileTest, TextsWithCommasAndQuotesSurvive) {
     }
 }
 
+// Bytes that code page 932 cannot decode (0x80, 0xFD, 0xFF, a lead byte
+// before the closing quote) would turn into "?" at the next save. The
+// project opens, and the engineer is told which item of which line.
+TEST_F(ProjectFileTest, UndecodableTextOpensWithANotice) {
+    struct Row {
+        const char* what;
+        int line;             // 1-based
+        const char* item;
+        std::string bytes;    // the whole quoted item as it stands in the file
+    };
+    const Row rows[] = {
+        {"0x80 in the title", 2, "タイトル", "\"\x80" + Utf8ToCp932("業務") + "\""},
+        {"0xFD and 0xFF in the title", 2, "タイトル", "\"\xFD\xFF\""},
+        {"lead byte before the closing quote", 2, "タイトル", "\"A\x82\""},
+        {"a wall name", 3, "側壁の名称", "\"\xFF\""},
+        {"the arbitrary tide's name", 17, "任意潮位の名称", "\"\x80\""},
+    };
+    for (const Row& r : rows) {
+        SCOPED_TRACE(r.what);
+        NewProjectIn(dir_, "p.dov");
+        D().Inp.Title = "TITLE";
+        D().Pres.WallName[0] = "WALL0";
+        D().Inp.DesignCond.TideName = "TIDE";
+        Save();
+        std::string bytes = dir_.Read("p.dov");
+        const std::string placeholder = r.line == 2 ? "\"TITLE\"" : r.line == 3 ? "\"WALL0\"" : "\"TIDE\"";
+        bytes.replace(bytes.find(placeholder), placeholder.size(), r.bytes);
+        dir_.Write("p.dov", bytes);
+
+        os_.QueueMsgBox(plat::ID_OK);
+        ASSERT_EQ(OpenDataFile(dir_ / "p.dov"), 0);
+        ASSERT_EQ(os_.msgBoxes.size(), 1u);
+        EXPECT_EQ(os_.msgBoxes[0].prompt, PathToUtf8(dir_ / "p.dov") + "\n" + std::to_string(r.line) + "行目: " +
+                                              r.item + "の文字の一部を読めません。保存すると「?」になります。");
+        EXPECT_EQ(os_.msgBoxes[0].style, plat::MB_OK | plat::MB_ICONINFORMATION);
+        os_.msgBoxes.clear();
+        EXPECT_EQ(D().Path.DataPath, dir_ / "p.dov");
+        EXPECT_EQ(D().Opt.RebarPitchSw, 3);  // everything after the text is read
+        // A project without such bytes says nothing.
+        Save();
+        ASSERT_EQ(OpenDataFile(dir_ / "p.dov"), 0);
+        EXPECT_TRUE(os_.msgBoxes.empty());
+    }
+}
+
 TEST_F(ProjectFileTest, ValuesTheReaderReplacesComeBackReplaced) {
     struct Row {
         const char* what;
