@@ -9,6 +9,7 @@
 #include <cstdio>
 #include <fstream>
 #include <iterator>
+#include <sstream>
 #include <system_error>
 
 namespace fs = std::filesystem;
@@ -286,8 +287,11 @@ bool TextReader::Open(const fs::path& path) {
     if (!FromCp932().Valid() || !fs::is_regular_file(path, ec)) return false;
     std::ifstream in(path, std::ios::binary);
     if (!in) return false;
-    std::string bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    // In one piece rather than character by character.
+    std::ostringstream whole;
+    whole << in.rdbuf();
     if (in.bad()) return false;
+    const std::string bytes = whole.str();
     OpenFromBytes(bytes);
     return true;
 }
