@@ -51,6 +51,26 @@ std::string QuoteFromStored(const std::string& text) {
 
 void DataItems::Fail() { ok_ = false; }
 
+void DataItems::FailLayout(int line, const std::string& reason) {
+    if (!ok_) return;
+    layout_.line = line;
+    layout_.reason = reason;
+    Fail();
+}
+
+// Before each item read: the item must stand on the line of the items
+// before it when the layout line is still in progress.
+bool DataItems::BeginItem() {
+    // (At the end of the file the read below fails as a file cut short.)
+    if (lineItems_ > 0 && in_->AtLineStart() && !in_->Eof()) {
+        FailLayout(lastItemLine_, "行の項目が足りません。");
+        return false;
+    }
+    lastItemLine_ = in_->LineNumber();
+    ++lineItems_;
+    return true;
+}
+
 bool DataItems::ReadWhole(double& value, double lowest, double highest) {
     bool isNumber = false;
     if (!in_->ReadNumber(value, &isNumber) || !isNumber) {
@@ -72,6 +92,7 @@ void DataItems::I(std::int16_t& value) {
         line_.push_back(Item::Num(value));
         return;
     }
+    if (!BeginItem()) return;
     double v = 0;
     if (ReadWhole(v, -32768.0, 32767.0)) value = static_cast<std::int16_t>(v);
 }
@@ -82,6 +103,7 @@ void DataItems::L(std::int32_t& value) {
         line_.push_back(Item::Num(value));
         return;
     }
+    if (!BeginItem()) return;
     double v = 0;
     if (ReadWhole(v, -2147483648.0, 2147483647.0)) value = static_cast<std::int32_t>(v);
 }
@@ -98,6 +120,7 @@ void DataItems::D(double& value) {
         line_.push_back(Item::Num(value));
         return;
     }
+    if (!BeginItem()) return;
     double v = 0;
     bool isNumber = false;
     if (!in_->ReadNumber(v, &isNumber) || !isNumber || !std::isfinite(v)) {
@@ -113,6 +136,7 @@ void DataItems::T(std::string& value, const char* name) {
         line_.push_back(Item::Txt(QuoteToStored(value)));
         return;
     }
+    if (!BeginItem()) return;
     std::string text;
     const int line = in_->LineNumber();
     if (!in_->ReadItem(text)) {
@@ -132,6 +156,7 @@ void DataItems::E(int count) {
             line_.push_back(Item::None());
             continue;
         }
+        if (!BeginItem()) return;
         std::string dropped;
         if (!in_->ReadItem(dropped)) Fail();
     }
@@ -139,6 +164,9 @@ void DataItems::E(int count) {
 
 void DataItems::EndLine() {
     if (out_ && ok_) Flush();
+    if (!in_ || !ok_) return;
+    if (lineItems_ > 0 && !in_->AtLineStart()) FailLayout(lastItemLine_, "行の項目が多すぎます。");
+    lineItems_ = 0;
 }
 
 void DataItems::Flush() {
@@ -161,6 +189,39 @@ void DataItems::SkipLines(int count) {
     std::string dropped;
     for (int i = 0; i < count && ok_; ++i) {
         if (!in_->ReadLine(dropped)) Fail();
+    }
+    lineItems_ = 0;
+}
+
+namespace {
+
+bool IsBlankLine(const std::string& line) {
+    return line.find_first_not_of(" \t") == std::string::npos;
+}
+
+}  // namespace
+
+void DataItems::EndOfLayout(bool endLine, const std::string& endLineText) {
+    if (!in_ || !ok_) return;
+    std::string line;
+    if (endLine && !in_->Eof()) {
+        const int n = in_->LineNumber();
+        in_->ReadLine(line);
+        const size_t first = line.find_first_not_of(" \t");
+        const size_t last = line.find_last_not_of(" \t");
+        const std::string trimmed = first == std::string::npos ? "" : line.substr(first, last - first + 1);
+        if (!endLineText.empty() ? trimmed != endLineText : trimmed.find(',') != std::string::npos) {
+            FailLayout(n, "データの終わりに余分な項目があります。");
+            return;
+        }
+    }
+    while (!in_->Eof()) {
+        const int n = in_->LineNumber();
+        in_->ReadLine(line);
+        if (!IsBlankLine(line)) {
+            FailLayout(n, "データの終わりに余分な項目があります。");
+            return;
+        }
     }
 }
 
@@ -939,6 +1000,9 @@ bool ReadProjectItems(DataItems& s, int v, DesignData& d) {
     TransferInputs(s, v, d);
     TransferFactors(s, v, d.Fac);
     TransferTail(s, v, d);
+    // Line 369, the end mark, is never read; the current layout's is 2007,
+    // an older layout's is taken whatever it holds.
+    s.EndOfLayout(true, v == kProjectFileVersion ? "2007" : "");
     return s.Ok();
 }
 
@@ -1002,8 +1066,19 @@ void RestoreSnapshot(const ProjectSnapshot& s, DesignData& d) {
     d.Res.FootShearRebar = s.FootShearRebar;
 }
 
-void ShowReadError(const fs::path& path) {
-    plat::MsgBox(PathToUtf8(path) + "読み込み中にエラー発生", plat::MB_OK | plat::MB_ICONEXCLAMATION);
+// The read error; `detail` (where the file left its layout), when there is
+// one, is its second line.
+void ShowReadError(const fs::path& path, const std::string& detail) {
+    plat::MsgBox(PathToUtf8(path) + "読み込み中にエラー発生" + (detail.empty() ? "" : "\r" + detail),
+                 plat::MB_OK | plat::MB_ICONEXCLAMATION);
+}
+
+// "15行目: <reason>", or with the file's name in front when it is not the
+// project file the message names ("「a.dor」の15行目: <reason>").
+std::string LayoutDetail(const LayoutFault& fault, const fs::path& file, bool projectFile) {
+    if (fault.line == 0) return "";
+    const std::string where = std::to_string(fault.line) + "行目: " + fault.reason;
+    return projectFile ? where : "「" + PathToUtf8(file.filename()) + "」の" + where;
 }
 
 void ShowWriteError() {
@@ -1018,25 +1093,39 @@ void ShowNewerVersion() {
         plat::MB_OK | plat::MB_ICONINFORMATION, "読み込みエラー");
 }
 
-// 0 read, 1 newer version, -1 error; the data may be half-read on -1.
-int ReadFiles(DesignData& d) {
+// 0 read, 1 newer version, -1 error; the data may be half-read on -1, and
+// `detail` then tells where a file left its layout ("" when it did not).
+int ReadFiles(DesignData& d, std::string& detail) {
     TextReader project;
     if (!project.Open(d.Path.DataPath)) return -1;
     DataItems s(project);
     std::int16_t v = 0;
     s.I(v);
-    if (!s.Ok() || v < 0) return -1;
+    s.EndLine();
+    if (!s.Ok() || v < 0) {
+        detail = LayoutDetail(s.Layout(), d.Path.DataPath, true);
+        return -1;
+    }
     if (v > kProjectFileVersion) {
         ShowNewerVersion();
         return 1;
     }
-    if (!ReadProjectItems(s, v, d)) return -1;
+    if (!ReadProjectItems(s, v, d)) {
+        detail = LayoutDetail(s.Layout(), d.Path.DataPath, true);
+        return -1;
+    }
 
     TextReader companion;
-    if (!companion.Open(CompanionPath(d.Path.DataBase))) return -1;
+    const fs::path companionPath = CompanionPath(d.Path.DataBase);
+    if (!companion.Open(companionPath)) return -1;
     DataItems c(companion);
     TransferCompanion(c, v);
-    if (!c.Ok() || !CodesInRange(d)) return -1;
+    c.EndOfLayout();
+    if (!c.Ok()) {
+        detail = LayoutDetail(c.Layout(), companionPath, false);
+        return -1;
+    }
+    if (!CodesInRange(d)) return -1;
     // The project opens; the engineer is told before a save can turn the
     // characters that could not be decoded into "?".
     if (s.UndecodableLine() > 0) {
@@ -1081,9 +1170,10 @@ int WriteDataFile(const fs::path& oldBase) {
 int ReadDataFile() {
     DesignData& d = D();
     const ProjectSnapshot before = TakeSnapshot(d);
-    const int result = ReadFiles(d);
+    std::string detail;
+    const int result = ReadFiles(d, detail);
     if (result != 0) RestoreSnapshot(before, d);
-    if (result < 0) ShowReadError(d.Path.DataPath);
+    if (result < 0) ShowReadError(d.Path.DataPath, detail);
     return result;
 }
 

@@ -47,7 +47,19 @@ inline constexpr std::int16_t kProjectFileVersion = 40;
 // Reading refuses what a damaged file holds: an end of file, a text where a
 // number belongs, an Integer outside 16 bits or a Long outside 32 bits. After
 // the first failure every further call does nothing and Ok() stays false.
+//
+// The reader also holds the file to the layout's lines: a line that ends
+// before its last item, or holds items after it, means a line was inserted,
+// deleted or damaged, and every item after it would land in the wrong
+// variable; so does anything but line ends after the layout's last item
+// (EndOfLayout). Such a file is refused, and LayoutFault() tells the line.
 // ---------------------------------------------------------------------------
+
+// Where the items of a file stop matching its layout: the line and why.
+struct LayoutFault {
+    int line = 0;        // 0: none
+    std::string reason;  // in the engineer's words
+};
 class DataItems {
 public:
     explicit DataItems(TextWriter& out) : out_(&out) {}
@@ -73,6 +85,13 @@ public:
     void Marker(const std::vector<Item>& items);
     // Reader: skips `count` whole lines (writer: nothing).
     void SkipLines(int count);
+    // Reader: the layout's last item has been read; only line ends may
+    // follow, or, when `endLine` is set, one line that the layout does not
+    // read (the project file's end mark) and then line ends. `endLineText`,
+    // when not empty, is what that line must hold. Writer: nothing.
+    void EndOfLayout(bool endLine = false, const std::string& endLineText = "");
+    // Reader: the first place where the file left its layout.
+    const LayoutFault& Layout() const { return layout_; }
 
     // Reader: the first text read that held bytes code page 932 cannot
     // decode (line 0: none), and the name of its item.
@@ -81,6 +100,8 @@ public:
 
 private:
     bool ReadWhole(double& value, double lowest, double highest);
+    bool BeginItem();
+    void FailLayout(int line, const std::string& reason);
     void Flush();
 
     TextWriter* out_ = nullptr;
@@ -89,6 +110,9 @@ private:
     bool ok_ = true;
     int undecodableLine_ = 0;
     std::string undecodableItem_;
+    int lineItems_ = 0;     // items read of the layout line in progress
+    int lastItemLine_ = 0;  // file line of the item read last
+    LayoutFault layout_;
 };
 
 // Texts in data files: the double quote has no place in the format.

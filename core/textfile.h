@@ -127,6 +127,9 @@ public:
     bool ReadLine(std::string& out);
 
     int LineNumber() const { return line_; }  // 1-based line of the next read
+    // The next read begins a line: nothing read yet, or the last item ended
+    // at its line end (not at a comma), or a whole line was read.
+    bool AtLineStart() const { return !afterComma_; }
 
 private:
     void SkipLineEnd();

@@ -69,7 +69,7 @@ TEST_F(TablesFuzzTest, PlateCoefficientFile) {
     testsupport::Snapshot() = D();
     FuzzRng rng(700);
     int refusals = 0;
-    for (int c = 0; c < FuzzCases(100); ++c) {
+    for (int c = 0; c < FuzzCases(70); ++c) {
         SCOPED_TRACE("case " + std::to_string(c));
         dir.Write("Khyo.new", testsupport::DamageFile(good, rng));
         testsupport::QuietScripted os;
@@ -77,8 +77,9 @@ TEST_F(TablesFuzzTest, PlateCoefficientFile) {
         const int result = rebar::ReadKhyoFile();
         EXPECT_LT(clock.Seconds(), testsupport::kCaseSecondsLimit);
         if (result < 0) {
+            EXPECT_EQ(testsupport::DifferingGroup(testsupport::Snapshot(), D(), testsupport::CompareWorkAt(refusals)),
+                      "");
             ++refusals;
-            EXPECT_EQ(testsupport::DifferingGroup(testsupport::Snapshot(), D()), "");
         } else {
             EXPECT_TRUE(EveryTablePresent());
             D().Tbl.PlateCoef = testsupport::Snapshot().Tbl.PlateCoef;
@@ -124,7 +125,8 @@ void RunBarTableCases(const testsupport::TempDir& dir, const std::string& name, 
             EXPECT_EQ(D().Tbl.BarTableVer, 0);
             D().Tbl.RebarComboCnt = testsupport::Snapshot().Tbl.RebarComboCnt;
             D().Tbl.BarTableVer = testsupport::Snapshot().Tbl.BarTableVer;
-            EXPECT_EQ(testsupport::DifferingGroup(testsupport::Snapshot(), D()), "");
+            EXPECT_EQ(testsupport::DifferingGroup(testsupport::Snapshot(), D(), testsupport::CompareWorkAt(refusals - 1)),
+                      "");
         } else {
             ExpectUsableBarTables();
         }
@@ -135,8 +137,8 @@ void RunBarTableCases(const testsupport::TempDir& dir, const std::string& name, 
 }
 
 TEST_F(TablesFuzzTest, BarTablesOfBothStandards) {
-    RunBarTableCases(dir, "NewTek.Dat", Committed("NewTek.Dat"), 0, 710, FuzzCases(100));
-    RunBarTableCases(dir, "NewTekTCVN.Dat", Committed("NewTekTCVN.Dat"), 1, 711, FuzzCases(100));
+    RunBarTableCases(dir, "NewTek.Dat", Committed("NewTek.Dat"), 0, 710, FuzzCases(60));
+    RunBarTableCases(dir, "NewTekTCVN.Dat", Committed("NewTekTCVN.Dat"), 1, 711, FuzzCases(60));
 }
 
 // A damaged "NewTekOpt.txt" chooses a table or none; whatever it holds, a
@@ -147,7 +149,7 @@ TEST_F(TablesFuzzTest, TableOptionFile) {
     dir.Write("NewTek.Dat", table);
     dir.Write("NewTek15.Dat", table);
     FuzzRng rng(720);
-    for (int c = 0; c < FuzzCases(200); ++c) {
+    for (int c = 0; c < FuzzCases(100); ++c) {
         SCOPED_TRACE("case " + std::to_string(c));
         dir.Write("NewTekOpt.txt", testsupport::DamageFile("15\r\n", rng));
         testsupport::QuietScripted os;

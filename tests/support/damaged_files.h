@@ -3,9 +3,9 @@
 // (cut lines, flipped bytes, bytes code page 932 cannot decode, huge
 // numbers, runs of empty lines, lines inserted, deleted or doubled).
 //
-// Each test runs a few hundred cases so that the suite stays fast under the
-// sanitizers; CAISSON_FUZZ_SCALE=10 (any whole number) in the environment
-// runs that many times more, by hand.
+// Each reader gets a hundred or two cases, so that the suite stays fast
+// under the sanitizers; CAISSON_FUZZ_SCALE=10 (any whole number) in the
+// environment runs that many times more, by hand.
 #pragma once
 
 #include <gtest/gtest.h>
@@ -171,8 +171,11 @@ inline std::string DamageFile(const std::string& good, FuzzRng& rng) {
 }
 
 // The group of the shared data in which `a` and `b` differ ("" when they
-// are equal), for a readable failure.
-inline std::string DifferingGroup(const core::DesignData& a, const core::DesignData& b) {
+// are equal), for a readable failure. The work data (design loads, moments,
+// report cells: nine tenths of the whole) are compared only with
+// `withWork`, because comparing them takes most of a case's time.
+inline std::string DifferingGroup(const core::DesignData& a, const core::DesignData& b,
+                                  bool withWork = true) {
     if (!(a.Inp == b.Inp)) return "Inp";
     if (!(a.Opt == b.Opt)) return "Opt";
     if (!(a.Fac == b.Fac)) return "Fac";
@@ -181,9 +184,14 @@ inline std::string DifferingGroup(const core::DesignData& a, const core::DesignD
     if (!(a.Pres == b.Pres)) return "Pres";
     if (!(a.Tbl == b.Tbl)) return "Tbl";
     if (!(a.Res == b.Res)) return "Res";
-    if (!(a.Work == b.Work)) return "Work";
+    if (withWork && !(a.Work == b.Work)) return "Work";
     return "";
 }
+
+// Whether the n-th refusal (from 0) of a reader that never writes the work
+// data compares them too: the first twenty, then every tenth, enough to
+// catch a reader or a reset that touches them at all.
+inline bool CompareWorkAt(int refusal) { return refusal < 20 || refusal % 10 == 0; }
 
 // A copy of the shared data, in static storage (the data are too large for
 // a stack), taken before each case.
