@@ -230,8 +230,9 @@ TEST_F(FileCommandsTest, UnreadableProjectKeepsThePreviousOne) {
         SCOPED_TRACE(c.what);
         const fs::path bad = work / (std::string("bad-") + c.what + ".dov");
         if (c.bytes) work.Write(bad.filename().string(), c.bytes);
-        const std::string expected =
-            c.message == kReadError ? Text(bad) + kReadError : c.message;
+        std::string expected = c.message == kReadError ? Text(bad) + kReadError : c.message;
+        // The title line holds a second item: the line is named.
+        if (std::string(c.what) == "damaged") expected += "\r2行目: 行の項目が多すぎます。";
         os.QueueOpen(bad);
         os.QueueMsgBox(plat::ID_OK, expected);
         app::open_data_Click(view, st);
