@@ -85,6 +85,12 @@ bool InsideFolder(const fs::path& p, const fs::path& folder) {
 
 void OpenManual(const std::string& name) {
     const fs::path doc = core::ResolveNoCase(core::D().Path.WorkDir, name);
+    // A manual that is not there is named: no application would help.
+    std::error_code ec;
+    if (!fs::is_regular_file(doc, ec)) {
+        plat::MsgBox("「" + name + "」がありません。", plat::MB_OK | plat::MB_ICONEXCLAMATION);
+        return;
+    }
     if (!plat::Plat().desktop->OpenDocument(core::PathToUtf8(doc))) {
         plat::MsgBox("pdfファイルに関連づけられたアプリケーションが見つかりません",
                      plat::MB_OK | plat::MB_ICONEXCLAMATION);

@@ -7,6 +7,7 @@
 
 int main(int argc, char* argv[]) {
     QApplication qtApp(argc, argv);
+    plat::qt::InstallJapaneseQtTexts();
     plat::qt::QtPlatform platform;
     plat::qt::InstallQtPlatform(platform);
 

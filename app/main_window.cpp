@@ -14,6 +14,7 @@
 #include <functional>
 #include <vector>
 
+#include "app/calc_commands.h"
 #include "app/main_window_commands.h"
 #include "app/splash.h"
 #include "app/startup.h"
@@ -131,6 +132,7 @@ frmMain::frmMain(QWidget* parent) : QMainWindow(parent) {
     setObjectName("frmMain");
     BuildMenus();
     ConnectCompanionCommands(*this);
+    ConnectCalcCommands(*this);
     BuildToolbars();
     BuildGroups();
     auto* sb = new QStatusBar(this);
@@ -263,6 +265,8 @@ void frmMain::Toolbar2_ButtonClick(int index) {
         case 1: new_data_Click(*this, state_); break;
         case 2: open_data_Click(*this, state_); break;
         case 3: save_data_Click(*this, state_); break;
+        case 6: CalcFromWindow(*this, 1); break;
+        case 7: CalcFromWindow(*this, 2); break;
         case 9: PrintReport(*this); break;
         case 11: Help_Click(3); break;
         default: break;

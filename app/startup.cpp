@@ -6,7 +6,6 @@
 #include "core/design_data.h"
 #include "core/textfile.h"
 #include "platform/platform.h"
-#include "core/bar_series.h"
 #include "rebar/khyo_file.h"
 #include "rebar/newtek_file.h"
 
@@ -60,22 +59,6 @@ std::string ReadSysVer() {
     std::string text;
     if (!in.ReadItem(text)) return "";
     return text;
-}
-
-int SetBarStandardData(int standardSw) {
-    core::DesignData& d = core::D();
-    const core::BarSeries series = core::GetBarSeries(standardSw);
-    d.Tbl.BarDia = {};
-    d.Tbl.BarArea = {};
-    for (int i = 0; i < series.count; ++i) {
-        d.Tbl.BarDia[i] = static_cast<std::int16_t>(series.bars[i].dia);
-        d.Tbl.BarArea[series.bars[i].dia] = series.bars[i].area;
-    }
-    d.Tbl.BarDiaCnt = static_cast<std::int16_t>(series.count);
-    const auto last = static_cast<std::int16_t>(series.count - 1);
-    if (d.Inp.BarSizeMax > last) d.Inp.BarSizeMax = last;
-    if (d.Inp.BarSizeMin > last) d.Inp.BarSizeMin = last;
-    return rebar::ReadNewTekFile(standardSw);
 }
 
 int LoadMainWindow(ShellView& view, ShellState& st, const fs::path& programDir) {

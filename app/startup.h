@@ -14,6 +14,7 @@
 
 #include "app/file_commands.h"
 #include "app/shell_view.h"
+#include "rebar/newtek_file.h"
 
 namespace app {
 
@@ -31,12 +32,8 @@ bool StartProgram(const std::filesystem::path& programDir);
 // is missing or unreadable (the windows then show no version number).
 std::string ReadSysVer();
 
-// The data half of choosing a bar standard: the bar sizes and their areas
-// of standard `standardSw` (0 JIS, 1 TCVN) into BarDia, BarArea and
-// BarDiaCnt, the bar-size limits kept inside the list, and the
-// bar-combination tables of that standard loaded. Returns the loader's
-// result: -1 after it showed its message.
-int SetBarStandardData(int standardSw);
+// The data half of choosing a bar standard (rebar/newtek_file.h).
+using rebar::SetBarStandardData;
 
 // The load sequence of the main window. `programDir` becomes WorkDir and
 // the current folder. Returns 0, or -1 when a table of the program folder

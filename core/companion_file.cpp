@@ -105,21 +105,23 @@ void RenumberOldLocations(ResultData& r, int last) {
 
 bool DiameterInRange(std::int16_t dia) { return dia >= 0 && dia <= 51; }
 
-// Diameters index the bar-area table by their size in mm.
-bool DiametersInRange(const ResultData& r) {
+// Diameters index the bar-area table by their size in mm: the first one
+// outside it, or nullptr.
+const std::int16_t* FirstDiameterOutOfRange(const ResultData& r) {
     for (int p = 1; p <= 9; ++p) {
         for (int sec = 1; sec <= 5; ++sec) {
             for (int m = 0; m <= 82; ++m) {
                 for (int t = 0; t <= 1; ++t) {
-                    if (!DiameterInRange(r.BarDia1[p][sec][m][t]) ||
-                        !DiameterInRange(r.BarDia2[p][sec][m][t])) {
-                        return false;
-                    }
+                    if (!DiameterInRange(r.BarDia1[p][sec][m][t])) return &r.BarDia1[p][sec][m][t];
+                    if (!DiameterInRange(r.BarDia2[p][sec][m][t])) return &r.BarDia2[p][sec][m][t];
                 }
             }
         }
     }
-    return DiameterInRange(r.FootShearRebar[1].Dia) && DiameterInRange(r.FootShearRebar[2].Dia);
+    for (int i = 1; i <= 2; ++i) {
+        if (!DiameterInRange(r.FootShearRebar[i].Dia)) return &r.FootShearRebar[i].Dia;
+    }
+    return nullptr;
 }
 
 }  // namespace
@@ -155,10 +157,13 @@ void TransferCompanion(DataItems& s, int v) {
         TransferBarInfo(s, r, 1, 82);
         TransferBarState(s, r, 1, 82);
     }
-    if (s.Reading() && s.Ok() && !DiametersInRange(r)) s.Fail();
+    if (s.Reading() && s.Ok()) {
+        const std::int16_t* bad = FirstDiameterOutOfRange(r);
+        if (bad) s.Fail("鉄筋径の値が範囲外です。", bad);
+    }
 }
 
-bool CarryExchangeFiles(const fs::path& oldBase, const fs::path& newBase) {
+bool CarryExchangeFiles(const fs::path& oldBase, const fs::path& newBase, fs::path* failed) {
     if (oldBase.empty()) return true;
     for (const char* ext : {".FTW", ".FTR"}) {
         const std::string from = PathToUtf8(oldBase) + ext;
@@ -174,6 +179,7 @@ bool CarryExchangeFiles(const fs::path& oldBase, const fs::path& newBase) {
         if (ec) {
             std::error_code ignored;
             fs::remove(temp, ignored);
+            if (failed) *failed = target;
             return false;
         }
     }

@@ -27,8 +27,10 @@ void TransferCompanion(DataItems& items, int version);
 // Copies old base + ".FTW" and old base + ".FTR" to the new base, when such
 // a file exists and its name differs from the new one. An empty old base
 // (plain Save) carries nothing. Each copy is written beside its target and
-// renamed over it. False when a copy failed.
+// renamed over it. False when a copy failed; `failed` (optional) then
+// names the file that could not be written.
 bool CarryExchangeFiles(const std::filesystem::path& oldBase,
-                        const std::filesystem::path& newBase);
+                        const std::filesystem::path& newBase,
+                        std::filesystem::path* failed = nullptr);
 
 }  // namespace core

@@ -1,5 +1,8 @@
 #include "core/defaults.h"
 
+#include <cstring>
+#include <type_traits>
+
 #include "core/design_data.h"
 #include "core/factors.h"
 
@@ -17,7 +20,65 @@ void SetCheckPoint(int component, int point, int kind, std::int16_t section,
     r.ChkPtPoint[component][point][kind] = pointNo;
 }
 
+// Sets a large array of plain numbers to 0 in place (no temporary copy of
+// it on the stack).
+template <typename A>
+void ZeroNumbers(A& a) {
+    static_assert(std::is_trivially_copyable_v<A>);
+    std::memset(static_cast<void*>(&a), 0, sizeof a);
+}
+
 }  // namespace
+
+void ClearCheckResults() {
+    ResultData& r = D().Res;
+    ZeroNumbers(r.ReqAs);
+    ZeroNumbers(r.Mud);
+    ZeroNumbers(r.MudRatio);
+    ZeroNumbers(r.LeverArmJ);
+    ZeroNumbers(r.SigmaCd);
+    ZeroNumbers(r.CrackW);
+    ZeroNumbers(r.SigmaSe);
+    ZeroNumbers(r.CrackWlim);
+    ZeroNumbers(r.ChkResultC);
+    ZeroNumbers(r.ChlorideRes);
+    ZeroNumbers(r.AsdChkA);
+    ZeroNumbers(r.AsdChkB);
+    ZeroNumbers(r.AsdChkC);
+    ZeroNumbers(D().Work.ReqRebar);
+
+    ZeroNumbers(r.FatMomGrid);
+    ZeroNumbers(r.FatMomDesign);
+    ZeroNumbers(r.FatShearUpper);
+    ZeroNumbers(r.FatShearLower);
+    ZeroNumbers(r.FatMomRes);
+    ZeroNumbers(r.FatLife);
+    for (auto& row : r.FatShearRes) {
+        for (FatShearResRec& x : row) x = FatShearResRec{};
+    }
+    for (FatRankRec& x : r.FatRank) x = FatRankRec{};
+    for (auto& row : r.FatJudgeMain) {
+        for (Variant& v : row) v = Variant{};
+    }
+    for (auto& row : r.FatJudgeSub) {
+        for (Variant& v : row) v = Variant{};
+    }
+    r.FatPlateSpan = 0;
+}
+
+void ClearFootingBars() {
+    ResultData& r = D().Res;
+    for (int p = 1; p <= 9; ++p) {
+        for (int s = 1; s <= 5; ++s) {
+            for (int t = 0; t <= 1; ++t) {
+                r.BarStateFlg[p][s][0][t] = 0;
+                r.BarDia1[p][s][0][t] = 0;
+                r.BarDia2[p][s][0][t] = 0;
+                r.BarAs[p][s][0][t] = 0.0;
+            }
+        }
+    }
+}
 
 void ClearBarArrangement() {
     ResultData& r = D().Res;
@@ -59,6 +120,8 @@ void ResetState() {
     d.State.EditFlg = 0;
 
     ClearBarArrangement();
+    ClearFootingBars();
+    ClearCheckResults();
 
     PresentationData& pr = d.Pres;
     pr.WallName[0] = "法線直角方向側壁";
@@ -280,8 +343,10 @@ void InitData() {
     // 23. Bar arrangement
     ClearBarArrangement();
 
-    // 24. Footing shear reinforcement (the diameter and the areas stay)
+    // 24. Footing shear reinforcement (the areas stay; a calculation sets
+    // them). The diameter is the engineer's input: a new project has none.
     for (int i = 1; i <= 2; ++i) {
+        d.Res.FootShearRebar[i].Dia = 0;
         d.Res.FootShearRebar[i].Spacing = 200;
         d.Res.FootShearRebar[i].BarCnt = 2;
         d.Res.FootShearRebar[i].Angle = 45;
@@ -326,6 +391,12 @@ void InitData() {
     // 30. Extra load on the room self-weight
     in.ExtraRoomNo = {};
     in.ExtraLoad = {};
+
+    // 31. Inputs an older project file may lack: a new or opened project
+    // never takes them from the project before.
+    in.DesignCond.TideName.clear();
+    in.ShrinkStrain = {};
+    in.UpliftTrapFlg = 0;
 }
 
 }  // namespace core

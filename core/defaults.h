@@ -8,26 +8,38 @@
 
 namespace core {
 
-// Resets the project state, the bar arrangement and the names of walls and
-// sides: data version 40, no load file, nothing changed, no result, no
-// edit; the wall and side names back to their standard texts.
+// Resets the project state, the bar arrangement (the footing's location 0
+// included), the check results and the names of walls and sides: data
+// version 40, no load file, nothing changed, no result, no edit; the wall
+// and side names back to their standard texts. Nothing of the project
+// before carries over into a new or opened one.
 void ResetState();
 
 // Gives every input and option its default (the H19 factor set, the
-// limit-state method, a quay wall). Deliberately left as they are, so that
-// they carry over to the next project: the name of the arbitrary tide level,
-// the shrinkage strains, the trapezoidal-uplift flag, the old wave-column
+// limit-state method, a quay wall), the name of the arbitrary tide level,
+// the shrinkage strains, the trapezoidal-uplift flag and the diameter of the
+// footing shear bars included. Left as they are: the old wave-column
 // selector, element 0 and the unlisted elements of every array, the names of
 // walls and sides, and the derived, table, result and work data other than
 // the bar arrangement, the footing shear bars, the check points and the
 // batch pass.
 void InitData();
 
+// Clears the check results of every check cell, the footing shear checks
+// and the fatigue results: what a calculation computes beside the bar
+// arrangement. Every calculation starts from them cleared, and so does every
+// new or opened project.
+void ClearCheckResults();
+
 // Clears the bar arrangement (BarStateFlg, BarDia1, BarDia2, BarAs) of
 // points 1..9, sections 1..5 and rebar locations 1..82 in both direction
 // tables. Location 0 (the footing) and every element with point or section 0
 // keep their values.
 void ClearBarArrangement();
+
+// Clears the bar arrangement of the footing, location 0, at points 1..9 and
+// sections 1..5 of both tables (the cells a project stores).
+void ClearFootingBars();
 
 // Sets the eight default fatigue check points from the current MomDivCnt:
 // side walls at point MomDivCnt + 1, the bottom slab at points 3 and 5.

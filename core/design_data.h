@@ -176,7 +176,7 @@ struct OptionData {
     // Stored and shown, read by no calculation
     std::int16_t LwlCheckSw = 0;
     std::int16_t SymRebarSw = 0;
-    std::int16_t OldWaveColSw = 0;
+    std::int16_t OldWaveColSw = 2;  // the value the project reader keeps
 
     bool operator==(const OptionData&) const = default;
 };

@@ -118,6 +118,22 @@ bool IsNumericText(const std::string& text) {
 
 }  // namespace
 
+bool HasNonFiniteText(const std::string& text) {
+    auto isWordChar = [](char c) {
+        return (c >= '0' && c <= '9') || (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || c == '_';
+    };
+    for (const char* word : {"NaN", "Inf"}) {
+        const std::string w = word;
+        for (size_t at = text.find(w); at != std::string::npos; at = text.find(w, at + 1)) {
+            const bool startOk = at == 0 || !isWordChar(text[at - 1]);
+            const size_t end = at + w.size();
+            const bool endOk = end == text.size() || !isWordChar(text[end]);
+            if (startOk && endOk) return true;
+        }
+    }
+    return false;
+}
+
 std::string Format(double value, const std::string& mask) {
     if (std::isnan(value)) return "NaN";
     if (std::isinf(value)) return value < 0 ? "-Inf" : "Inf";
@@ -207,6 +223,8 @@ std::string FormatField(const std::string& value, const std::string& mask) {
     return RightAlign(value, width);
 }
 
+std::string FirstChar(const std::string& text) { return text.substr(0, FirstCharBytes(text)); }
+
 int CharLength(const std::string& text) {
     int n = 0;
     for (unsigned char c : text) {
@@ -231,6 +249,10 @@ std::string GetSignMark(double value) {
     if (value > 0) return "＋";
     if (value < 0) return "－";
     return "±";
+}
+
+std::string FormatElevation(double level) {
+    return GetSignMark(level) + FormatNum(7, 3, std::fabs(level));
 }
 
 std::int32_t GetByteLen(const std::string& text) { return GetStrByteLen(text); }

@@ -26,6 +26,11 @@ namespace core {
 // zero ("-0.001" with "0.00" gives "0.00"). No digit grouping.
 std::string Format(double value, const std::string& mask);
 
+// True when `text` holds what Format writes for a value that is not a
+// finite number ("NaN", "Inf", "-Inf", as a word of its own). Such a value
+// must never reach a report or a figure: the writers refuse it.
+bool HasNonFiniteText(const std::string& text);
+
 // The decimal mask for a count of decimals: 0 -> "0", 2 -> "0.00", ...
 // 9 -> "0.000000000"; any other count (negative ones too) gives ten decimals.
 std::string DecimalMask(int decimals);
@@ -67,6 +72,8 @@ std::string FormatField(const std::string& value, const std::string& mask);
 
 // Length of a text in characters (not bytes), as field widths count.
 int CharLength(const std::string& text);
+// The first character of a text ("" for an empty text).
+std::string FirstChar(const std::string& text);
 // The text after / before blanks up to `width` characters; a longer text is
 // returned whole, never cut.
 std::string RightAlign(const std::string& text, int width);
@@ -74,6 +81,9 @@ std::string LeftAlign(const std::string& text, int width);
 
 // The sign mark of an elevation: "＋" above zero, "－" below, "±" at zero.
 std::string GetSignMark(double value);
+// An elevation as the reports write it: the sign mark of the level, then
+// its magnitude by FormatNum(7, 3, ...): -12.5 gives "－ 12.500", 0 "±  0.000".
+std::string FormatElevation(double level);
 
 // Length of a text in code page 932 bytes (full-width 2, ASCII and
 // half-width katakana 1); the same as GetStrByteLen, for callers that want

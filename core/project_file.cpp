@@ -49,38 +49,70 @@ std::string QuoteFromStored(const std::string& text) {
     return ReplaceAll(text, kStoredQuote, kPlainQuote);
 }
 
-void DataItems::Fail() { ok_ = false; }
-
-void DataItems::FailLayout(int line, const std::string& reason) {
+void DataItems::Fail(const std::string& reason, const void* variable) {
     if (!ok_) return;
-    layout_.line = line;
-    layout_.reason = reason;
-    Fail();
+    ok_ = false;
+    failure_.reason = reason;
+    failure_.line = !in_ ? 0 : variable ? LineOf(variable) : itemLine_;
 }
 
-// Before each item read: the item must stand on the line of the items
-// before it when the layout line is still in progress.
-bool DataItems::BeginItem() {
-    // (At the end of the file the read below fails as a file cut short.)
+int DataItems::LineOf(const void* variable) const {
+    const auto it = lineOf_.find(variable);
+    return it == lineOf_.end() ? 0 : it->second;
+}
+
+namespace {
+
+// Why a file no longer matches its layout.
+const std::string kReasonShortLine = "行の項目が足りません。";
+const std::string kReasonLongLine = "行の項目が多すぎます。";
+const std::string kReasonAfterEnd = "データの終わりに余分な項目があります。";
+
+}  // namespace
+
+// Before each item read: where it stands. The item must stand on the line
+// of the items before it while the layout line is in progress; a line that
+// ends early means the file left its layout (at the end of the file the
+// read fails as a file cut short instead). False when reading must stop.
+bool DataItems::BeginItem(const void* variable) {
     if (lineItems_ > 0 && in_->AtLineStart() && !in_->Eof()) {
-        FailLayout(lastItemLine_, "行の項目が足りません。");
+        Fail(kReasonShortLine);  // on the line of the item before
         return false;
     }
-    lastItemLine_ = in_->LineNumber();
     ++lineItems_;
+    const int line = in_->LineNumber();
+    itemIndex_ = line == itemLine_ ? itemIndex_ + 1 : 1;
+    itemLine_ = line;
+    if (variable) lineOf_[variable] = line;
     return true;
 }
 
+void DataItems::FailAt(int line, const std::string& reason) {
+    itemLine_ = line;
+    Fail(reason);
+}
+
+namespace {
+
+std::string NotANumber(int index) { return std::to_string(index) + "番目の項目が数値ではありません。"; }
+std::string OutOfRange(int index) { return std::to_string(index) + "番目の項目の値が範囲外です。"; }
+
+}  // namespace
+
 bool DataItems::ReadWhole(double& value, double lowest, double highest) {
     bool isNumber = false;
-    if (!in_->ReadNumber(value, &isNumber) || !isNumber) {
-        Fail();
+    if (!in_->ReadNumber(value, &isNumber)) {
+        Fail(kReasonCutShort);
+        return false;
+    }
+    if (!isNumber) {
+        Fail(NotANumber(itemIndex_));
         return false;
     }
     // Whole-number items take the nearest whole number, halves to even.
     value = std::nearbyint(value);
     if (!(value >= lowest && value <= highest)) {
-        Fail();
+        Fail(OutOfRange(itemIndex_));
         return false;
     }
     return true;
@@ -92,7 +124,7 @@ void DataItems::I(std::int16_t& value) {
         line_.push_back(Item::Num(value));
         return;
     }
-    if (!BeginItem()) return;
+    if (!BeginItem(&value)) return;
     double v = 0;
     if (ReadWhole(v, -32768.0, 32767.0)) value = static_cast<std::int16_t>(v);
 }
@@ -103,7 +135,7 @@ void DataItems::L(std::int32_t& value) {
         line_.push_back(Item::Num(value));
         return;
     }
-    if (!BeginItem()) return;
+    if (!BeginItem(&value)) return;
     double v = 0;
     if (ReadWhole(v, -2147483648.0, 2147483647.0)) value = static_cast<std::int32_t>(v);
 }
@@ -120,11 +152,19 @@ void DataItems::D(double& value) {
         line_.push_back(Item::Num(value));
         return;
     }
-    if (!BeginItem()) return;
+    if (!BeginItem(&value)) return;
     double v = 0;
     bool isNumber = false;
-    if (!in_->ReadNumber(v, &isNumber) || !isNumber || !std::isfinite(v)) {
-        Fail();
+    if (!in_->ReadNumber(v, &isNumber)) {
+        Fail(kReasonCutShort);
+        return;
+    }
+    if (!isNumber) {
+        Fail(NotANumber(itemIndex_));
+        return;
+    }
+    if (!std::isfinite(v)) {
+        Fail(OutOfRange(itemIndex_));
         return;
     }
     value = v;
@@ -136,11 +176,11 @@ void DataItems::T(std::string& value, const char* name) {
         line_.push_back(Item::Txt(QuoteToStored(value)));
         return;
     }
-    if (!BeginItem()) return;
+    if (!BeginItem(&value)) return;
     std::string text;
     const int line = in_->LineNumber();
     if (!in_->ReadItem(text)) {
-        Fail();
+        Fail(kReasonCutShort);
         return;
     }
     if (undecodableLine_ == 0 && HasUndecodable(text)) {
@@ -156,16 +196,16 @@ void DataItems::E(int count) {
             line_.push_back(Item::None());
             continue;
         }
-        if (!BeginItem()) return;
+        if (!BeginItem(nullptr)) return;
         std::string dropped;
-        if (!in_->ReadItem(dropped)) Fail();
+        if (!in_->ReadItem(dropped)) Fail(kReasonCutShort);
     }
 }
 
 void DataItems::EndLine() {
     if (out_ && ok_) Flush();
     if (!in_ || !ok_) return;
-    if (lineItems_ > 0 && !in_->AtLineStart()) FailLayout(lastItemLine_, "行の項目が多すぎます。");
+    if (lineItems_ > 0 && !in_->AtLineStart()) Fail(kReasonLongLine);  // on the line of its last item
     lineItems_ = 0;
 }
 
@@ -188,7 +228,9 @@ void DataItems::SkipLines(int count) {
     if (!in_) return;
     std::string dropped;
     for (int i = 0; i < count && ok_; ++i) {
-        if (!in_->ReadLine(dropped)) Fail();
+        lineItems_ = 0;  // a whole line, wherever the layout stands
+        BeginItem(nullptr);
+        if (!in_->ReadLine(dropped)) Fail(kReasonCutShort);
     }
     lineItems_ = 0;
 }
@@ -211,7 +253,7 @@ void DataItems::EndOfLayout(bool endLine, const std::string& endLineText) {
         const size_t last = line.find_last_not_of(" \t");
         const std::string trimmed = first == std::string::npos ? "" : line.substr(first, last - first + 1);
         if (!endLineText.empty() ? trimmed != endLineText : trimmed.find(',') != std::string::npos) {
-            FailLayout(n, "データの終わりに余分な項目があります。");
+            FailAt(n, kReasonAfterEnd);
             return;
         }
     }
@@ -219,7 +261,7 @@ void DataItems::EndOfLayout(bool endLine, const std::string& endLineText) {
         const int n = in_->LineNumber();
         in_->ReadLine(line);
         if (!IsBlankLine(line)) {
-            FailLayout(n, "データの終わりに余分な項目があります。");
+            FailAt(n, kReasonAfterEnd);
             return;
         }
     }
@@ -950,43 +992,64 @@ void TransferTail(DataItems& s, int v, DesignData& d) {
 // Codes that choose buttons, list entries or array elements. A value
 // outside these ranges can only come from a damaged file; taking it over
 // would make the screens or the calculation index outside their tables.
-bool InRange(int value, int lowest, int highest) { return value >= lowest && value <= highest; }
+//
+// The first code outside its range: its name and the variable (for the
+// line it was read from); an empty name when every code is in range.
+struct CodeOutOfRange {
+    std::string name;
+    const void* variable = nullptr;
+};
 
-bool CodesInRange(const DesignData& d) {
+class CodeCheck {
+public:
+    void operator()(const std::string& name, const std::int16_t& value, int lowest, int highest) {
+        if (first.name.empty() && (value < lowest || value > highest)) first = {name, &value};
+    }
+    CodeOutOfRange first;
+};
+
+std::string Indexed(const char* name, int i) { return std::string(name) + "(" + std::to_string(i) + ")"; }
+
+CodeOutOfRange FirstCodeOutOfRange(const DesignData& d) {
     const InputData& in = d.Inp;
     const OptionData& o = d.Opt;
-    if (!InRange(o.DesignMethodSw, 0, 1) || !InRange(o.FacilitySw, 1, 2) ||
-        !InRange(o.RebarPitchSw, 1, 3) || !InRange(o.MomDivCnt, 1, 8)) {
-        return false;
-    }
-    if (!InRange(in.RoomCnt[1], 1, 8) || !InRange(in.RoomCnt[2], 1, 8)) return false;
-    if (!InRange(in.Footing[0].Kind, 0, 3)) return false;
-    if (!InRange(in.BarSizeMax, 0, 11) || !InRange(in.BarSizeMin, 0, 11)) return false;
-    for (int i = 0; i <= 1; ++i) {
-        if (!InRange(in.ExtraRoomNo[i], 0, 8)) return false;
-    }
+    CodeCheck check;
+    check("DesignMethodSw", o.DesignMethodSw, 0, 1);
+    check("FacilitySw", o.FacilitySw, 1, 2);
+    check("RebarPitchSw", o.RebarPitchSw, 1, 3);
+    check("MomDivCnt", o.MomDivCnt, 1, 8);
+    check("RoomCnt(1)", in.RoomCnt[1], 1, 8);
+    check("RoomCnt(2)", in.RoomCnt[2], 1, 8);
+    check("Footing(0).Kind", in.Footing[0].Kind, 0, 3);
+    check("BarSizeMax", in.BarSizeMax, 0, 11);
+    check("BarSizeMin", in.BarSizeMin, 0, 11);
+    for (int i = 0; i <= 1; ++i) check(Indexed("ExtraRoomNo", i), in.ExtraRoomNo[i], 0, 8);
     for (int r = 1; r <= 20; ++r) {
         for (int dir = 0; dir <= 1; ++dir) {
-            if (!InRange(in.SlabReaction[r][dir].Side, 1, 2)) return false;
+            check("SlabReaction(" + std::to_string(r) + ", " + std::to_string(dir) + ").Side",
+                  in.SlabReaction[r][dir].Side, 1, 2);
         }
     }
-    for (const FatInputRec& f : in.FatInput) {
-        if (!InRange(f.ReactSide, 0, 2)) return false;
+    for (int dir = 0; dir <= 1; ++dir) {
+        const FatInputRec& f = in.FatInput[dir];
+        const std::string rec = Indexed("FatInput", dir);
+        check(rec + ".ReactSide", f.ReactSide, 0, 2);
         for (int r = 1; r <= 15; ++r) {
-            if (!InRange(f.CrestSide[r], 0, 2) || !InRange(f.TroughSide[r], 0, 2)) return false;
+            check(rec + Indexed(".CrestSide", r), f.CrestSide[r], 0, 2);
+            check(rec + Indexed(".TroughSide", r), f.TroughSide[r], 0, 2);
         }
     }
     for (int i = 1; i <= 2; ++i) {
         for (int j = 1; j <= 2; ++j) {
             for (int k = 1; k <= 2; ++k) {
-                if (!InRange(d.Res.ChkPtSection[i][j][k], 0, 5) ||
-                    !InRange(d.Res.ChkPtPoint[i][j][k], 0, 9)) {
-                    return false;
-                }
+                const std::string at =
+                    "(" + std::to_string(i) + ", " + std::to_string(j) + ", " + std::to_string(k) + ")";
+                check("ChkPtSection" + at, d.Res.ChkPtSection[i][j][k], 0, 5);
+                check("ChkPtPoint" + at, d.Res.ChkPtPoint[i][j][k], 0, 9);
             }
         }
     }
-    return true;
+    return check.first;
 }
 
 // Reads everything after line 1 of a project file of version v.
@@ -1066,24 +1129,12 @@ void RestoreSnapshot(const ProjectSnapshot& s, DesignData& d) {
     d.Res.FootShearRebar = s.FootShearRebar;
 }
 
-// The read error; `detail` (where the file left its layout), when there is
-// one, is its second line.
-void ShowReadError(const fs::path& path, const std::string& detail) {
-    plat::MsgBox(PathToUtf8(path) + "読み込み中にエラー発生" + (detail.empty() ? "" : "\r" + detail),
-                 plat::MB_OK | plat::MB_ICONEXCLAMATION);
+void ShowReadError(const fs::path& path, const ReadFailure& failure) {
+    plat::MsgBox(ReadErrorMessage(path, failure), plat::MB_OK | plat::MB_ICONEXCLAMATION);
 }
 
-// "15行目: <reason>", or with the file's name in front when it is not the
-// project file the message names ("「a.dor」の15行目: <reason>").
-std::string LayoutDetail(const LayoutFault& fault, const fs::path& file, bool projectFile) {
-    if (fault.line == 0) return "";
-    const std::string where = std::to_string(fault.line) + "行目: " + fault.reason;
-    return projectFile ? where : "「" + PathToUtf8(file.filename()) + "」の" + where;
-}
-
-void ShowWriteError() {
-    plat::MsgBox(PathToUtf8(D().Path.WorkDir) + "書き込み中にエラー発生",
-                 plat::MB_OK | plat::MB_ICONEXCLAMATION);
+void ShowWriteError(const fs::path& file) {
+    plat::MsgBox(PathToUtf8(file) + "書き込み中にエラー発生", plat::MB_OK | plat::MB_ICONEXCLAMATION);
 }
 
 void ShowNewerVersion() {
@@ -1093,39 +1144,63 @@ void ShowNewerVersion() {
         plat::MB_OK | plat::MB_ICONINFORMATION, "読み込みエラー");
 }
 
-// 0 read, 1 newer version, -1 error; the data may be half-read on -1, and
-// `detail` then tells where a file left its layout ("" when it did not).
-int ReadFiles(DesignData& d, std::string& detail) {
+// Opens `path` for reading; on failure says why in `failure`.
+bool OpenForReading(TextReader& reader, const fs::path& path, ReadFailure& failure) {
+    failure.file = path;
+    if (!reader.Open(path)) {
+        failure.reason = OpenFailureReason(path);
+        return false;
+    }
+    if (reader.Eof()) {
+        failure.reason = kReasonEmpty;
+        return false;
+    }
+    return true;
+}
+
+// The failure of an item stream, in the file it read.
+bool Refused(const DataItems& items, ReadFailure& failure) {
+    if (items.Ok()) return false;
+    failure.reason = items.Failure().reason;
+    failure.line = items.Failure().line;
+    return true;
+}
+
+// 0 read, 1 newer version, -1 error with its reason in `failure`; the data
+// may be half-read on -1.
+int ReadFiles(DesignData& d, ReadFailure& failure) {
     TextReader project;
-    if (!project.Open(d.Path.DataPath)) return -1;
+    if (!OpenForReading(project, d.Path.DataPath, failure)) return -1;
     DataItems s(project);
     std::int16_t v = 0;
     s.I(v);
-    s.EndLine();
     if (!s.Ok() || v < 0) {
-        detail = LayoutDetail(s.Layout(), d.Path.DataPath, true);
+        failure.reason = "ケーソン部材設計のデータファイルではありません。";
+        failure.line = 1;
         return -1;
     }
     if (v > kProjectFileVersion) {
         ShowNewerVersion();
         return 1;
     }
+    s.EndLine();
     if (!ReadProjectItems(s, v, d)) {
-        detail = LayoutDetail(s.Layout(), d.Path.DataPath, true);
+        // Every item read, the old haunch places could not be converted.
+        s.Fail("「HaunchBits」の値が範囲外です。", &d.Opt.HaunchBits);
+        Refused(s, failure);
         return -1;
     }
 
+    const CodeOutOfRange bad = FirstCodeOutOfRange(d);
+    if (!bad.name.empty()) s.Fail("「" + bad.name + "」の値が範囲外です。", bad.variable);
+    if (Refused(s, failure)) return -1;
+
     TextReader companion;
-    const fs::path companionPath = CompanionPath(d.Path.DataBase);
-    if (!companion.Open(companionPath)) return -1;
+    if (!OpenForReading(companion, CompanionPath(d.Path.DataBase), failure)) return -1;
     DataItems c(companion);
     TransferCompanion(c, v);
     c.EndOfLayout();
-    if (!c.Ok()) {
-        detail = LayoutDetail(c.Layout(), companionPath, false);
-        return -1;
-    }
-    if (!CodesInRange(d)) return -1;
+    if (Refused(c, failure)) return -1;
     // The project opens; the engineer is told before a save can turn the
     // characters that could not be decoded into "?".
     if (s.UndecodableLine() > 0) {
@@ -1143,48 +1218,65 @@ int ReadFiles(DesignData& d, std::string& detail) {
 
 int WriteDataFile(const fs::path& oldBase) {
     DesignData& d = D();
+    const fs::path companionPath = CompanionPath(d.Path.DataBase);
     TextWriter project;
     TextWriter companion;
-    bool ok = !d.Path.DataPath.empty() && project.Open(d.Path.DataPath) &&
-              companion.Open(CompanionPath(d.Path.DataBase));
+    // The file named in the message: the one that could not be written.
+    // Without a project path there is no file; the program folder stands
+    // for it.
+    fs::path failed = d.Path.DataPath.empty() ? d.Path.WorkDir : d.Path.DataPath;
+    bool ok = !d.Path.DataPath.empty() && project.Open(d.Path.DataPath);
+    if (ok) {
+        failed = companionPath;
+        ok = companion.Open(companionPath);
+    }
     if (ok) {
         DataItems p(project);
         WriteProjectItems(p, d);
         DataItems c(companion);
         TransferCompanion(c, kProjectFileVersion);
+        failed = p.Ok() ? companionPath : d.Path.DataPath;
         ok = p.Ok() && c.Ok();
     }
     // The project file goes in place only when both are complete; the
     // companion file follows it.
-    ok = ok && project.Commit() && companion.Commit();
-    ok = ok && CarryExchangeFiles(oldBase, d.Path.DataBase);
+    if (ok) {
+        failed = d.Path.DataPath;
+        ok = project.Commit();
+    }
+    if (ok) {
+        failed = companionPath;
+        ok = companion.Commit();
+    }
+    ok = ok && CarryExchangeFiles(oldBase, d.Path.DataBase, &failed);
     if (!ok) {
         project.Abandon();
         companion.Abandon();
-        ShowWriteError();
+        ShowWriteError(failed);
         return -1;
     }
     return 0;
 }
 
-int ReadDataFile() {
+int ReadDataFile(ReadFailure* failure) {
     DesignData& d = D();
     const ProjectSnapshot before = TakeSnapshot(d);
-    std::string detail;
-    const int result = ReadFiles(d, detail);
+    ReadFailure why;
+    const int result = ReadFiles(d, why);
     if (result != 0) RestoreSnapshot(before, d);
-    if (result < 0) ShowReadError(d.Path.DataPath, detail);
+    if (result < 0) ShowReadError(d.Path.DataPath, why);
+    if (failure) *failure = result < 0 ? why : ReadFailure{};
     return result;
 }
 
-int OpenDataFile(const fs::path& path) {
+int OpenDataFile(const fs::path& path, ReadFailure* failure) {
     DesignData& d = D();
     const ProjectSnapshot before = TakeSnapshot(d);
     d.Path.DataPath = path;
     d.Path.DataBase = ProjectBase(path);
     ResetState();
     InitData();
-    const int result = ReadDataFile();
+    const int result = ReadDataFile(failure);
     if (result < 0) RestoreSnapshot(before, d);
     if (result == 1) {
         d.Path.DataPath.clear();

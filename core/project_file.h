@@ -26,8 +26,10 @@
 #include <cstdint>
 #include <filesystem>
 #include <string>
+#include <unordered_map>
 #include <vector>
 
+#include "core/read_failure.h"
 #include "core/textfile.h"
 
 namespace core {
@@ -41,25 +43,20 @@ inline constexpr std::int16_t kProjectFileVersion = 40;
 // One description of a layout serves the writer and the reader: each call
 // names one item and its type, and the stream writes the variable's value or
 // reads the next item into it. The writer keeps the layout's line breaks
-// (EndLine); the reader takes items one after the other and treats a line end
-// like a comma, so it never depends on where a line breaks.
+// (EndLine); the reader takes items one after the other, a line end ending an
+// item like a comma, and expects the line breaks where the layout has them.
 //
 // Reading refuses what a damaged file holds: an end of file, a text where a
 // number belongs, an Integer outside 16 bits or a Long outside 32 bits. After
-// the first failure every further call does nothing and Ok() stays false.
+// the first failure every further call does nothing and Ok() stays false;
+// Failure() then tells why and on which line, for the read-error box.
 //
 // The reader also holds the file to the layout's lines: a line that ends
 // before its last item, or holds items after it, means a line was inserted,
 // deleted or damaged, and every item after it would land in the wrong
 // variable; so does anything but line ends after the layout's last item
-// (EndOfLayout). Such a file is refused, and LayoutFault() tells the line.
+// (EndOfLayout). Such a file is refused with that line.
 // ---------------------------------------------------------------------------
-
-// Where the items of a file stop matching its layout: the line and why.
-struct LayoutFault {
-    int line = 0;        // 0: none
-    std::string reason;  // in the engineer's words
-};
 class DataItems {
 public:
     explicit DataItems(TextWriter& out) : out_(&out) {}
@@ -68,8 +65,15 @@ public:
     bool Writing() const { return out_ != nullptr; }
     bool Reading() const { return in_ != nullptr; }
     bool Ok() const { return ok_; }
-    // Marks the data read as unusable (a value out of range).
-    void Fail();
+    // Marks the data read as unusable. `reason` is what the engineer is
+    // told; the line is the one `variable` was read from, or without one the
+    // line of the item read last (reader; 0 when writing). Only the first
+    // failure is kept.
+    void Fail(const std::string& reason = "値が範囲外です。", const void* variable = nullptr);
+    // Reader: why reading failed, and where (the file is left to the caller).
+    const ReadFailure& Failure() const { return failure_; }
+    // Reader: the line `variable` was read from, 0 when it was not read.
+    int LineOf(const void* variable) const;
 
     void I(std::int16_t& value);  // Integer
     void L(std::int32_t& value);  // Long
@@ -90,8 +94,6 @@ public:
     // read (the project file's end mark) and then line ends. `endLineText`,
     // when not empty, is what that line must hold. Writer: nothing.
     void EndOfLayout(bool endLine = false, const std::string& endLineText = "");
-    // Reader: the first place where the file left its layout.
-    const LayoutFault& Layout() const { return layout_; }
 
     // Reader: the first text read that held bytes code page 932 cannot
     // decode (line 0: none), and the name of its item.
@@ -99,20 +101,22 @@ public:
     const std::string& UndecodableItem() const { return undecodableItem_; }
 
 private:
+    bool BeginItem(const void* variable);
+    void FailAt(int line, const std::string& reason);
     bool ReadWhole(double& value, double lowest, double highest);
-    bool BeginItem();
-    void FailLayout(int line, const std::string& reason);
     void Flush();
 
     TextWriter* out_ = nullptr;
     TextReader* in_ = nullptr;
     std::vector<Item> line_;
     bool ok_ = true;
+    ReadFailure failure_;
+    int itemLine_ = 0;   // line of the item being read
+    int itemIndex_ = 0;  // its place on that line, from 1
+    std::unordered_map<const void*, int> lineOf_;
+    int lineItems_ = 0;  // items read of the layout line in progress
     int undecodableLine_ = 0;
     std::string undecodableItem_;
-    int lineItems_ = 0;     // items read of the layout line in progress
-    int lastItemLine_ = 0;  // file line of the item read last
-    LayoutFault layout_;
 };
 
 // Texts in data files: the double quote has no place in the format.
@@ -133,7 +137,9 @@ std::filesystem::path ProjectBase(const std::filesystem::path& dataPath);
 // ".FTR") over to the new base when the names differ (Save As passes the
 // DataBase that was current before the new name; Save passes an empty path,
 // and nothing is carried). Nothing is validated, rounded or converted.
-// Returns 0, or -1 after showing WorkDir followed by "書き込み中にエラー発生";
+// Returns 0, or -1 after showing the file that could not be written (the
+// project file, the companion file or a carried exchange file; the program
+// folder when there is no project path) followed by "書き込み中にエラー発生";
 // the old files then stay as they were. The state flags are not touched.
 int WriteDataFile(const std::filesystem::path& oldBase);
 
@@ -144,9 +150,12 @@ int WriteDataFile(const std::filesystem::path& oldBase);
 //   1  the file is of a newer version: refused with its message, nothing
 //      read, the data stay as the caller prepared them;
 //  -1  read error (missing, damaged or cut-short file, a value out of
-//      range): DataPath followed by "読み込み中にエラー発生" was shown and
-//      the data are exactly as before the call.
-int ReadDataFile();
+//      range): DataPath followed by "読み込み中にエラー発生" and a second
+//      line with the reason (ReadFailureLine: the failing file when it is the
+//      companion file, the line, what is wrong) was shown, and the data are
+//      exactly as before the call.
+// `failure` (optional) receives the reason on -1, and is cleared otherwise.
+int ReadDataFile(ReadFailure* failure = nullptr);
 
 // The data half of Open: takes `path` as DataPath and DataBase, runs
 // ResetState and InitData and reads the file. Results as ReadDataFile; on
@@ -155,6 +164,6 @@ int ReadDataFile();
 // project is untitled: DataPath is empty and DataBase is the file's folder
 // (with a trailing separator, as at start-up), so that a later Save cannot
 // overwrite the newer file with these defaults.
-int OpenDataFile(const std::filesystem::path& path);
+int OpenDataFile(const std::filesystem::path& path, ReadFailure* failure = nullptr);
 
 }  // namespace core

@@ -52,6 +52,7 @@ int ReportFile::Open(const std::filesystem::path& folder, const std::string& nam
     path_ = folder / std::filesystem::u8path(name);
     lines_.clear();
     refused_.clear();
+    badValue_.clear();
     failed_ = false;
     writer_ = std::make_unique<TextWriter>();
     if (!writer_->Open(path_)) {
@@ -84,7 +85,13 @@ int ReportFile::Close() {
     if (!ok) {
         std::error_code ec;
         std::filesystem::remove(path_, ec);
-        ShowWriteError(path_);
+        if (badValue_.empty()) {
+            ShowWriteError(path_);
+        } else {
+            plat::MsgBox(PathToUtf8(path_) + "に書けない値があります（" + badValue_ + "）",
+                         plat::MB_OK | plat::MB_ICONEXCLAMATION);
+        }
+        badValue_.clear();
         return -1;
     }
     return 0;
@@ -152,6 +159,11 @@ void ReportFile::Comment(const std::string& text) { Write("#" + text); }
 void ReportFile::Field(int number, const std::string& value) {
     if (number < 0 || number > 999) return Refuse("field " + std::to_string(number));
     const std::string id = number <= 99 ? Format(number, "00  ") : Format(number, "000") + " ";
+    if (HasNonFiniteText(value)) {
+        const std::string why = "field " + Format(number, "00") + ": " + value;
+        if (badValue_.empty() && writer_) badValue_ = why;
+        return Refuse(why);
+    }
     Write(id + value);
 }
 
@@ -159,7 +171,14 @@ void ReportFile::FieldNum(int number, int width, int decimals, double value) {
     Field(number, FormatNum(width, decimals, value));
 }
 
-void ReportFile::Line(const std::string& text) { Write(text); }
+void ReportFile::Line(const std::string& text) {
+    // Some field lines are written whole ("01 " and the value).
+    if (HasNonFiniteText(text)) {
+        if (badValue_.empty() && writer_) badValue_ = text;
+        return Refuse(text);
+    }
+    Write(text);
+}
 
 ReportFile& CurrentReport() {
     static ReportFile report;

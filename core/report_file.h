@@ -100,11 +100,14 @@ public:
     // "#" followed by the text.
     void Comment(const std::string& text);
     // A field line: the number 0 ... 99 with two digits and two blanks, or
-    // 100 ... 999 with three digits and one blank, then the value.
+    // 100 ... 999 with three digits and one blank, then the value. A value
+    // that is not a finite number ("NaN", "Inf") is refused: the section
+    // fails with a message naming the field.
     void Field(int number, const std::string& value);
     // A field line with a number written by FormatNum(width, decimals, value).
     void FieldNum(int number, int width, int decimals, double value);
-    // Any other line, as it stands.
+    // Any other line, as it stands (refused, like a field, when it holds a
+    // value that is not a finite number).
     void Line(const std::string& text);
 
     // The body so far, UTF-8, one entry per line (title and stamp included).
@@ -122,6 +125,7 @@ private:
     std::filesystem::path path_;
     std::vector<std::string> lines_;
     std::vector<std::string> refused_;
+    std::string badValue_;  // the first field refused for a non-finite value
     bool failed_ = false;
 };
 

@@ -211,6 +211,18 @@ int WriteSettlementData() {
     const std::filesystem::path exchange = SettlementExchangePath();
     const std::filesystem::path pointer = ResolveNoCase(D().Path.WorkDir, "DataPath.Dat");
 
+    // The settlement program finds the exchange file by the path written in
+    // code page 932; a character that code page cannot hold would send it to
+    // a file that does not exist. Nothing is written then.
+    if (!HoldsInCp932(PathToUtf8(exchange))) {
+        plat::MsgBox(PathToUtf8(exchange) +
+                         "\rこの場所の名前にはシフトJIS（コードページ932）で書けない文字があるため、"
+                         "不等沈下のプログラムに渡せません。\r"
+                         "フォルダー名またはファイル名を変えて保存し直してください。",
+                     plat::MB_OK | plat::MB_ICONEXCLAMATION);
+        return -1;
+    }
+
     // Both files are prepared in full before either replaces its old copy.
     TextWriter ftr;
     if (!ftr.Open(exchange)) {

@@ -22,7 +22,9 @@ std::filesystem::path SettlementExchangePath();
 
 // Writes both files, the exchange file first. 0 = written; -1 = a file
 // could not be written (a message naming it has been shown; no file is left
-// half written, and a file that could not be written keeps its old copy).
+// half written, and a file that could not be written keeps its old copy),
+// or the exchange file's path holds a character code page 932 cannot hold
+// (refused with a message naming the path before anything is written).
 int WriteSettlementData();
 
 }  // namespace core

@@ -113,6 +113,8 @@ std::string UndecodableNotice(const std::filesystem::path& path, int line, const
            "の文字の一部を読めません。保存すると「?」になります。";
 }
 
+bool HoldsInCp932(const std::string& utf8) { return Cp932ToUtf8(Utf8ToCp932(utf8)) == utf8; }
+
 int GetStrByteLen(const std::string& utf8) {
     return static_cast<int>(Utf8ToCp932(utf8).size());
 }

@@ -32,6 +32,9 @@ bool HasUndecodable(const std::string& utf8);
 // The notice shown when a file was read but one of its texts had bytes that
 // cannot be decoded: the file, the line and the item, and what a save does.
 std::string UndecodableNotice(const std::filesystem::path& path, int line, const std::string& item);
+// Whether code page 932 holds the text exactly: written and read back it
+// is the same text (no "?" in place of a character, no look-alike).
+bool HoldsInCp932(const std::string& utf8);
 // Length of a text in code page 932 bytes (full-width 2, half-width 1).
 int GetStrByteLen(const std::string& utf8);
 

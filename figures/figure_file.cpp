@@ -111,6 +111,7 @@ void FigureFile::Text(double x, double y, const std::string& attributes,
     if (!open_) return;
     // A line break would shift every later command by one line.
     if (HasLineBreak(attributes) || HasLineBreak(text)) Refuse("text with a line break");
+    if (core::HasNonFiniteText(text)) Refuse("text " + text + " is not a number");
     lines_.push_back("K " + Coord(x, "x") + " " + Coord(y, "y") + attributes);
     lines_.push_back(text);
 }

@@ -5,6 +5,7 @@
 #include <string>
 
 #include "core/design_data.h"
+#include "core/dyn_water.h"
 #include "core/format.h"
 #include "core/numeric.h"
 #include "core/report_file.h"
@@ -27,17 +28,6 @@ std::string PlainText(double value) {
 }
 
 }  // namespace
-
-double CalcDynWater(double waterLevel, double pointLevel) {
-    const auto& d = core::D();
-    const double ground = d.Inp.DynGroundLevel;
-    const double H = waterLevel - ground;
-    const double y = waterLevel - pointLevel;
-    if (H >= 0 && y >= 0 && pointLevel >= ground) {
-        return core::RoundLoad(7.0 / 8.0 * d.Inp.DynKh * d.Inp.DesignCond.UnitWt[5] * std::pow(H * y, 0.5));
-    }
-    return 0;
-}
 
 int WriteDynWater(int wallNo, int kind, double frontLevel0, double frontLevel1, int dirNo) {
     auto& d = core::D();
@@ -67,7 +57,7 @@ int WriteDynWater(int wallNo, int kind, double frontLevel0, double frontLevel1, 
 
     // Pdw at the six points, the front level being the water surface.
     P = {};
-    for (int k = 1; k <= 6; ++k) P.Pt[k] = CalcDynWater(A.Pt[2], A.Pt[k]);
+    for (int k = 1; k <= 6; ++k) P.Pt[k] = core::CalcDynWater(A.Pt[2], A.Pt[k]);
 
     // The Pdw diagram from the top down and its resultant.
     const int order[6] = {1, 2, 4, 3, 6, 5};

@@ -1,17 +1,9 @@
 // Dynamic water pressure on a side wall in the earthquake state (H19
-// edition of the limit-state method), Westergaard's formula
-//     Pdw = 7/8 · k · γw · √(H · y)
-// with k the design seismic coefficient DynKh, γw the unit weight of sea
-// water, H the water depth down to the ground level DynGroundLevel and y
-// the depth of the point below the water surface.
+// edition of the limit-state method): the report block of one wall. The
+// pressure itself is core::CalcDynWater (core/dyn_water.h).
 #pragma once
 
 namespace loads {
-
-// Pdw (kN/m2) at pointLevel for a water surface at waterLevel; 0 above the
-// surface, at it, below the ground level, and when the surface lies below
-// the ground level.
-double CalcDynWater(double waterLevel, double pointLevel);
 
 // The inner loads of one wall in the seismic state (as WriteInnerWater, no
 // wave) together with the dynamic water pressure and its resultant, and the

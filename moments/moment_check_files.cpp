@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <vector>
 
+#include "core/check_file.h"
 #include "core/design_data.h"
 #include "core/format.h"
 #include "core/textfile.h"
@@ -13,6 +14,7 @@ namespace moments {
 
 namespace {
 
+using core::CheckFileAppender;
 using core::Item;
 
 const char* const kCaseText[5] = {"", "許or終", "使", "地", "使圧応"};
@@ -29,37 +31,6 @@ int PointCount(int kind) {
 Item RowLabel(int row, int point) {
     return Item::Txt(std::string(kRowName[row]) + "-" + core::Format(point, "0"));
 }
-
-// One check file opened for appending: its present lines are carried over
-// and the new blocks follow. The whole file is put in place by Commit, so a
-// failed write never leaves a file cut short.
-class CheckFileAppender {
-public:
-    explicit CheckFileAppender(const char* name)
-        : path_(core::ResolveNoCase(core::D().Path.WorkDir, name)) {
-        ok_ = writer_.Open(path_);
-        if (!ok_) return;
-        core::TextReader old;
-        if (!old.Open(path_)) return;  // no file yet
-        std::string line;
-        while (!old.Eof() && old.ReadLine(line)) writer_.WriteLine(line);
-    }
-    void Record(const std::vector<Item>& items) {
-        if (ok_) writer_.WriteRecord(items);
-    }
-    int Commit() {
-        if (ok_ && writer_.Commit()) return 0;
-        writer_.Abandon();
-        plat::MsgBox(core::PathToUtf8(path_) + "書き込み中にエラー発生",
-                     plat::MB_OK | plat::MB_ICONEXCLAMATION);
-        return -1;
-    }
-
-private:
-    std::filesystem::path path_;
-    core::TextWriter writer_;
-    bool ok_ = false;
-};
 
 void SumBlock(CheckFileAppender& out, int kind, int rowCount, int component, int rebarLoc,
               int caseNo, int dir) {

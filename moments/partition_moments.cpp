@@ -5,6 +5,7 @@
 #include "core/design_data.h"
 #include "core/report_file.h"
 #include "moments/moment_check_files.h"
+#include "moments/moment_sum_figures.h"
 #include "moments/plate_moment.h"
 
 namespace moments {
@@ -63,6 +64,8 @@ int CalcPartitionMoment(int stateNo) {
             sum[46][stateNo][0] = std::fabs(grids[2].Cell[p][row].MX);
         }
     }
+    if (across && DrawPartitionMomentSum(4, stateNo) != 0) return -1;
+    if (along && DrawPartitionMomentSum(5, stateNo) != 0) return -1;
     return 0;
 }
 

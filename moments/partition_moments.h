@@ -12,8 +12,9 @@ namespace moments {
 // (RoomCnt(2) >= 2), to MomPartition(2) with span Dims(21); both plates
 // are fixed on three edges with the wall height Level(4). The magnitudes
 // of MY and MX go to MomSummary at locations 43, 44 (kind a) and 45, 46
-// (kind b). 0, or -1 after a message when a plate could not be computed
-// or the check file not written.
+// (kind b). Each kind that exists then gets its summary figure
+// ("K総隔直終.pzk", "K総隔平終.pzk", ...). 0, or -1 after a message when a
+// plate could not be computed, or the check file or a figure not written.
 int CalcPartitionMoment(int stateNo);
 
 }  // namespace moments

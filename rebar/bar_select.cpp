@@ -22,13 +22,6 @@ int ClassCount(int classNo) {
 
 const core::RebarComboRec& Entry(int i, int classNo) { return core::D().Tbl.RebarCombo[i][classNo]; }
 
-// The diameter at a position of BarDia, or -1 for a position outside the list.
-int BarDiaAt(int pos) {
-    const core::TableData& t = core::D().Tbl;
-    if (pos < 0 || pos >= static_cast<int>(t.BarDia.size())) return -1;
-    return t.BarDia[pos];
-}
-
 // Whether a combination's sizes are permitted: both within the project's
 // limits and, with the pairing rule on, no more than two sizes apart.
 bool SizesPermitted(const core::RebarComboRec& e) {
@@ -47,6 +40,12 @@ bool SizesPermitted(const core::RebarComboRec& e) {
 }
 
 }  // namespace
+
+int BarDiaAt(int pos) {
+    const core::TableData& t = core::D().Tbl;
+    if (pos < 0 || pos >= static_cast<int>(t.BarDia.size())) return -1;
+    return t.BarDia[pos];
+}
 
 int SelectBarComb(double reqArea, int classNo) {
     const int n = ClassCount(classNo);

@@ -8,6 +8,10 @@
 
 namespace rebar {
 
+// The diameter (mm) at a position of BarDia, or -1 for a position outside
+// the list (a limit such as BarSizeMax read from a damaged project).
+int BarDiaAt(int pos);
+
 // Index (1 .. count) of the first combination of spacing class classNo
 // (1 .. 3, as RebarPitchSw) that carries reqArea (mm2/m; both areas rounded
 // to 1 mm2 by the project rule) with both sizes within the project's limits

@@ -2,7 +2,8 @@
 # Installs what the build needs on Debian 12, only when something is missing
 # (run as root; quick when everything is already there).
 set -euo pipefail
-pkgs=(g++ cmake ninja-build libgtest-dev qt6-base-dev libeigen3-dev fonts-ipafont-gothic)
+pkgs=(g++ cmake ninja-build libgtest-dev qt6-base-dev qt6-translations-l10n libeigen3-dev
+      fonts-ipafont-gothic)
 missing=()
 for p in "${pkgs[@]}"; do
   # "install ok installed" only: a package removed but for its settings

@@ -142,6 +142,7 @@ private:
     QTextCursor cursor_;
     bool firstBlock_ = true;
     bool inTable_ = false;
+    std::string tableHeader_;  // the header template of the open table
     std::vector<const ReportItem*> tableRows_;
 };
 
@@ -228,11 +229,15 @@ void ReportLayout::Section(const ReportEntry& entry, bool first) {
             case ReportItemKind::Heading:
                 FlushTable();
                 inTable_ = false;
+                // The section's title heads it already; its chapter heading
+                // of the same text is not repeated under it.
+                if (item.level == 0 && Trim(item.text) == Trim(sec.title)) break;
                 Heading(item);
                 break;
             case ReportItemKind::TableStart:
                 FlushTable();
                 inTable_ = true;
+                tableHeader_ = item.text;
                 break;
             case ReportItemKind::TableEnd:
                 FlushTable();
@@ -250,6 +255,10 @@ void ReportLayout::Section(const ReportEntry& entry, bool first) {
                 FlushTable();
                 StartBlock();
                 cursor_.insertText(Q(item.text), Plain());
+                break;
+            case ReportItemKind::Damage:
+                FlushTable();
+                Message(item.text);
                 break;
         }
     }
@@ -316,16 +325,29 @@ void ReportLayout::Row(const ReportItem& item) {
     cursor_.movePosition(QTextCursor::NextBlock);
 }
 
-// A table: one table row per report row, its field values in columns.
+// A table: one table row per report row, one column per field number of
+// its data rows (TableGrid); each value stands in the column of its number.
 void ReportLayout::FlushTable() {
     std::vector<const ReportItem*> rows;
     for (const ReportItem* r : tableRows_)
         if (!r->fields.empty()) rows.push_back(r);
     tableRows_.clear();
     if (rows.empty()) return;
-    size_t columns = 0;
-    for (const ReportItem* r : rows) columns = std::max(columns, r->fields.size());
+    // The header template's own row carries the column captions.
+    const ReportItem* header = nullptr;
+    if (!tableHeader_.empty() && Lower(rows.front()->templateName) == Lower(tableHeader_)) {
+        header = rows.front();
+        rows.erase(rows.begin());
+    }
+    TableGrid grid = MakeTableGrid(header, rows, tableHeader_);
+    if (grid.columns.empty()) return;
 
+    if (!grid.captionLine.empty()) {
+        StartBlock();
+        QTextCharFormat fmt = Plain();
+        fmt.setFontWeight(QFont::Bold);
+        FieldValue(grid.captionLine, fmt);
+    }
     StartBlock();
     QTextTableFormat fmt;
     fmt.setBorder(1);
@@ -333,23 +355,26 @@ void ReportLayout::FlushTable() {
     fmt.setBorderStyle(QTextFrameFormat::BorderStyle_Solid);
     fmt.setCellPadding(2);
     fmt.setCellSpacing(0);
-    fmt.setBorderCollapse(true);
-    fmt.setHeaderRowCount(0);
-    QTextTable* table = cursor_.insertTable(static_cast<int>(rows.size()),
-                                            static_cast<int>(columns), fmt);
-    for (size_t r = 0; r < rows.size(); ++r) {
+    fmt.setHeaderRowCount(grid.hasCaptions ? 1 : 0);
+    const int first = grid.hasCaptions ? 1 : 0;
+    QTextTable* table = cursor_.insertTable(static_cast<int>(rows.size()) + first,
+                                            static_cast<int>(grid.columns.size()), fmt);
+    auto put = [&](int r, int c, const std::string& value, bool caption) {
+        cursor_ = table->cellAt(r, c).firstCursorPosition();
+        QTextBlockFormat align;
+        align.setAlignment(caption ? Qt::AlignHCenter : Qt::AlignRight);
+        cursor_.setBlockFormat(align);
         QTextCharFormat cellFmt = Plain();
-        // The header template's own row carries the column captions.
-        bool header = !rows[r]->templateName.empty() && r == 0;
-        if (header) cellFmt.setFontWeight(QFont::Bold);
-        for (size_t c = 0; c < rows[r]->fields.size(); ++c) {
-            QTextTableCell cell = table->cellAt(static_cast<int>(r), static_cast<int>(c));
-            cursor_ = cell.firstCursorPosition();
-            QTextBlockFormat align;
-            align.setAlignment(header ? Qt::AlignHCenter : Qt::AlignRight);
-            cursor_.setBlockFormat(align);
-            FieldValue(rows[r]->fields[c].value, cellFmt);
-        }
+        if (caption) cellFmt.setFontWeight(QFont::Bold);
+        FieldValue(value, cellFmt);
+    };
+    if (grid.hasCaptions) {
+        for (size_t c = 0; c < grid.captions.size(); ++c)
+            if (!grid.captions[c].empty()) put(0, static_cast<int>(c), grid.captions[c], true);
+    }
+    for (size_t r = 0; r < rows.size(); ++r) {
+        for (const ReportField& field : rows[r]->fields)
+            put(static_cast<int>(r) + first, grid.ColumnOf(field.number), field.value, false);
     }
     cursor_ = table->lastCursorPosition();
     cursor_.movePosition(QTextCursor::NextBlock);
@@ -395,7 +420,14 @@ QTextDocument* BuildReportDocument(const Report& report, QObject* parent, QSizeF
     }
     auto* figures = new FigureTextObject(doc);
     doc->documentLayout()->registerHandler(FigureTextObject::kObjectType, figures);
+    // One edit block: the layout follows once at its end instead of after
+    // every inserted cell, so the cost grows with the report, not with its
+    // square. Nothing here is undone.
+    doc->setUndoRedoEnabled(false);
+    QTextCursor block(doc);
+    block.beginEditBlock();
     ReportLayout(report, doc, figures, paginated).Build();
+    block.endEditBlock();
     return doc;
 }
 

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cctype>
 #include <cstdio>
+#include <cstdlib>
 
 #include "app/viewer/figure_file.h"
 #include "app/viewer/viewer_text.h"
@@ -70,6 +71,21 @@ bool ReadHeading(const std::string& line, ReportItem& item) {
 
 }  // namespace
 
+namespace {
+
+// What the text layer puts in place of bytes that are not code page 932.
+constexpr const char* kUndecodable = "\xEF\xBF\xBD";  // U+FFFD
+
+ReportItem Damage(int lineNo, const std::string& text) {
+    ReportItem item;
+    item.kind = ReportItemKind::Damage;
+    item.lineNo = lineNo;
+    item.text = text;
+    return item;
+}
+
+}  // namespace
+
 ReportSection ParseSection(const std::vector<std::string>& lines, const std::string& fileName) {
     ReportSection section;
     section.fileName = fileName;
@@ -79,9 +95,21 @@ ReportSection ParseSection(const std::vector<std::string>& lines, const std::str
     // The row that collects the field lines that follow it.
     const size_t kNoRow = static_cast<size_t>(-1);
     size_t row = kNoRow;
-    for (size_t i = 2; i < lines.size(); ++i) {
+    bool tableOpen = false;
+    bool undecodableTold = false;
+    for (size_t i = 0; i < lines.size(); ++i) {
         const std::string& line = lines[i];
         int lineNo = static_cast<int>(i) + 1;
+        // Said once, where the first such character stands; the rest of
+        // the section is shown as well as it can be.
+        if (!undecodableTold && line.find(kUndecodable) != std::string::npos) {
+            section.items.push_back(Damage(lineNo, "帳票ファイル「" + fileName + "」の" +
+                                                       std::to_string(lineNo) +
+                                                       "行目以降に、シフトJISとして読めない文字があります。"));
+            undecodableTold = true;
+            row = kNoRow;
+        }
+        if (i < 2) continue;  // title and stamp
         ReportField field;
         if (ReadFieldLine(line, field)) {
             if (row == kNoRow) {
@@ -105,9 +133,11 @@ ReportSection ParseSection(const std::vector<std::string>& lines, const std::str
             ReadReference(line.substr(2), item);
         } else if (trimmed == "$H") {
             item.kind = ReportItemKind::TableEnd;
+            tableOpen = false;
         } else if (StartsWith(line, "$H")) {
             item.kind = ReportItemKind::TableStart;
             item.text = Trim(line.substr(2));
+            tableOpen = true;
         } else {
             item.kind = ReportItemKind::Text;
             item.text = line;
@@ -115,7 +145,75 @@ ReportSection ParseSection(const std::vector<std::string>& lines, const std::str
         section.items.push_back(item);
         row = (item.kind == ReportItemKind::Row) ? section.items.size() - 1 : kNoRow;
     }
+    // A table is closed by a bare "$H": a file that ends inside one was cut
+    // short.
+    if (tableOpen) {
+        section.items.push_back(Damage(static_cast<int>(lines.size()),
+                                       "帳票ファイル「" + fileName +
+                                           "」は表の途中で終わっています。ファイルが途中で切れています。"));
+    }
     return section;
+}
+
+namespace {
+
+// Header templates whose caption fields are not numbered like the data
+// columns. The moment table names X, MX, Y and MY as its fields 04 to 07
+// over the data fields 02 to 05 (coefficient and moment of each
+// direction); the corner-correction table's head is a block of names and
+// factors, not column captions (-1: to the caption line).
+struct CaptionPlace {
+    const char* headerTemplate;
+    int headerField;
+    int dataField;
+};
+const CaptionPlace kCaptionPlaces[] = {
+    {"M表H.pfm", 4, 2},  {"M表H.pfm", 5, 3},  {"M表H.pfm", 6, 4},  {"M表H.pfm", 7, 5},
+    {"M不F.pfm", 80, -1}, {"M不F.pfm", 81, -1}, {"M不F.pfm", 20, -1}, {"M不F.pfm", 30, -1},
+    {"M不F.pfm", 10, -1}, {"M不F.pfm", 11, -1},
+};
+
+int FieldNumber(const std::string& number) { return std::atoi(number.c_str()); }
+
+// The data field a caption belongs over.
+int CaptionField(const std::string& headerTemplate, int headerField) {
+    for (const CaptionPlace& p : kCaptionPlaces)
+        if (Lower(headerTemplate) == Lower(p.headerTemplate) && p.headerField == headerField)
+            return p.dataField;
+    return headerField;
+}
+
+}  // namespace
+
+int TableGrid::ColumnOf(const std::string& number) const {
+    const auto it = std::find(columns.begin(), columns.end(), FieldNumber(number));
+    return it == columns.end() ? -1 : static_cast<int>(it - columns.begin());
+}
+
+TableGrid MakeTableGrid(const ReportItem* header, const std::vector<const ReportItem*>& rows,
+                        const std::string& headerTemplate) {
+    TableGrid grid;
+    for (const ReportItem* row : rows) {
+        for (const ReportField& f : row->fields) {
+            const int n = FieldNumber(f.number);
+            if (std::find(grid.columns.begin(), grid.columns.end(), n) == grid.columns.end())
+                grid.columns.push_back(n);
+        }
+    }
+    grid.captions.assign(grid.columns.size(), std::string());
+    if (!header) return grid;
+    for (const ReportField& f : header->fields) {
+        const int place = CaptionField(headerTemplate, FieldNumber(f.number));
+        const auto it = std::find(grid.columns.begin(), grid.columns.end(), place);
+        if (place >= 0 && it != grid.columns.end()) {
+            grid.captions[it - grid.columns.begin()] = Trim(f.value);
+            grid.hasCaptions = true;
+        } else if (!Trim(f.value).empty()) {
+            if (!grid.captionLine.empty()) grid.captionLine += "　";
+            grid.captionLine += Trim(f.value);
+        }
+    }
+    return grid;
 }
 
 std::string StampText(const std::string& stampLine) {

@@ -28,6 +28,7 @@ enum class ReportItemKind {
     TableStart,  // text = the header template name
     TableEnd,
     Text,        // a line of no known kind, shown as it is
+    Damage,      // text = what is wrong with the file at this place
 };
 
 struct ReportItem {
@@ -50,6 +51,26 @@ struct ReportSection {
 };
 
 ReportSection ParseSection(const std::vector<std::string>& lines, const std::string& fileName);
+
+// The columns of a table, found by field number rather than by a field's
+// place in its row: one column per field number of the data rows, in the
+// order the numbers first appear (the writers write a row from left to
+// right), and every value in the column of its number, whatever order a
+// row wrote it in. The header row's captions stand over the
+// column of the same number; the few header templates known to number
+// their captions in a way of their own are mapped through a table. A
+// caption with no column of its number is never shifted onto another
+// column: it goes into the caption line shown above the table.
+struct TableGrid {
+    std::vector<int> columns;           // field numbers, left to right
+    std::vector<std::string> captions;  // per column; "" for none
+    bool hasCaptions = false;           // at least one caption has a column
+    std::string captionLine;            // the captions with no column
+    // The column of a data field's number (-1 for none).
+    int ColumnOf(const std::string& number) const;
+};
+TableGrid MakeTableGrid(const ReportItem* header, const std::vector<const ReportItem*>& rows,
+                        const std::string& headerTemplate);
 
 // The stamp line as a date and time ("2024年3月15日 14:05:09"); the line as
 // written when it does not hold the six numbers.

@@ -9,7 +9,8 @@
 //   ViewQOR2007 --png FIGURE.pzk OUT.png [--scale S]   (S pixels per unit)
 //   ViewQOR2007 --pdf FOLDER OUT.pdf
 // Each ends with 0 when the file was written and 1 otherwise; refused lines
-// of a figure are listed on stderr and the rest of the figure is drawn.
+// of a figure are listed on stderr and the rest of the figure is drawn. A
+// figure without a readable size line writes nothing.
 #include <QApplication>
 #include <QString>
 #include <QStringList>
@@ -18,17 +19,21 @@
 #include <filesystem>
 
 #include "app/viewer/figure_file.h"
+#include "core/textfile.h"
 #include "app/viewer/figure_paint.h"
 #include "app/viewer/figure_scene.h"
 #include "app/viewer/figure_svg.h"
 #include "app/viewer/report_document.h"
 #include "app/viewer/viewer_window.h"
+#include "platform/qt/qt_platform.h"
 
 namespace {
 
 constexpr double kDefaultPixelsPerUnit = 0.3;
 
-std::filesystem::path ToPath(const QString& s) { return std::filesystem::path(s.toStdWString()); }
+// Through UTF-8, never the process locale: under the C locale a wide-string
+// path with Japanese characters cannot be converted and the program aborts.
+std::filesystem::path ToPath(const QString& s) { return core::Utf8ToPath(s.toStdString()); }
 
 void PrintErr(const std::string& text) { std::fprintf(stderr, "%s\n", text.c_str()); }
 
@@ -56,6 +61,12 @@ int WriteFigure(const QStringList& args) {
     }
     viewer::Figure fig = viewer::LoadFigure(in);
     for (const std::string& e : fig.errors) PrintErr(e);
+    // Without its size line a file is no figure: nothing is written rather
+    // than an empty picture that looks like a result.
+    if (!fig.hasSize) {
+        PrintErr(args[1].toStdString() + ": 図ファイルの大きさの行が読めません。何も書き出しません。");
+        return 1;
+    }
     viewer::FigureScene scene = viewer::BuildScene(fig);
     bool ok = (args[0] == "--svg") ? viewer::WriteSvgFile(scene, ToPath(args[2]), scale)
                                    : viewer::WritePngFile(scene, args[2], scale);
@@ -90,6 +101,7 @@ int main(int argc, char* argv[]) {
     if (writesFile && qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
+    plat::qt::InstallJapaneseQtTexts();
     QStringList args = app.arguments().mid(1);
     if (!args.isEmpty() && (args[0] == "--svg" || args[0] == "--png")) return WriteFigure(args);
     if (!args.isEmpty() && args[0] == "--pdf") return WritePdf(args);

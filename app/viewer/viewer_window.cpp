@@ -1,5 +1,8 @@
 #include "app/viewer/viewer_window.h"
 
+#include "core/textfile.h"
+
+#include <QAbstractTextDocumentLayout>
 #include <QAction>
 #include <QFile>
 #include <QFileDialog>
@@ -7,6 +10,7 @@
 #include <QKeySequence>
 #include <QMenuBar>
 #include <QMessageBox>
+#include <QPainter>
 #include <QPageLayout>
 #include <QPageSize>
 #include <QPrintDialog>
@@ -14,7 +18,10 @@
 #include <QSplitter>
 #include <QStatusBar>
 #include <QTextBrowser>
+#include <QScrollBar>
+#include <QTextBlock>
 #include <QTextDocument>
+#include <QTextFrame>
 #include <QToolBar>
 #include <QTreeWidget>
 #include <memory>
@@ -101,9 +108,19 @@ void ViewerWindow::FillContents() {
 }
 
 void ViewerWindow::OnItemActivated(QTreeWidgetItem* item) {
-    if (!item) return;
+    if (!item || !doc_) return;
     QString anchor = item->data(0, kAnchorRole).toString();
-    if (!anchor.isEmpty()) page_->scrollToAnchor(anchor);
+    if (anchor.isEmpty()) return;
+    // The top of the block that holds the anchor comes to the top of the
+    // page, so a figure is seen from its top, not from the line it ends on.
+    for (QTextBlock block = doc_->begin(); block.isValid(); block = block.next()) {
+        for (auto it = block.begin(); !it.atEnd(); ++it) {
+            if (!it.fragment().charFormat().anchorNames().contains(anchor)) continue;
+            const QRectF box = doc_->documentLayout()->blockBoundingRect(block);
+            page_->verticalScrollBar()->setValue(qRound(box.top()));
+            return;
+        }
+    }
 }
 
 void ViewerWindow::OnReload() { OpenFolder(report_.folder); }
@@ -136,20 +153,53 @@ bool FolderFromArguments(const QStringList& args, const std::filesystem::path& c
         QString word = arg.trimmed();
         if (word.isEmpty() || word.compare("/PDTOPEN", Qt::CaseInsensitive) == 0) continue;
         if (word.startsWith("-") || word.startsWith("/")) {
-            if (!std::filesystem::is_directory(std::filesystem::path(word.toStdWString())))
+            if (!std::filesystem::is_directory(core::Utf8ToPath(word.toStdString())))
                 return false;
         }
-        folder = std::filesystem::path(word.toStdWString());
+        folder = core::Utf8ToPath(word.toStdString());
         if (folder.is_relative()) folder = current / folder;
     }
     return true;
+}
+
+void PaintReportPage(QTextDocument& doc, QPainter& painter, int index, double scale) {
+    const QSizeF page = doc.pageSize();
+    const QRectF body(0, index * page.height(), page.width(), page.height());
+    painter.save();
+    painter.scale(scale, scale);
+    painter.translate(0, -body.top());
+    painter.setClipRect(body);
+    QAbstractTextDocumentLayout::PaintContext context;
+    context.clip = body;
+    doc.documentLayout()->draw(&painter, context);
+    painter.restore();
+
+    // The foot: the page number in the middle of the bottom margin.
+    const double margin = doc.rootFrame()->frameFormat().bottomMargin();
+    painter.save();
+    painter.scale(scale, scale);
+    QFont font = doc.defaultFont();
+    font.setPixelSize(11);  // document pixels: about 8 points
+    painter.setFont(font);
+    painter.setPen(Qt::black);
+    painter.drawText(QRectF(0, page.height() - margin, page.width(), margin), Qt::AlignCenter,
+                     QString("%1 / %2").arg(index + 1).arg(doc.pageCount()));
+    painter.restore();
 }
 
 void PrintReport(const Report& report, QPrinter& printer) {
     // Lay the report out on the printer's page, in document pixels (96 dpi).
     QSizeF page = printer.pageLayout().paintRect(QPageLayout::Inch).size() * 96.0;
     std::unique_ptr<QTextDocument> doc(BuildReportDocument(report, nullptr, page));
-    doc->print(&printer);
+    QPainter painter;
+    if (!painter.begin(&printer)) return;
+    const double scale = printer.logicalDpiX() / 96.0;
+    const int pages = doc->pageCount();
+    for (int i = 0; i < pages; ++i) {
+        if (i > 0) printer.newPage();
+        PaintReportPage(*doc, painter, i, scale);
+    }
+    painter.end();
 }
 
 bool WriteReportPdf(const Report& report, const QString& path) {

@@ -12,6 +12,7 @@
 class QTextBrowser;
 class QTreeWidget;
 class QTreeWidgetItem;
+class QPainter;
 class QPrinter;
 class QTextDocument;
 
@@ -30,6 +31,7 @@ public:
 
     const Report& CurrentReport() const { return report_; }
     QTreeWidget* Contents() const { return contents_; }
+    QTextBrowser* Page() const { return page_; }
 
 private slots:
     void OnItemActivated(QTreeWidgetItem* item);
@@ -54,8 +56,14 @@ private:
 bool FolderFromArguments(const QStringList& args, const std::filesystem::path& current,
                          std::filesystem::path& folder);
 
-// Prints the report of `report` on `printer` (also a PDF printer).
+// Prints the report of `report` on `printer` (also a PDF printer), every
+// page with its number "n / N" in its foot.
 void PrintReport(const Report& report, QPrinter& printer);
+
+// Paints page `index` (from 0) of the paginated document `doc` with
+// `painter`, whose device has `scale` device pixels per document pixel,
+// and its page number "index + 1 / pageCount" centred in the foot margin.
+void PaintReportPage(QTextDocument& doc, QPainter& painter, int index, double scale);
 
 // Writes the report of `report` as a PDF file; false when it fails.
 bool WriteReportPdf(const Report& report, const QString& path);

@@ -4,10 +4,14 @@
 #include <QDesktopServices>
 #include <QDir>
 #include <QFileDialog>
+#include <QFileIconProvider>
 #include <QFileInfo>
 #include <QGuiApplication>
+#include <QLibraryInfo>
+#include <QLocale>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QTranslator>
 #include <QUrl>
 
 namespace plat::qt {
@@ -39,6 +43,17 @@ QWidget* DialogParent() {
 }
 
 }  // namespace
+
+// ---- Japanese texts of Qt's own dialogs ------------------------------------------------
+
+bool InstallJapaneseQtTexts() {
+    QLocale::setDefault(QLocale(QLocale::Japanese, QLocale::Japan));
+    static QTranslator translator;  // lives as long as the program
+    if (!translator.load(QLocale(QLocale::Japanese, QLocale::Japan), "qtbase", "_",
+                         QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
+        return false;
+    return QCoreApplication::installTranslator(&translator);
+}
 
 // ---- Message boxes -----------------------------------------------------------------
 
@@ -122,8 +137,40 @@ QStringList QtNameFilters(const std::string& classicFilter) {
 
 namespace {
 
+// The type column of the file dialogs names a file by the description of
+// the filter it matches ("ﾃﾞｰﾀ ﾌｧｲﾙ" for a ".dov"), not by a guess from its
+// content such as "plain text document".
+class FilterTypeNames : public QFileIconProvider {
+public:
+    explicit FilterTypeNames(const std::string& classicFilter) {
+        const QStringList parts = ToQ(classicFilter).split('|');
+        for (int i = 0; i + 1 < parts.size(); i += 2) {
+            QString patterns = parts[i + 1].trimmed();
+            patterns.replace(';', ' ');
+            const QStringList list = patterns.split(' ', Qt::SkipEmptyParts);
+            if (list.contains("*.*") || list.contains("*")) continue;
+            QString description = parts[i].trimmed();
+            const int paren = description.lastIndexOf('(');
+            if (paren > 0) description = description.left(paren).trimmed();
+            types_.push_back({list, description});
+        }
+    }
+    QString type(const QFileInfo& info) const override {
+        if (info.isFile()) {
+            for (const auto& [patterns, description] : types_)
+                if (QDir::match(patterns, info.fileName())) return description;
+        }
+        return QFileIconProvider::type(info);
+    }
+
+private:
+    std::vector<std::pair<QStringList, QString>> types_;
+};
+
 bool RunFileDialog(bool save, const FileDialogRequest& req, std::filesystem::path& chosen) {
     QFileDialog dlg(DialogParent());
+    FilterTypeNames typeNames(req.filter);
+    dlg.setIconProvider(&typeNames);
     dlg.setWindowTitle(req.title.empty() ? (save ? QStringLiteral("名前を付けて保存")
                                                  : QStringLiteral("ファイルを開く"))
                                          : ToQ(req.title));

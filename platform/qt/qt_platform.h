@@ -130,6 +130,12 @@ struct QtPlatform {
 // Installs the services of `p` (the application title stays as it is).
 void InstallQtPlatform(QtPlatform& p);
 
+// Qt's own Japanese texts for its standard buttons and dialogs (はい,
+// いいえ, キャンセル, the file and print dialogs), from Qt's translation
+// "qtbase_ja". Runs after the application object exists; false when the
+// translation is not installed (the texts then stay English).
+bool InstallJapaneseQtTexts();
+
 // UTF-8 texts and paths to and from Qt.
 QString ToQ(const std::string& utf8);
 std::string FromQ(const QString& s);

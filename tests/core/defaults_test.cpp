@@ -387,7 +387,8 @@ TEST(ResetState, ClearsStateFlagsAndRestoresStandardNames) {
 }
 
 // The bar arrangement is cleared for points 1-9, sections 1-5, locations
-// 1-82 in both tables; every other cell keeps its bars.
+// 1-82 in both tables; every other cell keeps its bars. (ResetState also
+// clears the footing, location 0: see the test below.)
 TEST(ResetState, ClearsTheBarArrangementOutsideLocationZero) {
     const struct {
         int p, s, loc, t;
@@ -397,7 +398,7 @@ TEST(ResetState, ClearsTheBarArrangementOutsideLocationZero) {
         {1, 1, 0, 0, false},  {2, 2, 0, 1, false},  // the footing
         {0, 1, 1, 0, false},  {1, 0, 1, 0, false},  // point or section 0
     };
-    for (auto fn : {&ResetState, &InitData, &ClearBarArrangement}) {
+    for (auto fn : {&InitData, &ClearBarArrangement}) {
         for (const auto& c : cells) {
             ResultData& r = D().Res;
             r.BarStateFlg[c.p][c.s][c.loc][c.t] = 3;
@@ -427,12 +428,6 @@ TEST(ResetStateAndInitData, LeaveTheNotResetDataAsTheyWere) {
         std::function<bool()> unchanged;
     };
     const Kept kept[] = {
-        {"TideName", [] { D().Inp.DesignCond.TideName = "H.H.W.L"; },
-         [] { return D().Inp.DesignCond.TideName == "H.H.W.L"; }},
-        {"UpliftTrapFlg", [] { D().Inp.UpliftTrapFlg = 1; },
-         [] { return D().Inp.UpliftTrapFlg == 1; }},
-        {"ShrinkStrain", [] { D().Inp.ShrinkStrain = {0, 0.00015, 0.0002, 0.00025}; },
-         [] { return D().Inp.ShrinkStrain[1] == 0.00015 && D().Inp.ShrinkStrain[3] == 0.00025; }},
         {"OldWaveColSw", [] { D().Opt.OldWaveColSw = 1; },
          [] { return D().Opt.OldWaveColSw == 1; }},
         {"Level(4), an unlisted element", [] { D().Inp.Level[4] = 3.3; },
@@ -451,8 +446,6 @@ TEST(ResetStateAndInitData, LeaveTheNotResetDataAsTheyWere) {
          [] { return D().Inp.DesignCond.UnitWt[0] == 1; }},
         {"Surcharge(0,0,0)", [] { D().Inp.Surcharge[0][0][0] = 2; },
          [] { return D().Inp.Surcharge[0][0][0] == 2; }},
-        {"FootShearRebar(1).Dia", [] { D().Res.FootShearRebar[1].Dia = 13; },
-         [] { return D().Res.FootShearRebar[1].Dia == 13; }},
         {"FootShearRebar(2).AwAsd", [] { D().Res.FootShearRebar[2].AwAsd = 2.5; },
          [] { return D().Res.FootShearRebar[2].AwAsd == 2.5; }},
         {"FootShearRebar(0)", [] { D().Res.FootShearRebar[0].Spacing = 99; },
@@ -463,8 +456,6 @@ TEST(ResetStateAndInitData, LeaveTheNotResetDataAsTheyWere) {
          [] { return D().Res.EffDepth[1][1][1][0] == 45; }},
         {"MomSummary", [] { D().Work.MomSummary[1][1][1][1][0] = 12.5; },
          [] { return D().Work.MomSummary[1][1][1][1][0] == 12.5; }},
-        {"FatJudgeSub", [] { D().Res.FatJudgeSub[3][0] = VarNum(1); },
-         [] { return !D().Res.FatJudgeSub[3][0].IsEmpty && D().Res.FatJudgeSub[3][0].Num == 1; }},
         {"BarDia table", [] { D().Tbl.BarDia[6] = 25; }, [] { return D().Tbl.BarDia[6] == 25; }},
         {"LoadFmt", [] { D().Pres.LoadFmt = "0.000"; }, [] { return D().Pres.LoadFmt == "0.000"; }},
         {"RebarPitch", [] { D().Pres.RebarPitch = 25; }, [] { return D().Pres.RebarPitch == 25; }},
@@ -479,6 +470,54 @@ TEST(ResetStateAndInitData, LeaveTheNotResetDataAsTheyWere) {
     for (const Kept& k : kept) k.set();
     NewProject();
     for (const Kept& k : kept) EXPECT_TRUE(k.unchanged()) << k.name;
+}
+
+// A new or opened project takes nothing over from the project before: an
+// older project file that lacks these items gets the defaults, not the
+// values of the project open before it.
+TEST(ResetStateAndInitData, CarryNothingOverFromTheProjectBefore) {
+    struct Reset {
+        const char* name;
+        std::function<void()> set;
+        std::function<bool()> isDefault;
+    };
+    const Reset reset[] = {
+        {"TideName", [] { D().Inp.DesignCond.TideName = "H.H.W.L"; },
+         [] { return D().Inp.DesignCond.TideName.empty(); }},
+        {"UpliftTrapFlg", [] { D().Inp.UpliftTrapFlg = 1; }, [] { return D().Inp.UpliftTrapFlg == 0; }},
+        {"ShrinkStrain", [] { D().Inp.ShrinkStrain = {0, 0.00015, 0.0002, 0.00025}; },
+         [] { return D().Inp.ShrinkStrain == Arr<double, 3>{}; }},
+        {"FootShearRebar(1).Dia", [] { D().Res.FootShearRebar[1].Dia = 13; },
+         [] { return D().Res.FootShearRebar[1].Dia == 0; }},
+        {"FootShearRebar(2).Dia", [] { D().Res.FootShearRebar[2].Dia = 16; },
+         [] { return D().Res.FootShearRebar[2].Dia == 0; }},
+        {"footing bars (1,1,0,0)", [] {
+             D().Res.BarDia1[1][1][0][0] = 22;
+             D().Res.BarAs[1][1][0][0] = 19.4;
+         },
+         [] { return D().Res.BarDia1[1][1][0][0] == 0 && D().Res.BarAs[1][1][0][0] == 0; }},
+        {"footing bars (2,2,0,1)", [] {
+             D().Res.BarStateFlg[2][2][0][1] = 2;
+             D().Res.BarDia2[2][2][0][1] = 19;
+         },
+         [] { return D().Res.BarStateFlg[2][2][0][1] == 0 && D().Res.BarDia2[2][2][0][1] == 0; }},
+        {"check result ReqAs", [] { D().Res.ReqAs[9][5][82][3][1] = 4; },
+         [] { return D().Res.ReqAs[9][5][82][3][1] == 0; }},
+        {"check result ChlorideRes", [] { D().Res.ChlorideRes[1][1][1][0].Ratio = 0.8; },
+         [] { return D().Res.ChlorideRes[1][1][1][0].Ratio == 0; }},
+        {"check result SigmaCd", [] { D().Res.SigmaCd[2][3][43][0] = 7; },
+         [] { return D().Res.SigmaCd[2][3][43][0] == 0; }},
+        {"check result AsdChkC", [] { D().Res.AsdChkC[4] = 1.2; }, [] { return D().Res.AsdChkC[4] == 0; }},
+        {"footing shear ReqRebar", [] { D().Work.ReqRebar[2][2][4].Aw = 3; },
+         [] { return D().Work.ReqRebar[2][2][4].Aw == 0; }},
+        {"FatJudgeSub", [] { D().Res.FatJudgeSub[3][0] = VarNum(1); },
+         [] { return D().Res.FatJudgeSub[3][0].IsEmpty; }},
+        {"FatLife", [] { D().Res.FatLife[2][2].Life[4] = 1e6; },
+         [] { return D().Res.FatLife[2][2].Life[4] == 0; }},
+    };
+    for (const Reset& r : reset) r.set();
+    NewProject();
+    for (const Reset& r : reset) EXPECT_TRUE(r.isDefault()) << r.name;
 }
 
 // InitData alone does not touch the names of walls and sides.

@@ -144,6 +144,9 @@ TEST(FormatNumBracket, TenCharactersWithTheMomentDecimals) {
     EXPECT_EQ(core::FormatNumBracket(-3.2, 5), "(   -3.20)");
     // A value wider than 8 is not cut.
     EXPECT_EQ(core::FormatNumBracket(123456.789, 1), "(123456.79)");
+    // A negated zero is a zero.
+    EXPECT_EQ(core::FormatNumBracket(-0.0, 0), "     0.00 ");
+    EXPECT_EQ(core::FormatNumBracket(-0.0, 1), "(    0.00)");
     momDecCnt = 3;
     EXPECT_EQ(core::FormatNumBracket(3.2, 1), "(   3.200)");
     momDecCnt = saved;
@@ -207,6 +210,15 @@ TEST(GetByteLen, CodePage932Bytes) {
     for (const auto& r : rows) {
         SCOPED_TRACE(r.text);
         EXPECT_EQ(core::GetByteLen(r.text), r.bytes);
+    }
+}
+
+TEST(FirstChar, OneCharacterWhateverItsBytes) {
+    struct Row { const char* text; const char* first; };
+    const Row rows[] = {{"浮:浮遊時", "浮"}, {"A:x", "A"}, {"ｹｰｿﾝ", "ｹ"}, {"", ""}};
+    for (const auto& r : rows) {
+        SCOPED_TRACE(r.text);
+        EXPECT_EQ(core::FirstChar(r.text), r.first);
     }
 }
 

@@ -739,6 +739,9 @@ TEST_F(ProjectFileTest, NumbersInOtherNotationsAreRead) {
 struct Damage {
     const char* what;
     std::function<void(std::vector<std::string>& dov, std::vector<std::string>& dor)> apply;
+    // The second line of the message: where and why, worked out from the
+    // layout of the two files.
+    const char* reason;
     bool removeCompanion = false;
 };
 
@@ -751,39 +754,70 @@ void SetItem(std::vector<std::string>& lines, int line, int item, const std::str
 }
 
 const Damage kDamages[] = {
-    {"cut short in the factor lines", [](auto& dov, auto&) { dov.resize(200); }},
+    {"cut short in the factor lines", [](auto& dov, auto&) { dov.resize(200); },
+     "201行目: ファイルが途中で終わっています。"},
     {"cut short in the middle of a line", [](auto& dov, auto&) {
          dov.resize(300);
          dov.back() = "3,";
-     }},
-    {"cut short after the version", [](auto& dov, auto&) { dov.resize(1); }},
-    {"empty file", [](auto& dov, auto&) { dov.clear(); }},
-    {"text where a number belongs", [](auto& dov, auto&) { SetItem(dov, 39, 1, "abc"); }},
-    {"quoted text where a number belongs", [](auto& dov, auto&) { SetItem(dov, 12, 2, "\"x\""); }},
-    {"number followed by text", [](auto& dov, auto&) { SetItem(dov, 13, 1, "4.5m"); }},
-    {"version that is text", [](auto& dov, auto&) { dov[0] = "\"ver\""; }},
-    {"negative version", [](auto& dov, auto&) { dov[0] = "-3"; }},
-    {"integer beyond 16 bits", [](auto& dov, auto&) { SetItem(dov, 16, 1, "40000"); }},
-    {"long beyond 32 bits", [](auto& dov, auto&) { SetItem(dov, 4, 5, "3000000000"); }},
-    {"design method 2", [](auto& dov, auto&) { SetItem(dov, 4, 1, "2"); }},
-    {"facility 3", [](auto& dov, auto&) { SetItem(dov, 4, 2, "3"); }},
-    {"pitch class 0", [](auto& dov, auto&) { SetItem(dov, 4, 7, "0"); }},
-    {"room count 9", [](auto& dov, auto&) { SetItem(dov, 16, 2, "9"); }},
-    {"room count 0", [](auto& dov, auto&) { SetItem(dov, 16, 1, "0"); }},
-    {"footing kind 4", [](auto& dov, auto&) { SetItem(dov, 18, 1, "4"); }},
-    {"moment divisions 10", [](auto& dov, auto&) { SetItem(dov, 39, 1, "10"); }},
-    {"bar size 12", [](auto& dov, auto&) { SetItem(dov, 40, 1, "12"); }},
-    {"bar size -1", [](auto& dov, auto&) { SetItem(dov, 40, 2, "-1"); }},
-    {"reaction side 0", [](auto& dov, auto&) { SetItem(dov, 90, 4, "0"); }},
-    {"extra-load room 9", [](auto& dov, auto&) { SetItem(dov, 37, 1, "9"); }},
-    {"check point 10", [](auto& dov, auto&) { SetItem(dov, 292, 2, "10"); }},
-    {"fatigue side 3", [](auto& dov, auto&) { SetItem(dov, 233, 5, "3"); }},
-    {"companion file missing", [](auto&, auto&) {}, true},
-    {"companion file cut short", [](auto&, auto& dor) { dor.resize(2000); }},
-    {"companion diameter -1", [](auto&, auto& dor) { SetItem(dor, 4, 1, "-1"); }},
-    {"companion diameter 60", [](auto&, auto& dor) { SetItem(dor, 5, 9, "60"); }},
-    {"companion text for a number", [](auto&, auto& dor) { SetItem(dor, 3, 3, "x"); }},
-    {"companion shear bar diameter 99", [](auto&, auto& dor) { SetItem(dor, 1830, 1, "99"); }},
+     }, "301行目: ファイルが途中で終わっています。"},
+    {"cut short after the version", [](auto& dov, auto&) { dov.resize(1); },
+     "2行目: ファイルが途中で終わっています。"},
+    {"empty file", [](auto& dov, auto&) { dov.clear(); }, "ファイルが空です。"},
+    {"text where a number belongs", [](auto& dov, auto&) { SetItem(dov, 39, 1, "abc"); },
+     "39行目: 1番目の項目が数値ではありません。"},
+    {"quoted text where a number belongs", [](auto& dov, auto&) { SetItem(dov, 12, 2, "\"x\""); },
+     "12行目: 2番目の項目が数値ではありません。"},
+    {"number followed by text", [](auto& dov, auto&) { SetItem(dov, 13, 1, "4.5m"); },
+     "13行目: 1番目の項目が数値ではありません。"},
+    {"version that is text", [](auto& dov, auto&) { dov[0] = "\"ver\""; },
+     "1行目: ケーソン部材設計のデータファイルではありません。"},
+    {"negative version", [](auto& dov, auto&) { dov[0] = "-3"; },
+     "1行目: ケーソン部材設計のデータファイルではありません。"},
+    {"integer beyond 16 bits", [](auto& dov, auto&) { SetItem(dov, 16, 1, "40000"); },
+     "16行目: 1番目の項目の値が範囲外です。"},
+    {"long beyond 32 bits", [](auto& dov, auto&) { SetItem(dov, 4, 5, "3000000000"); },
+     "4行目: 5番目の項目の値が範囲外です。"},
+    {"design method 2", [](auto& dov, auto&) { SetItem(dov, 4, 1, "2"); },
+     "4行目: 「DesignMethodSw」の値が範囲外です。"},
+    {"facility 3", [](auto& dov, auto&) { SetItem(dov, 4, 2, "3"); },
+     "4行目: 「FacilitySw」の値が範囲外です。"},
+    {"pitch class 0", [](auto& dov, auto&) { SetItem(dov, 4, 7, "0"); },
+     "4行目: 「RebarPitchSw」の値が範囲外です。"},
+    {"room count 9", [](auto& dov, auto&) { SetItem(dov, 16, 2, "9"); },
+     "16行目: 「RoomCnt(2)」の値が範囲外です。"},
+    {"room count 0", [](auto& dov, auto&) { SetItem(dov, 16, 1, "0"); },
+     "16行目: 「RoomCnt(1)」の値が範囲外です。"},
+    {"footing kind 4", [](auto& dov, auto&) { SetItem(dov, 18, 1, "4"); },
+     "18行目: 「Footing(0).Kind」の値が範囲外です。"},
+    {"moment divisions 10", [](auto& dov, auto&) { SetItem(dov, 39, 1, "10"); },
+     "39行目: 「MomDivCnt」の値が範囲外です。"},
+    {"bar size 12", [](auto& dov, auto&) { SetItem(dov, 40, 1, "12"); },
+     "40行目: 「BarSizeMax」の値が範囲外です。"},
+    {"bar size -1", [](auto& dov, auto&) { SetItem(dov, 40, 2, "-1"); },
+     "40行目: 「BarSizeMin」の値が範囲外です。"},
+    // Lines 83 to 102 hold the reactions of rows 1 to 20.
+    {"reaction side 0", [](auto& dov, auto&) { SetItem(dov, 90, 4, "0"); },
+     "90行目: 「SlabReaction(8, 0).Side」の値が範囲外です。"},
+    {"extra-load room 9", [](auto& dov, auto&) { SetItem(dov, 37, 1, "9"); },
+     "37行目: 「ExtraRoomNo(0)」の値が範囲外です。"},
+    {"check point 10", [](auto& dov, auto&) { SetItem(dov, 292, 2, "10"); },
+     "292行目: 「ChkPtPoint(1, 1, 1)」の値が範囲外です。"},
+    // Line 233 is the crest line of rank 1.
+    {"fatigue side 3", [](auto& dov, auto&) { SetItem(dov, 233, 5, "3"); },
+     "233行目: 「FatInput(0).CrestSide(1)」の値が範囲外です。"},
+    {"companion file missing", [](auto&, auto&) {}, "「bad.dor」: ファイルが見つかりません。", true},
+    {"companion file cut short", [](auto&, auto& dor) { dor.resize(2000); },
+     "「bad.dor」の2001行目: ファイルが途中で終わっています。"},
+    // Line 4 of the companion file holds the main bars of location 0,
+    // section 1; line 5 the second bars; line 1830 the first shear bar.
+    {"companion diameter -1", [](auto&, auto& dor) { SetItem(dor, 4, 1, "-1"); },
+     "「bad.dor」の4行目: 鉄筋径の値が範囲外です。"},
+    {"companion diameter 60", [](auto&, auto& dor) { SetItem(dor, 5, 9, "60"); },
+     "「bad.dor」の5行目: 鉄筋径の値が範囲外です。"},
+    {"companion text for a number", [](auto&, auto& dor) { SetItem(dor, 3, 3, "x"); },
+     "「bad.dor」の3行目: 3番目の項目が数値ではありません。"},
+    {"companion shear bar diameter 99", [](auto&, auto& dor) { SetItem(dor, 1830, 1, "99"); },
+     "「bad.dor」の1830行目: 鉄筋径の値が範囲外です。"},
 };
 
 TEST_F(ProjectFileTest, DamagedFileShowsTheMessageAndChangesNothing) {
@@ -815,9 +849,8 @@ TEST_F(ProjectFileTest, DamagedFileShowsTheMessageAndChangesNothing) {
         os_.QueueMsgBox(plat::ID_OK);
         EXPECT_EQ(OpenDataFile(dir_ / "bad.dov"), -1);
         ASSERT_EQ(os_.msgBoxes.size(), 1u);
-        // The first line as ever; a second may tell where the file left its layout.
-        const std::string first = PathToUtf8(dir_ / "bad.dov") + kReadError;
-        EXPECT_EQ(os_.msgBoxes[0].prompt.substr(0, os_.msgBoxes[0].prompt.find('\r')), first);
+        EXPECT_EQ(os_.msgBoxes[0].prompt,
+                  PathToUtf8(dir_ / "bad.dov") + kReadError + "\r" + dmg.reason);
         EXPECT_EQ(os_.msgBoxes[0].style, plat::MB_OK | plat::MB_ICONEXCLAMATION);
         os_.msgBoxes.clear();
 
@@ -837,8 +870,12 @@ TEST_F(ProjectFileTest, ReadErrorLeavesTheCallersDefaults) {
     dir_.Write("bad.dov", "40\r\n\"t\"\r\n");
     D().Path.DataPath = dir_ / "bad.dov";
     D().Path.DataBase = dir_ / "bad";
-    os_.QueueMsgBox(plat::ID_OK, PathToUtf8(dir_ / "bad.dov") + kReadError);
-    EXPECT_EQ(ReadDataFile(), -1);
+    os_.QueueMsgBox(plat::ID_OK, PathToUtf8(dir_ / "bad.dov") + kReadError +
+                                     "\r3行目: ファイルが途中で終わっています。");
+    ReadFailure failure;
+    EXPECT_EQ(ReadDataFile(&failure), -1);
+    EXPECT_EQ(failure.file, dir_ / "bad.dov");
+    EXPECT_EQ(failure.line, 3);
     EXPECT_EQ(D().Inp.Title, "");
     EXPECT_EQ(D().Path.DataPath, dir_ / "bad.dov");
     D().Path.DataPath = dir_ / "again.dov";
@@ -893,11 +930,12 @@ TEST_F(ProjectFileTest, FailedSaveLeavesTheOldFiles) {
     struct Row {
         const char* what;
         std::function<void()> spoil;
+        const char* named;  // the file the message names
     };
     const Row rows[] = {
         {"a value that is not a number",
-         [] { D().Inp.Level[2] = std::numeric_limits<double>::quiet_NaN(); }},
-        {"an infinite bar area", [] { D().Res.BarAs[5][5][82][1] = INFINITY; }},
+         [] { D().Inp.Level[2] = std::numeric_limits<double>::quiet_NaN(); }, "p.dov"},
+        {"an infinite bar area", [] { D().Res.BarAs[5][5][82][1] = INFINITY; }, "p.dor"},
     };
     for (const Row& r : rows) {
         SCOPED_TRACE(r.what);
@@ -909,7 +947,7 @@ TEST_F(ProjectFileTest, FailedSaveLeavesTheOldFiles) {
 
         D().Inp.Title = "変更後";
         r.spoil();
-        os_.QueueMsgBox(plat::ID_OK, PathToUtf8(dir_.path()) + kWriteError);
+        os_.QueueMsgBox(plat::ID_OK, PathToUtf8(dir_ / r.named) + kWriteError);
         EXPECT_EQ(WriteDataFile({}), -1);
         EXPECT_TRUE(dir_.Read("p.dov") == dov);
         EXPECT_TRUE(dir_.Read("p.dor") == dor);
@@ -921,7 +959,7 @@ TEST_F(ProjectFileTest, FailedSaveLeavesTheOldFiles) {
 TEST_F(ProjectFileTest, SaveIntoAMissingFolderFails) {
     D().Path.DataPath = dir_ / "none" / "p.dov";
     D().Path.DataBase = dir_ / "none" / "p";
-    os_.QueueMsgBox(plat::ID_OK, PathToUtf8(dir_.path()) + kWriteError);
+    os_.QueueMsgBox(plat::ID_OK, PathToUtf8(dir_ / "none" / "p.dov") + kWriteError);
     EXPECT_EQ(WriteDataFile({}), -1);
     EXPECT_TRUE(dir_.Names().empty());
 }

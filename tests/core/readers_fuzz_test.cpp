@@ -104,7 +104,6 @@ protected:
             testsupport::QuietScripted os;
             core::ResetState();
             core::InitData();
-            D().Opt.OldWaveColSw = 2;  // as every opened project holds it
             set();
             D().Path.DataPath = dir_ / "seed.dov";
             D().Path.DataBase = dir_ / "seed";

@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <functional>
+#include <limits>
+
 #include <string>
 #include <vector>
 
@@ -255,6 +258,42 @@ TEST_F(ReportFileTest, RefusedLinesFailTheSectionWithoutAFile) {
         // Neither a wrong section nor the older one stays behind.
         EXPECT_TRUE(dir_.Names().empty());
     }
+}
+
+// A value that is not a finite number never reaches a section: the section
+// fails and the message names the field.
+TEST_F(ReportFileTest, NonFiniteValuesFailTheSectionNamingTheField) {
+    const double nan = std::numeric_limits<double>::quiet_NaN();
+    const double inf = std::numeric_limits<double>::infinity();
+    const struct {
+        const char* what;
+        std::function<void(ReportFile&)> write;
+        const char* named;
+    } rows[] = {
+        {"FieldNum NaN", [nan](ReportFile& f) { f.FieldNum(12, 8, 2, nan); }, "field 12:"},
+        {"FieldNum -Inf", [inf](ReportFile& f) { f.FieldNum(7, 8, 2, -inf); }, "field 07:"},
+        {"Field text", [](ReportFile& f) { f.Field(130, "  Inf kN"); }, "field 130:"},
+        {"whole field line", [](ReportFile& f) { f.Line("01 NaN"); }, "01 NaN"},
+    };
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.what);
+        ReportFile r;
+        ASSERT_EQ(r.Open(dir_.path(), "K2.pdt", "設計荷重"), 0);
+        row.write(r);
+        r.Field(2, "after");
+        os_.QueueMsgBox(plat::ID_OK);
+        EXPECT_EQ(r.Close(), -1);
+        ASSERT_EQ(os_.msgBoxes.size(), 1u);
+        EXPECT_NE(os_.msgBoxes[0].prompt.find("K2.pdt"), std::string::npos);
+        EXPECT_NE(os_.msgBoxes[0].prompt.find(row.named), std::string::npos) << os_.msgBoxes[0].prompt;
+        EXPECT_TRUE(dir_.Names().empty());
+        os_.msgBoxes.clear();
+    }
+    // Words that merely contain the letters are ordinary text.
+    ReportFile r;
+    ASSERT_EQ(r.Open(dir_.path(), "K2.pdt", "設計荷重"), 0);
+    r.Field(1, "Info Nano NaNa");
+    EXPECT_EQ(r.Close(), 0);
 }
 
 TEST_F(ReportFileTest, UnclosedSectionLeavesNoFile) {

@@ -428,3 +428,12 @@ TEST_F(NoCaseFiles, ResolveFindsTheNameInAnyCase) {
     EXPECT_EQ(core::ResolveNoCase(dir.path(), "NewTek.Dat"), dir / "NewTek.Dat");
     EXPECT_EQ(core::ResolveNoCase(dir / "missing", "a"), dir / "missing" / "a");
 }
+
+TEST(HoldsInCp932, OnlyTextsThatComeBackTheSame) {
+    struct Case { const char* text; bool holds; };
+    const Case cases[] = {
+        {"C:/data/p.dov", true}, {"ｹｰｿﾝ操作説明.pdf", true}, {"業務 ①", true}, {"what?", true},
+        {"café", false}, {"한글", false}, {"😀", false}, {"", true},
+    };
+    for (const Case& c : cases) EXPECT_EQ(core::HoldsInCp932(c.text), c.holds) << c.text;
+}

@@ -101,6 +101,9 @@ TEST_F(FigureFileTest, RefusedValuesLeaveNeitherFigureNorSection) {
         {"arrow end far off the page", [](FigureFile& f) { f.Arrow(0, 0, 5e6, 0, 25, 10, 1); }},
         {"coordinate not a number", [nan](FigureFile& f) { f.Text(nan, 0, figures::kText50, "a"); }},
         {"text with a line break", [](FigureFile& f) { f.Text(0, 0, figures::kText50, "a\r\nb"); }},
+        // A value text formatted from a non-finite number.
+        {"value text NaN", [](FigureFile& f) { f.Text(0, 0, figures::kText50, "NaN"); }},
+        {"value text -Inf", [](FigureFile& f) { f.Text(0, 0, figures::kText50, "M=-Inf"); }},
         {"zero scale", [](FigureFile& f) { EXPECT_FALSE(f.CheckScale(0)); }},
         {"infinite scale", [](FigureFile& f) { EXPECT_FALSE(f.CheckScale(1.0 / 0.0)); }},
     };

@@ -104,11 +104,19 @@ TEST_F(PartitionTest, OneDirectionWithoutPartitions) {
         EXPECT_EQ(DriverLines(), r.lines);
         const auto body = Body();
         if (r.emptyKind == 2) {
-            // kind (b) follows the plate of kind (a)
-            ASSERT_GE(body.size(), 3u);
-            EXPECT_EQ(body[body.size() - 3], "$1  2行.pfm");
-            EXPECT_EQ(body[body.size() - 2], "00        (b) 法線平行方向隔壁");
-            EXPECT_EQ(body.back(), "01        この方向に隔壁はない");
+            // kind (b) follows the plate of kind (a); the summary figure
+            // of kind (a) alone closes the block
+            ASSERT_GE(body.size(), 5u);
+            EXPECT_EQ(body[body.size() - 5], "$1  2行.pfm");
+            EXPECT_EQ(body[body.size() - 4], "00        (b) 法線平行方向隔壁");
+            EXPECT_EQ(body[body.size() - 3], "01        この方向に隔壁はない");
+            EXPECT_EQ(body[body.size() - 2], "$1  1行.pfm          K総隔直使.pzk");
+            EXPECT_EQ(body.back(), "00    法線直角方向隔壁の曲げモーメントの総括");
+            EXPECT_TRUE(dir_.Exists("K総隔直使.pzk"));
+            EXPECT_FALSE(dir_.Exists("K総隔平使.pzk"));
+        } else {
+            EXPECT_EQ(body.back(), "00    法線平行方向隔壁の曲げモーメントの総括");
+            EXPECT_TRUE(dir_.Exists("K総隔平使.pzk"));
         }
         const auto& g = core::D().Work.MomPartition[r.emptyKind];
         const int loc = r.emptyKind == 1 ? 43 : 45;

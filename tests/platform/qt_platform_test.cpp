@@ -161,6 +161,17 @@ TEST(QtMessageBox, ShownBoxReturnsTheClickedAnswer) {
     EXPECT_EQ(QtMessages().MsgBox("保存しますか？", 4 + 32, "計算確認"), plat::ID_NO);
 }
 
+// Qt's own buttons in Japanese, as the engineer reads every other text.
+TEST(QtMessageBox, StandardButtonsInJapanese) {
+    ASSERT_TRUE(InstallJapaneseQtTexts()) << "qtbase_ja.qm (qt6-translations-l10n) is missing";
+    auto box = MakeMessageBox("データが変更されています、保存しますか？", 51, "", nullptr);
+    box->show();  // the buttons take their texts when the box is shown
+    EXPECT_TRUE(box->button(QMessageBox::Yes)->text().startsWith("はい"));
+    EXPECT_TRUE(box->button(QMessageBox::No)->text().startsWith("いいえ"));
+    EXPECT_TRUE(box->button(QMessageBox::Cancel)->text().startsWith("キャンセル"));
+    box->hide();
+}
+
 // ---- File dialog filters -------------------------------------------------------------------
 
 TEST(QtFileDialogFilter, ClassicFiltersInQtForm) {

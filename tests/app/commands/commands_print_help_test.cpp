@@ -198,6 +198,26 @@ TEST_F(CommandsTest, SettlementStopsBeforeAnyFile) {
     }
 }
 
+// A project folder whose name code page 932 cannot hold: the settlement
+// program could not find its exchange file by the written path, so the
+// export is refused, naming the path, before anything is written.
+TEST_F(CommandsTest, SettlementRefusesAPathCodePage932CannotHold) {
+    TempDir work;
+    const std::filesystem::path folder = work / "café 한";
+    std::filesystem::create_directory(folder);
+    D().Path.DataPath = folder / "p.dov";
+    D().Path.DataBase = folder / "p";
+    os_.QueueMsgBox(plat::ID_OK);
+    app::mnu不等_Click(view_);
+    ASSERT_EQ(os_.msgBoxes.size(), 1u);
+    EXPECT_EQ(os_.msgBoxes[0].prompt.rfind(core::PathToUtf8(folder / "p.FTR") + "\r", 0), 0u);
+    EXPECT_NE(os_.msgBoxes[0].prompt.find("シフトJIS"), std::string::npos);
+    EXPECT_TRUE(os_.processes.empty());
+    EXPECT_TRUE(dir_.Names().empty());  // no "DataPath.Dat"
+    EXPECT_TRUE(std::filesystem::is_empty(folder));
+    EXPECT_TRUE(view_.enabled);
+}
+
 TEST_F(CommandsTest, MissingSettlementProgramIsReported) {
     os_.QueueProcessMissing();
     os_.QueueMsgBox(plat::ID_OK);
@@ -324,20 +344,33 @@ TEST_F(CommandsTest, RefusedGravityFileKeepsTheResultsAndTheUnsavedScreens) {
 // ---- Help -------------------------------------------------------------------
 
 TEST_F(CommandsTest, ManualsAreOpenedFromTheProgramFolder) {
-    struct Case { int index; const char* file; bool opened; };
-    const Case cases[] = {{0, "ｹｰｿﾝ操作説明.pdf", true}, {1, "ｹｰｿﾝ商品概説.pdf", true},
-                          {0, "ｹｰｿﾝ操作説明.pdf", false}};
+    // present: the manual is in the program folder; opened: an application
+    // opened it.
+    struct Case { int index; const char* file; bool present; bool opened; const char* message; };
+    const Case cases[] = {
+        {0, "ｹｰｿﾝ操作説明.pdf", true, true, nullptr},
+        {1, "ｹｰｿﾝ商品概説.pdf", true, true, nullptr},
+        {0, "ｹｰｿﾝ操作説明.pdf", true, false, "pdfファイルに関連づけられたアプリケーションが見つかりません"},
+        {0, "ｹｰｿﾝ操作説明.pdf", false, false, "「ｹｰｿﾝ操作説明.pdf」がありません。"},
+        {1, "ｹｰｿﾝ商品概説.pdf", false, false, "「ｹｰｿﾝ商品概説.pdf」がありません。"},
+    };
     for (const Case& c : cases) {
-        SCOPED_TRACE(c.index);
+        SCOPED_TRACE(std::to_string(c.index) + (c.present ? " present" : " missing"));
+        std::error_code ec;
+        std::filesystem::remove(dir_ / c.file, ec);
+        if (c.present) dir_.Write(c.file, "%PDF-1.4");
         os_.openedDocuments.clear();
         os_.msgBoxes.clear();
-        os_.QueueDesktop(c.opened);
-        if (!c.opened)
-            os_.QueueMsgBox(plat::ID_OK, "pdfファイルに関連づけられたアプリケーションが見つかりません");
+        if (c.present) os_.QueueDesktop(c.opened);
+        if (c.message) os_.QueueMsgBox(plat::ID_OK, c.message);
         app::Help_Click(view_, c.index);
-        ASSERT_EQ(os_.openedDocuments.size(), 1u);
-        EXPECT_EQ(os_.openedDocuments[0], core::PathToUtf8(dir_ / c.file));
-        if (!c.opened) {
+        // A missing manual is not handed to the desktop at all.
+        ASSERT_EQ(os_.openedDocuments.size(), c.present ? 1u : 0u);
+        if (c.present) {
+            EXPECT_EQ(os_.openedDocuments[0], core::PathToUtf8(dir_ / c.file));
+        }
+        if (c.message) {
+            ASSERT_EQ(os_.msgBoxes.size(), 1u);
             EXPECT_EQ(os_.msgBoxes[0].style, plat::MB_OK | plat::MB_ICONEXCLAMATION);
         }
     }

@@ -95,6 +95,7 @@ TEST_F(MainWindowCommandsTest, UpdaterRunsWithTheWindowUsableAndMayCloseIt) {
 }
 
 TEST_F(MainWindowCommandsTest, ManualItemOpensTheDocument) {
+    prog.Write(app::kManualFile, "%PDF-1.4");
     os.QueueDesktop(true);
     Trigger("Help(0)");
     ASSERT_EQ(os.openedDocuments.size(), 1u);

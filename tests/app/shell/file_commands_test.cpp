@@ -2,6 +2,9 @@
 // headless over real project files.
 #include <gtest/gtest.h>
 
+#include <fstream>
+#include <functional>
+
 #include "app/file_commands.h"
 #include "app/startup.h"
 #include "core/design_data.h"
@@ -73,7 +76,7 @@ TEST_F(FileCommandsTest, FailedSaveAsKeepsTheOldName) {
     const std::string first = SaveAs("first.dov");
     d.State.EditFlg = 1;
     os.QueueSave(work / "no-such-folder" / "second.dov");
-    os.QueueMsgBox(plat::ID_OK, Text(prog.path()) + "書き込み中にエラー発生");
+    os.QueueMsgBox(plat::ID_OK, Text(work / "no-such-folder" / "second.dov") + "書き込み中にエラー発生");
     EXPECT_FALSE(app::addsave_data_Click(view, st));
     EXPECT_EQ(st.fileName, first);
     EXPECT_EQ(Text(d.Path.DataPath), first);
@@ -206,33 +209,96 @@ TEST_F(FileCommandsTest, OpenChecksTheExtensionIgnoringCase) {
     EXPECT_TRUE(os.msgBoxes.empty());
 }
 
-// A project that cannot be opened leaves the previous one as it was.
+// A project that cannot be opened leaves the previous one as it was, and
+// the message says which file and why on its second line.
 struct BadFileCase {
     const char* what;
-    const char* bytes;  // nullptr: the file is missing
-    std::string message;
+    // Makes the bad project "bad.dov" (and its companion) in `work` from the
+    // good one's bytes; false when the case cannot be made here.
+    std::function<bool(testsupport::TempDir& work, const std::string& dov, const std::string& dor)> make;
+    std::string message;  // whole prompt; "" for the read error below
+    std::string reason;   // second line of the read error
 };
+
+// The good project's text with line `line` (from 1) replaced.
+std::string WithLine(const std::string& bytes, int line, const std::string& text) {
+    std::string out;
+    size_t pos = 0;
+    for (int n = 1; pos < bytes.size(); ++n) {
+        const size_t end = bytes.find("\r\n", pos);
+        out += n == line ? text : bytes.substr(pos, end - pos);
+        out += "\r\n";
+        pos = end + 2;
+    }
+    return out;
+}
 
 TEST_F(FileCommandsTest, UnreadableProjectKeepsThePreviousOne) {
     const std::string path = SaveAs("good.dov");
+    const std::string goodDov = work.Read("good.dov");
+    const std::string goodDor = work.Read("good.dor");
     d.Inp.Dims[5] = 0.77;  // unsaved work on the screens' data
     d.State.ChangedSw = 0;
 
+    auto both = [](testsupport::TempDir& w, const std::string& dov, const std::string& dor) {
+        w.Write("bad.dov", dov);
+        w.Write("bad.dor", dor);
+        return true;
+    };
     const BadFileCase cases[] = {
-        {"damaged", "40\r\nnot a number,\"x\"\r\n", "読み込み中にエラー発生"},
-        {"cut short", "40\r\n", "読み込み中にエラー発生"},
-        {"missing", nullptr, "読み込み中にエラー発生"},
-        {"newer version", "41\r\n",
+        {"missing", [](auto&, auto&, auto&) { return true; }, "", "ファイルが見つかりません。"},
+        {"no permission", [&](testsupport::TempDir& w, const std::string& dov, const std::string& dor) {
+             both(w, dov, dor);
+             fs::permissions(w / "bad.dov", fs::perms::none);
+             // The administrator reads every file: no such case for root.
+             return !std::ifstream(w / "bad.dov");
+         }, "", "ファイルを読む権限がありません。"},
+        {"empty", [](testsupport::TempDir& w, auto&, auto&) {
+             w.Write("bad.dov", "");
+             return true;
+         }, "", "ファイルが空です。"},
+        {"not a project file", [](testsupport::TempDir& w, auto&, auto&) {
+             w.Write("bad.dov", "メモ\r\n");
+             return true;
+         }, "", "1行目: ケーソン部材設計のデータファイルではありません。"},
+        {"cut short", [](testsupport::TempDir& w, auto&, auto&) {
+             w.Write("bad.dov", "40\r\n");
+             return true;
+         }, "", "2行目: ファイルが途中で終わっています。"},
+        // Line 16 holds the two room counts.
+        {"damaged item", [&](testsupport::TempDir& w, const std::string& dov, const std::string& dor) {
+             return both(w, WithLine(dov, 16, "1,9"), dor);
+         }, "", "16行目: 「RoomCnt(2)」の値が範囲外です。"},
+        {"text for a number", [&](testsupport::TempDir& w, const std::string& dov, const std::string& dor) {
+             return both(w, WithLine(dov, 16, "1,x"), dor);
+         }, "", "16行目: 2番目の項目が数値ではありません。"},
+        {"line with an item too many", [&](testsupport::TempDir& w, const std::string& dov, const std::string& dor) {
+             return both(w, WithLine(dov, 16, "1,2,3"), dor);
+         }, "", "16行目: 行の項目が多すぎます。"},
+        {"companion missing", [](testsupport::TempDir& w, const std::string& dov, auto&) {
+             w.Write("bad.dov", dov);
+             return true;
+         }, "", "「bad.dor」: ファイルが見つかりません。"},
+        // Line 4 of the companion file: the main bars of location 0, section 1.
+        {"companion damaged", [&](testsupport::TempDir& w, const std::string& dov, const std::string& dor) {
+             return both(w, dov, WithLine(dor, 4, "x"));
+         }, "", "「bad.dor」の4行目: 1番目の項目が数値ではありません。"},
+        {"newer version", [](testsupport::TempDir& w, auto&, auto&) {
+             w.Write("bad.dov", "41\r\n");
+             return true;
+         },
          "現在のシステムより新しいバージョンのシステムで作成されたデータは読み込めません。\r"
-         "データの読み込みを中止します。"},
+         "データの読み込みを中止します。", ""},
     };
     for (const BadFileCase& c : cases) {
         SCOPED_TRACE(c.what);
-        const fs::path bad = work / (std::string("bad-") + c.what + ".dov");
-        if (c.bytes) work.Write(bad.filename().string(), c.bytes);
-        std::string expected = c.message == kReadError ? Text(bad) + kReadError : c.message;
-        // The title line holds a second item: the line is named.
-        if (std::string(c.what) == "damaged") expected += "\r2行目: 行の項目が多すぎます。";
+        const fs::path bad = work / "bad.dov";
+        std::error_code ec;
+        fs::remove(work / "bad.dov", ec);
+        fs::remove(work / "bad.dor", ec);
+        if (!c.make(work, goodDov, goodDor)) continue;
+        const std::string expected =
+            c.message.empty() ? Text(bad) + kReadError + "\r" + c.reason : c.message;
         os.QueueOpen(bad);
         os.QueueMsgBox(plat::ID_OK, expected);
         app::open_data_Click(view, st);
@@ -244,6 +310,31 @@ TEST_F(FileCommandsTest, UnreadableProjectKeepsThePreviousOne) {
         EXPECT_EQ(view.menu.caption[1], path);
         EXPECT_FALSE(view.menu.visible[2]);
     }
+}
+
+// A save that cannot write names the file that failed, not the program
+// folder.
+TEST_F(FileCommandsTest, WriteErrorNamesTheProjectFile) {
+    const std::string path = SaveAs("kept.dov");
+    const std::string before = work.Read("kept.dov");
+    d.State.ChangedSw = 1;
+    // A folder where no file can be created: read-only, and for the
+    // administrator, who writes anyway, the kernel's own folder.
+    fs::permissions(work.path(), fs::perms::owner_read | fs::perms::owner_exec);
+    const bool rootWrites = std::ofstream(work / "probe").good();
+    std::error_code ec;
+    fs::remove(work / "probe", ec);
+    if (rootWrites) {
+        d.Path.DataPath = "/proc/kept.dov";
+        d.Path.DataBase = "/proc/kept";
+    }
+    const std::string named = Text(d.Path.DataPath);
+    os.QueueMsgBox(plat::ID_OK, named + "書き込み中にエラー発生");
+    EXPECT_FALSE(app::save_data_Click(view, st));
+    EXPECT_EQ(d.State.ChangedSw, 1);  // still unsaved
+    fs::permissions(work.path(), fs::perms::owner_all);
+    EXPECT_EQ(work.Read("kept.dov"), before);
+    EXPECT_EQ(path, st.fileName);
 }
 
 TEST_F(FileCommandsTest, RecentFileOpensWithoutReorderingTheList) {
@@ -266,7 +357,7 @@ TEST_F(FileCommandsTest, RecentFileOpensWithoutReorderingTheList) {
 
     // An entry whose file is gone: the message, and the list as it was.
     fs::remove(work / "B.dov");
-    os.QueueMsgBox(plat::ID_OK, b + kReadError);
+    os.QueueMsgBox(plat::ID_OK, b + kReadError + "\rファイルが見つかりません。");
     app::mnuRecentFile_Click(view, st, 2);
     EXPECT_EQ(st.fileName, a);
     EXPECT_EQ(os.settings.GetSetting("Recent Files", "RecentFile2", ""), b);
@@ -437,6 +528,26 @@ TEST(ProjectTitle, NameWithoutFolderAndExtension) {
         EXPECT_EQ(app::ProjectTitle(c.path), c.title) << c.path;
         EXPECT_EQ(app::FolderPart(c.path), c.folder) << c.path;
     }
+}
+
+}  // namespace
+
+namespace {
+
+// A brand-new project saved, opened and saved again gives the same bytes:
+// nothing the reader normalises differs from what a new project holds.
+TEST_F(FileCommandsTest, NewProjectSavedOpenedAndSavedIsByteIdentical) {
+    app::new_data_Click(view, st);
+    const std::string path = SaveAs("fresh.dov");
+    const std::string dov = work.Read("fresh.dov");
+    const std::string dor = work.Read("fresh.dor");
+
+    os.QueueOpen(path);
+    app::open_data_Click(view, st);
+    ASSERT_EQ(st.fileName, path);
+    EXPECT_TRUE(app::save_data_Click(view, st));
+    EXPECT_TRUE(work.Read("fresh.dov") == dov);
+    EXPECT_TRUE(work.Read("fresh.dor") == dor);
 }
 
 }  // namespace

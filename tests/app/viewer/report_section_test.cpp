@@ -55,7 +55,12 @@ TEST(ReportSection, LineKinds) {
     };
     for (const Case& c : cases) {
         ReportSection sec = Parse({c.line});
-        ASSERT_EQ(sec.items.size(), 1u) << c.line;
+        // A table left open at the end of the file is said after it.
+        const bool open = c.kind == ReportItemKind::TableStart;
+        ASSERT_EQ(sec.items.size(), open ? 2u : 1u) << c.line;
+        if (open) {
+            EXPECT_EQ(sec.items[1].kind, ReportItemKind::Damage);
+        }
         const ReportItem& item = sec.items[0];
         EXPECT_EQ(item.kind, c.kind) << c.line;
         EXPECT_EQ(item.text, c.text) << c.line;

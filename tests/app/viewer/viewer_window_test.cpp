@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include "app/viewer/viewer_window.h"
+#include "core/textfile.h"
 #include "viewer_test_util.h"
 
 namespace {
@@ -119,12 +120,27 @@ TEST(ViewerCommandLine, WritesFiguresAndReports) {
     EXPECT_EQ(RunViewer({"--pdf", Q(dir / "no-such-folder"), "x.pdf"}, work), 1);
     EXPECT_EQ(RunViewer({"--png", "KM0.pzk", "x.png", "--scale", "zero"}, work), 1);
     EXPECT_EQ(RunViewer({"--svg", "KM0.pzk", Q(dir / "no-such-folder" / "x.svg")}, work), 1);
+
+    // Garbage, or a figure whose size line cannot be read: no picture at
+    // all rather than an empty one.
+    dir.Write("KJUNK.pzk", std::string("\x89PNG\r\n\x1a\n\x00\x00\xff\xfe garbage", 20));
+    viewer_test::WriteReportFile(dir, "KNOSIZE.pzk", {"KNOSIZE.pzk", "46", "L 0 0 100 0 0 1"});
+    for (const char* name : {"KJUNK.pzk", "KNOSIZE.pzk"}) {
+        SCOPED_TRACE(name);
+        EXPECT_EQ(RunViewer({"--png", name, "junk.png"}, work), 1);
+        EXPECT_FALSE(dir.Exists("junk.png"));
+        EXPECT_EQ(RunViewer({"--svg", name, "junk.svg"}, work), 1);
+        EXPECT_FALSE(dir.Exists("junk.svg"));
+    }
 }
 
 TEST(ViewerCommandLine, FolderFromArguments) {
     testsupport::TempDir dir;
     const std::filesystem::path cwd = dir.path();
     std::filesystem::create_directory(dir / "report");
+    // Japanese folder names must not depend on the process locale (tests run under "C").
+    const std::filesystem::path japanese = core::Utf8ToPath("計算書");
+    std::filesystem::create_directory(dir / japanese);
     struct Case {
         QStringList args;
         bool ok;
@@ -137,6 +153,7 @@ TEST(ViewerCommandLine, FolderFromArguments) {
         {{}, true, cwd},
         {{"report"}, true, cwd / "report"},
         {{Q(dir / "report")}, true, dir / "report"},
+        {{QString::fromUtf8("計算書")}, true, cwd / japanese},
         {{"/PDTOPEN", "/NOSUCH"}, false, {}},
         {{"--bad"}, false, {}},
     };

@@ -1,0 +1,126 @@
+#include "app/calc_commands.h"
+
+#include <QAction>
+#include <QString>
+
+#include "app/file_commands.h"
+#include "app/main_window.h"
+#include "calc/run_calculation.h"
+#include "core/design_data.h"
+#include "platform/platform.h"
+
+namespace app {
+
+namespace {
+
+// A stop before the calculation starts changes nothing but tells a pass of
+// the rules command that it stopped.
+void StopBeforeStart() {
+    core::StateData& s = core::D().State;
+    if (s.BatchSw != 0) s.BatchSw = -1;
+}
+
+// Unchanged data: the engineer confirms the calculation.
+bool ConfirmCalculation(int index) {
+    const core::StateData& s = core::D().State;
+    std::string text;
+    int icon = plat::MB_ICONINFORMATION;
+    if (index == 1 && s.CalcFlg == 1) {
+        text = "自動配筋による配筋計算を開始します。\r計算を行うと配筋編集結果はクリアされます!\r"
+               "計算を実行しますか？";
+        icon = plat::MB_ICONQUESTION;
+    } else if (index == 1) {
+        text = "自動配筋による配筋計算を開始します。\r";
+    } else {
+        text = "修正配筋による配筋計算を開始します。\r";
+    }
+    return plat::MsgBox(text, plat::MB_YESNO | icon, kCalcConfirmTitle) == plat::ID_YES;
+}
+
+// Changed data: save and calculate, calculate without saving, or cancel.
+// False on Cancel. A save that did not happen (Save As cancelled, a failed
+// write) leaves the data marked as changed, so that closing asks again.
+bool OfferSave(CalcView& view) {
+    core::StateData& s = core::D().State;
+    std::string text = "データが変更されています。データを保存することを推奨します。\r";
+    if (s.CalcFlg == 1) text += "なお計算を行うと配筋編集結果はクリアされます！\r";
+    text += "<はい>    保存して計算実行\r<いいえ>  保存せず計算実行\r<ｷｬﾝｾﾙ> 計算中止";
+    const int answer =
+        plat::MsgBox(text, plat::MB_YESNOCANCEL | plat::MB_ICONQUESTION, kSaveConfirmTitle);
+    if (answer == plat::ID_YES) {
+        if (!view.Save()) s.ChangedSw = 1;
+        return true;
+    }
+    if (answer == plat::ID_NO) {
+        s.ChangedSw = 1;
+        return true;
+    }
+    return false;
+}
+
+// The main window as the command sees it. The input screens and the input
+// check do not exist yet: every value is accepted, nothing differs, and the
+// calculation reads the shared data the way the screens would show them.
+class WindowCalcView : public CalcView {
+public:
+    explicit WindowCalcView(frmMain& w) : w_(w) {}
+
+    bool ChkValue() override { return true; }
+    bool ScreensDiffer() override { return w_.ScreensDiffer(); }
+    void GetValue() override { w_.GetValue(); }
+    bool Save() override { return save_data_Click(w_, w_.State()); }
+    const rebar::ScreenValues& Screen() override { return screen_; }
+    void SetResultCommands(bool modifiedCalc, bool rebarEdit) override {
+        w_.SetResultCommands(modifiedCalc, rebarEdit);
+    }
+    // The fatigue result view is not built yet; the calculation refuses to
+    // run where it would be shown (a part not built yet).
+    void ShowFatigueResults() override {}
+
+private:
+    frmMain& w_;
+    rebar::DataScreenValues screen_;
+};
+
+}  // namespace
+
+void mnuKeiChou_Click(CalcView& view, int index) {
+    core::DesignData& d = core::D();
+    if (!view.ChkValue()) return StopBeforeStart();
+    const bool differ = view.ScreensDiffer();
+    if (d.State.BatchSw != 2) {
+        const bool go = (d.State.ChangedSw == 0 && !differ) ? ConfirmCalculation(index) : OfferSave(view);
+        if (!go) return StopBeforeStart();
+    }
+
+    plat::Plat().cursor->SetBusy(true);
+    view.GetValue();
+    calc::RunOptions options;
+    options.window = true;
+    const int result = calc::RunCalculation(index, view.Screen(), options);
+    plat::Plat().cursor->SetBusy(false);
+    if (result < 0) {
+        view.SetResultCommands(false, false);
+        return;
+    }
+    if (d.State.BatchSw != 1) {
+        plat::MsgBox(kCalcDone, plat::MB_OK | plat::MB_ICONINFORMATION);
+        if (d.Opt.DesignMethodSw == 1 && d.Opt.FacilitySw == 2) view.ShowFatigueResults();
+    }
+    view.SetResultCommands(true, true);
+}
+
+void CalcFromWindow(frmMain& w, int index) {
+    WindowCalcView view(w);
+    mnuKeiChou_Click(view, index);
+}
+
+void ConnectCalcCommands(frmMain& w) {
+    for (int index : {1, 2}) {
+        const QString name = QString("mnuKeiChou(%1)").arg(index);
+        if (QAction* a = w.findChild<QAction*>(name))
+            QObject::connect(a, &QAction::triggered, &w, [&w, index] { CalcFromWindow(w, index); });
+    }
+}
+
+}  // namespace app

@@ -1,0 +1,79 @@
+#include "calc/missing_parts.h"
+
+#include "calc/stages.h"
+#include "core/design_data.h"
+#include "platform/platform.h"
+
+namespace calc {
+
+namespace {
+
+bool Always(bool) { return true; }
+bool QuayWall(bool) { return core::D().Opt.FacilitySw == 1; }
+bool Breakwater(bool) { return core::D().Opt.FacilitySw == 2; }
+bool LimitStateBreakwater(bool) {
+    const core::OptionData& o = core::D().Opt;
+    return o.DesignMethodSw == 1 && o.FacilitySw == 2;
+}
+bool LimitStateBreakwaterWindow(bool window) { return window && LimitStateBreakwater(window); }
+// Partition walls in either direction: the pull-out section draws the
+// composite load and the plan of the bottom slab.
+bool WithPartitions(bool) {
+    const core::InputData& in = core::D().Inp;
+    return in.RoomCnt[1] > 1 || in.RoomCnt[2] > 1;
+}
+
+struct MissingPart {
+    const char* name;
+    bool (*needed)(bool window);  // when a calculation reaches the routine
+};
+
+// One row per routine not built yet. Delete the row when the routine
+// exists and is called where the calculation needs it.
+const MissingPart kMissingParts[] = {
+    {"DrawInnerWallLoad", Always},             // side-wall inner load figures
+    {"DrawSeismicWallLoad", QuayWall},         // seismic side-wall figure
+    {"DrawOuterWaveLoad", Breakwater},         // outer wave-load figures
+    {"DrawOuterEarthLoad", QuayWall},          // outer earth-load figure
+    {"DrawCompositeLoad", WithPartitions},     // pull-out section
+    {"DrawSlabPlan", WithPartitions},          // pull-out section
+    {"DrawSlabPanelFrame", Breakwater},        // bottom-slab load pages
+    {"DrawSlabPanelLoad", Breakwater},         // bottom-slab load pages
+    {"DrawSlabDesignLoad", Always},            // bottom-slab design-load figures
+    {"DrawSlabLoadPart", Always},
+    {"DrawFloatPermLoad", Always},
+    {"DrawServiceLoad", Always},
+    {"DrawSlabSummary", Always},               // whole-page bottom-slab summary
+    {"WriteFatigueBody", LimitStateBreakwater},  // fatigue section "K5.pdt"
+    {"Form4", LimitStateBreakwaterWindow},     // fatigue result view
+};
+
+bool g_assumeBuilt = false;
+
+}  // namespace
+
+AssumePartsBuilt::AssumePartsBuilt() : saved_(g_assumeBuilt) { g_assumeBuilt = true; }
+AssumePartsBuilt::~AssumePartsBuilt() { g_assumeBuilt = saved_; }
+
+std::vector<std::string> MissingPartsNeeded(bool window) {
+    std::vector<std::string> names;
+    const MethodStages& st = Stages(core::D().Opt.DesignMethodSw);
+    if (!st.writeK1) names.push_back(st.k1Name);
+    if (!st.writeK2) names.push_back(st.k2Name);
+    if (!st.writeK3) names.push_back(st.k3Name);
+    if (!st.designMember) names.push_back(st.designName);
+    for (const MissingPart& p : kMissingParts) {
+        if (!g_assumeBuilt && p.needed(window)) names.push_back(p.name);
+    }
+    return names;
+}
+
+int ReportMissingParts(const std::vector<std::string>& names) {
+    if (names.empty()) return 0;
+    std::string text = kMissingPartsMessage;
+    for (const std::string& n : names) text += "\r" + n;
+    plat::MsgBox(text, plat::MB_OK | plat::MB_ICONEXCLAMATION);
+    return -1;
+}
+
+}  // namespace calc

@@ -1,0 +1,53 @@
+#include "calc/stages.h"
+
+#include "design_asd/k1_kyo.h"
+
+namespace calc {
+
+namespace {
+
+// The place where a design method registers its report stages: put the
+// routine beside its name when it exists (for example
+// `{"WriteK1Kyo", design_asd::WriteK1Kyo, ...}`). An empty routine is
+// listed as a missing part.
+MethodStages g_allowableStress{
+    "WriteK1Kyo", design_asd::WriteK1Kyo,
+    // WriteK2Kyo exists up to the completed stage; the row is filled once
+    // the whole section is written.
+    "WriteK2Kyo", nullptr,
+    "WriteK3Kyo", nullptr,
+    "DesignMemberKyo", nullptr,
+};
+
+MethodStages g_limitState{
+    "WriteK1G", nullptr,
+    "WriteK2G", nullptr,
+    "WriteK3G", nullptr,
+    "DesignMemberG", nullptr,
+};
+
+void CopyRoutines(MethodStages& to, const MethodStages& from) {
+    to.writeK1 = from.writeK1;
+    to.writeK2 = from.writeK2;
+    to.writeK3 = from.writeK3;
+    to.designMember = from.designMember;
+}
+
+}  // namespace
+
+MethodStages& Stages(int designMethodSw) {
+    return designMethodSw == 0 ? g_allowableStress : g_limitState;
+}
+
+StagesOverride::StagesOverride(const MethodStages& allowableStress, const MethodStages& limitState)
+    : savedAsd_(g_allowableStress), savedLsd_(g_limitState) {
+    CopyRoutines(g_allowableStress, allowableStress);
+    CopyRoutines(g_limitState, limitState);
+}
+
+StagesOverride::~StagesOverride() {
+    CopyRoutines(g_allowableStress, savedAsd_);
+    CopyRoutines(g_limitState, savedLsd_);
+}
+
+}  // namespace calc

@@ -1,0 +1,279 @@
+// The calculation command over a recording view, and on the real main
+// window, with recording stages in place of the design methods.
+#include "app/calc_commands.h"
+
+#include <gtest/gtest.h>
+
+#include <QAction>
+
+#include "app/main_window.h"
+#include "calc/calc_fixture.h"
+#include "calc/missing_parts.h"
+#include "platform/qt/qt_platform.h"
+#include "support/qt_app.h"
+
+namespace {
+
+using calctest::Rec;
+using core::D;
+namespace fs = std::filesystem;
+
+class RecordingView : public app::CalcView {
+public:
+    bool inputOk = true;
+    bool differ = false;
+    bool saveWrites = true;
+    std::vector<std::string> calls;
+    int modifiedCalc = -1;  // last SetResultCommands, -1 = never
+    int rebarEdit = -1;
+
+    bool ChkValue() override {
+        calls.push_back("ChkValue");
+        return inputOk;
+    }
+    bool ScreensDiffer() override { return differ; }
+    void GetValue() override { calls.push_back("GetValue"); }
+    bool Save() override {
+        calls.push_back("Save");
+        return saveWrites;
+    }
+    const rebar::ScreenValues& Screen() override { return screen; }
+    void SetResultCommands(bool m, bool r) override {
+        modifiedCalc = m;
+        rebarEdit = r;
+    }
+    void ShowFatigueResults() override { calls.push_back("Form4"); }
+
+    rebar::DataScreenValues screen;
+};
+
+// The quay-wall sample with recording stages, and the routines not built
+// yet taken as built.
+class CalcCommandTest : public calctest::CalcTest {
+protected:
+    RecordingView view;
+    calc::AssumePartsBuilt built;
+};
+
+}  // namespace
+
+TEST_F(CalcCommandTest, AFailedInputCheckShowsNothingElse) {
+    view.inputOk = false;
+    D().State.BatchSw = 1;
+    dir.Write("K1.pdt", "old");
+    app::mnuKeiChou_Click(view, 1);
+    EXPECT_EQ(view.calls, std::vector<std::string>{"ChkValue"});
+    EXPECT_TRUE(os.msgBoxes.empty());
+    EXPECT_TRUE(os.cursorCalls.empty());
+    EXPECT_EQ(dir.Read("K1.pdt"), "old");
+    EXPECT_EQ(D().State.BatchSw, -1);
+}
+
+// The confirmation of unchanged data; No stops before the pointer changes.
+TEST_F(CalcCommandTest, UnchangedDataAreConfirmed) {
+    const struct {
+        int index, calcFlg;
+        const char* text;
+        int style;
+    } cases[] = {
+        {1, 1,
+         "自動配筋による配筋計算を開始します。\r計算を行うと配筋編集結果はクリアされます!\r計算を実行しますか？",
+         36},
+        {1, 0, "自動配筋による配筋計算を開始します。\r", 68},
+        {2, 1, "修正配筋による配筋計算を開始します。\r", 68},
+        {2, 0, "修正配筋による配筋計算を開始します。\r", 68},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.index << " " << c.calcFlg);
+        D().State.CalcFlg = static_cast<std::int16_t>(c.calcFlg);
+        os.QueueMsgBox(plat::ID_NO);
+        app::mnuKeiChou_Click(view, c.index);
+        ASSERT_EQ(os.msgBoxes.size(), 1u);
+        EXPECT_EQ(os.msgBoxes[0].prompt, c.text);
+        EXPECT_EQ(os.msgBoxes[0].style, c.style);
+        EXPECT_EQ(os.msgBoxes[0].title, app::kCalcConfirmTitle);
+        EXPECT_TRUE(os.cursorCalls.empty());
+        EXPECT_TRUE(Rec().calls.empty());
+        os.msgBoxes.clear();
+    }
+}
+
+TEST_F(CalcCommandTest, ChangedDataOfferASaveFirst) {
+    const std::string tail = "<はい>    保存して計算実行\r<いいえ>  保存せず計算実行\r<ｷｬﾝｾﾙ> 計算中止";
+    const std::string head = "データが変更されています。データを保存することを推奨します。\r";
+    const struct {
+        const char* what;
+        bool differ;
+        int changedSw, calcFlg;
+        int answer;
+        bool saveWrites;
+        bool saved, calculated;
+        int changedAfter;
+    } cases[] = {
+        {"screens differ, Yes", true, 0, 0, plat::ID_YES, true, true, true, 0},
+        {"ChangedSw, Yes", false, 1, 1, plat::ID_YES, true, true, true, 1},
+        // Untitled with Yes and the Save As dialog cancelled: calculates,
+        // and the data stay marked as changed.
+        {"Yes, save cancelled", true, 0, 1, plat::ID_YES, false, true, true, 1},
+        {"No", true, 0, 0, plat::ID_NO, true, false, true, 1},
+        {"Cancel", true, 0, 1, plat::ID_CANCEL, true, false, false, 0},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        SetUp();
+        view = RecordingView{};
+        view.differ = c.differ;
+        view.saveWrites = c.saveWrites;
+        D().State.ChangedSw = static_cast<std::int16_t>(c.changedSw);
+        D().State.CalcFlg = static_cast<std::int16_t>(c.calcFlg);
+        os.QueueMsgBox(c.answer);
+        if (c.calculated) os.QueueMsgBox(plat::ID_OK, app::kCalcDone);
+        app::mnuKeiChou_Click(view, 1);
+        ASSERT_GE(os.msgBoxes.size(), 1u);
+        const std::string expected =
+            head + (c.calcFlg == 1 ? "なお計算を行うと配筋編集結果はクリアされます！\r" : "") + tail;
+        EXPECT_EQ(os.msgBoxes[0].prompt, expected);
+        EXPECT_EQ(os.msgBoxes[0].style, 35);
+        EXPECT_EQ(os.msgBoxes[0].title, app::kSaveConfirmTitle);
+        const bool saveCalled = std::find(view.calls.begin(), view.calls.end(), "Save") != view.calls.end();
+        EXPECT_EQ(saveCalled, c.answer == plat::ID_YES);
+        const bool stored = std::find(view.calls.begin(), view.calls.end(), "GetValue") != view.calls.end();
+        EXPECT_EQ(stored, c.calculated);
+        EXPECT_EQ(D().State.ChangedSw, c.changedAfter);
+        os.msgBoxes.clear();
+    }
+}
+
+TEST_F(CalcCommandTest, OutcomeOfTheCommand) {
+    const struct {
+        const char* what;
+        int method, facility, batch;
+        const char* failAt;
+        bool done;         // "計算終了"
+        bool form4;
+        int commands;      // result commands enabled (1) or disabled (0)
+        int batchAfter;
+    } cases[] = {
+        {"allowable stress", 0, 1, 0, "", true, false, 1, 0},
+        {"limit-state breakwater", 1, 2, 0, "", true, true, 1, 0},
+        {"limit-state quay wall", 1, 1, 0, "", true, false, 1, 0},
+        {"first pass of the rules", 1, 2, 1, "", false, false, 1, 1},
+        {"second pass of the rules", 0, 1, 2, "", true, false, 1, 2},
+        {"member design fails", 0, 1, 0, "DesignMemberKyo(1)", false, false, 0, 0},
+        {"member design fails in a pass", 0, 1, 1, "DesignMemberKyo(1)", false, false, 0, -1},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        SetUp();
+        view = RecordingView{};
+        D().Opt.DesignMethodSw = static_cast<std::int16_t>(c.method);
+        D().Opt.FacilitySw = static_cast<std::int16_t>(c.facility);
+        D().State.BatchSw = static_cast<std::int16_t>(c.batch);
+        Rec().failAt = c.failAt;
+        if (c.batch != 2) os.QueueMsgBox(plat::ID_YES);
+        if (c.done) os.QueueMsgBox(plat::ID_OK, app::kCalcDone);
+        app::mnuKeiChou_Click(view, 1);
+        EXPECT_EQ(os.cursorCalls, (std::vector<bool>{true, false}));
+        EXPECT_FALSE(os.busy);
+        if (c.done) {
+            ASSERT_FALSE(os.msgBoxes.empty());
+            EXPECT_EQ(os.msgBoxes.back().style, 64);
+            EXPECT_EQ(os.msgBoxes.back().title, plat::Plat().appTitle);
+        }
+        EXPECT_EQ(std::count(view.calls.begin(), view.calls.end(), "Form4"), c.form4 ? 1 : 0);
+        EXPECT_EQ(view.modifiedCalc, c.commands);
+        EXPECT_EQ(view.rebarEdit, c.commands);
+        EXPECT_EQ(D().State.ResultFlg, c.commands);
+        EXPECT_EQ(D().State.CalcFlg, c.commands);
+        EXPECT_EQ(D().State.BatchSw, c.batchAfter);
+        os.msgBoxes.clear();
+        os.cursorCalls.clear();
+    }
+}
+
+// A stop after the screens were stored (a member too thin) turns the
+// result commands off; the pointer is normal again.
+TEST_F(CalcCommandTest, AStopAfterTheScreensWereStoredTurnsTheResultCommandsOff) {
+    D().State.ResultFlg = D().State.CalcFlg = 1;
+    D().Inp.WallThick.Front = 0.05;
+    os.QueueMsgBox(plat::ID_YES);
+    os.QueueMsgBox(plat::ID_OK);  // the location and "有効厚が足りません！"
+    app::mnuKeiChou_Click(view, 2);
+    EXPECT_NE(os.msgBoxes.back().prompt.find("有効厚が足りません！"), std::string::npos);
+    EXPECT_EQ(view.modifiedCalc, 0);
+    EXPECT_EQ(view.rebarEdit, 0);
+    EXPECT_EQ(D().State.ResultFlg, 0);
+    EXPECT_FALSE(os.busy);
+}
+
+// ---- The real main window ------------------------------------------------------------
+
+namespace {
+
+class WindowCalcTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        static const auto fresh = std::make_unique<core::DesignData>();
+        core::D() = *fresh;
+        calctest::Rec() = calctest::Recorder{};
+        calctest::CopyTables(prog.path());
+        ASSERT_EQ(w.Form_Load(prog.path()), 0);
+        chktest::SetQuayWallProject();
+        w.show();
+    }
+    void TearDown() override { calctest::Rec() = calctest::Recorder{}; }
+    bool Enabled(const char* name) { return w.findChild<QAction*>(plat::qt::ToQ(name))->isEnabled(); }
+
+    testsupport::TempDir prog;
+    testsupport::Scripted os;
+    app::frmMain w;
+    calc::StagesOverride stages{calctest::kRecordingAsd, calctest::kRecordingLsd};
+};
+
+}  // namespace
+
+TEST_F(WindowCalcTest, AutomaticFromTheMenuThenModifiedFromTheToolbar) {
+    calc::AssumePartsBuilt built;
+    EXPECT_FALSE(Enabled("mnuKeiChou(2)"));
+    os.QueueMsgBox(plat::ID_YES, "自動配筋による配筋計算を開始します。\r");
+    os.QueueMsgBox(plat::ID_OK, app::kCalcDone);
+    w.findChild<QAction*>("mnuKeiChou(1)")->trigger();
+    EXPECT_EQ(os.cursorCalls, (std::vector<bool>{true, false}));
+    EXPECT_EQ(calctest::Rec().calls.back(), "DesignMemberKyo(1)");
+    EXPECT_TRUE(Enabled("mnuKeiChou(2)"));
+    EXPECT_TRUE(Enabled("mnuHEdit"));
+    EXPECT_TRUE(w.ToolbarButton(2, 7)->isEnabled());
+    EXPECT_TRUE(w.ToolbarButton(1, 4)->isEnabled());
+    EXPECT_TRUE(fs::exists(prog.path() / "ChkSheet.pdt"));
+
+    os.QueueMsgBox(plat::ID_YES, "修正配筋による配筋計算を開始します。\r");
+    os.QueueMsgBox(plat::ID_OK, app::kCalcDone);
+    w.Toolbar2_ButtonClick(7);
+    EXPECT_EQ(calctest::Rec().calls.back(), "DesignMemberKyo(2)");
+}
+
+// As a new user meets it today: the sample project, 自動配筋, one message
+// naming what is not built yet, and nothing changed in the program folder.
+TEST_F(WindowCalcTest, TheMissingPartsMessageOnceAndTheProgramFolderUnchanged) {
+    calc::StagesOverride nothingBuilt{{"WriteK1Kyo", nullptr, "WriteK2Kyo", nullptr, "WriteK3Kyo", nullptr,
+                                       "DesignMemberKyo", nullptr},
+                                      {"WriteK1G", nullptr, "WriteK2G", nullptr, "WriteK3G", nullptr,
+                                       "DesignMemberG", nullptr}};
+    const std::vector<std::string> before = [&] {
+        std::vector<std::string> n;
+        for (const auto& e : fs::directory_iterator(prog.path())) n.push_back(e.path().filename().string());
+        std::sort(n.begin(), n.end());
+        return n;
+    }();
+    os.QueueMsgBox(plat::ID_YES);
+    os.QueueMsgBox(plat::ID_OK);
+    w.Toolbar2_ButtonClick(6);
+    ASSERT_EQ(os.msgBoxes.size(), 2u);
+    EXPECT_EQ(os.msgBoxes[1].prompt.rfind(calc::kMissingPartsMessage, 0), 0u);
+    EXPECT_FALSE(os.busy);
+    EXPECT_FALSE(Enabled("mnuKeiChou(2)"));
+    std::vector<std::string> after;
+    for (const auto& e : fs::directory_iterator(prog.path())) after.push_back(e.path().filename().string());
+    std::sort(after.begin(), after.end());
+    EXPECT_EQ(after, before);
+}

@@ -1,0 +1,67 @@
+// The sample projects in tests/calc/projects, written through the
+// project-file writer from the projects of the input-items list tests:
+//   quay_wall.dov          quay wall, allowable-stress method, 3 × 2 rooms,
+//                          six moment divisions
+//   breakwater_head.dov    breakwater head caisson, limit-state method, H19
+//                          edition, TCVN bars, with fatigue input
+// The runner and the end-to-end tests calculate them. When the project
+// layout changes, rewrite them with
+//   CAISSON_WRITE_SAMPLE_PROJECTS=1 build/debug/tests/test_calc --gtest_filter='SampleProjects*'
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <functional>
+
+#include "core/chk_sheet_project.h"
+#include "core/defaults.h"
+#include "core/design_data.h"
+#include "core/project_file.h"
+#include "support/scripted.h"
+#include "support/tempdir.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+
+struct Sample {
+    const char* name;
+    std::function<void()> set;
+};
+
+const Sample kSamples[] = {
+    {"quay_wall", chktest::SetQuayWallProject},
+    {"breakwater_head", chktest::SetBreakwaterHeadProject},
+};
+
+fs::path SourceFolder() { return fs::path(CAISSON_SOURCE_DIR) / "tests" / "calc" / "projects"; }
+
+}  // namespace
+
+TEST(SampleProjects, AreWhatTheProjectFileWriterWritesForThem) {
+    testsupport::Scripted os;
+    testsupport::TempDir dir;
+    const bool rewrite = std::getenv("CAISSON_WRITE_SAMPLE_PROJECTS") != nullptr;
+    for (const Sample& s : kSamples) {
+        SCOPED_TRACE(s.name);
+        core::ResetState();
+        core::InitData();
+        s.set();
+        core::D().Path.DataPath = dir / (std::string(s.name) + ".dov");
+        core::D().Path.DataBase = dir / s.name;
+        ASSERT_EQ(core::WriteDataFile({}), 0);
+        for (const char* ext : {".dov", ".dor"}) {
+            const std::string file = std::string(s.name) + ext;
+            if (rewrite) {
+                fs::create_directories(SourceFolder());
+                fs::copy_file(dir / file, SourceFolder() / file, fs::copy_options::overwrite_existing);
+            }
+            std::ifstream in(SourceFolder() / file, std::ios::binary);
+            const std::string committed((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+            EXPECT_EQ(dir.Read(file), committed) << file;
+        }
+    }
+    core::D().Path = core::PathData{};
+}

@@ -1,0 +1,24 @@
+// calc_run PROJECT.dov OUTDIR [--modified] [--yes] [--allow-missing] [--time] [--tables DIR]
+//
+// Opens the project file, takes OUTDIR as the program folder of the run
+// (every report section, figure and check file goes there) and calculates:
+// 自動配筋, or 修正配筋 with --modified. The table files come from --tables
+// (default: the build's program folder). Message boxes are printed to
+// stderr; questions are answered No (Cancel where there is no No), or Yes
+// (OK) with --yes. --allow-missing runs although parts of the calculation
+// are not built yet: they are named on stderr and skipped, and the report
+// refers to none of their figures. --time prints the time of every stage.
+//
+// Exit code: 0 calculated, 1 the calculation stopped, 2 bad arguments or a
+// project or table file that cannot be read.
+#pragma once
+
+#include <iosfwd>
+#include <string>
+#include <vector>
+
+namespace calcrun {
+
+int CalcRunMain(const std::vector<std::string>& args, std::ostream& out, std::ostream& err);
+
+}  // namespace calcrun
