@@ -78,6 +78,10 @@ public:
     // drawn with it would collapse or overflow. False, and the figure fails,
     // when it is.
     bool CheckScale(double scale);
+    // Fails the figure for a reason the drawing routine found itself (a
+    // section with more rooms than a load record holds, an unknown
+    // direction): Close then fails with a message naming the file and why.
+    void Refuse(const std::string& why);
 
     // Puts the figure in place. 0, or -1 after the failure handling above.
     int Close();
@@ -91,7 +95,6 @@ public:
 
 private:
     std::string Coord(double value, const char* what);
-    void Refuse(const std::string& why);
     int Fail(const std::string& why);
 
     std::filesystem::path path_;
