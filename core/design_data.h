@@ -92,6 +92,8 @@ struct InputData {
 
     // Fatigue limit: 0 standard, 1 head direction
     Arr<FatInputRec, 1> FatInput{};
+
+    bool operator==(const InputData&) const = default;
 };
 
 // ---------------------------------------------------------------------------
@@ -175,6 +177,8 @@ struct OptionData {
     std::int16_t LwlCheckSw = 0;
     std::int16_t SymRebarSw = 0;
     std::int16_t OldWaveColSw = 2;  // the value the project reader keeps
+
+    bool operator==(const OptionData&) const = default;
 };
 
 // ---------------------------------------------------------------------------
@@ -277,6 +281,8 @@ struct FactorData {
     double GammaSUlt = 0;
     double GammaSSvc = 0;
     double GammaSFat = 0;
+
+    bool operator==(const FactorData&) const = default;
 };
 
 // ---------------------------------------------------------------------------
@@ -291,6 +297,8 @@ struct StateData {
     std::int16_t BatchSw = 0;     // pass of the rule-based arrangement; -1 stop
     std::int16_t QuakeL2Flg = 0;  // a level-2 seismic case is present
     bool VerCheckFlg = false;     // start-up option: look for a newer version
+
+    bool operator==(const StateData&) const = default;
 };
 
 // ---------------------------------------------------------------------------
@@ -301,6 +309,8 @@ struct PathData {
     std::filesystem::path DataBase;      // DataPath without its extension
     std::filesystem::path WorkDir;       // the program folder
     std::filesystem::path LoadFilePath;  // imported load file; empty = none
+
+    bool operator==(const PathData&) const = default;
 };
 
 // ---------------------------------------------------------------------------
@@ -324,6 +334,8 @@ struct PresentationData {
     std::int16_t FileNo = 0;
     std::int16_t FigCnt = 0;
     std::int16_t SlabFigCnt = 0;
+
+    bool operator==(const PresentationData&) const = default;
 };
 
 // ---------------------------------------------------------------------------
@@ -339,6 +351,8 @@ struct TableData {
     Arr<PlateCoefRec, 200> PlateCoef{};
     Arr<std::string, 82> RebarLocName;
     Arr<std::string, 82> RebarLocNameHead;
+
+    bool operator==(const TableData&) const = default;
 };
 
 // ---------------------------------------------------------------------------
@@ -396,6 +410,8 @@ struct ResultData {
     Arr2<Variant, 11, 1> FatJudgeMain;        // (member, direction): 0 OK, 1 OUT, 2 ---
     Arr2<Variant, 11, 1> FatJudgeSub;
     double FatPlateSpan = 0;
+
+    bool operator==(const ResultData&) const = default;
 };
 
 // ---------------------------------------------------------------------------
@@ -485,6 +501,8 @@ struct WorkData {
     std::int16_t EditCellCnt = 0;
     std::int16_t EditDivCnt = 0;
     std::int16_t MemberTblNo = 0;
+
+    bool operator==(const WorkData&) const = default;
 };
 
 // ---------------------------------------------------------------------------
@@ -500,6 +518,8 @@ struct DesignData {
     TableData Tbl;
     ResultData Res;
     WorkData Work;
+
+    bool operator==(const DesignData&) const = default;
 };
 
 // The one process-wide instance. It exists from the first call to the end of

@@ -16,6 +16,15 @@ namespace {
 constexpr int kMaxRooms = 8;         // room counts 1 to 8 per direction
 constexpr int kMaxProfilePoints = 10;
 constexpr int kMaxFatigueRanks = 15;
+// No length or level (m), unit weight (kN/m³), pressure or reaction (kN/m²)
+// of a caisson, nor any count or code of the file, comes near a million. A
+// larger number is a damaged file: stored, it would make no sense on the
+// screens, and the sums the import forms from it (the caisson top, the
+// internal water level, the footing's root height) could overflow to
+// infinity, which no project file can hold.
+constexpr double kLargestValue = 1e6;
+
+bool Plausible(double v) { return std::isfinite(v) && std::fabs(v) <= kLargestValue; }
 
 // One bottom reaction record of the file: two edge intensities, the acting
 // width and a position code telling at which edge the larger one lies.
@@ -50,6 +59,7 @@ struct FatigueRank {
 struct GravityScratch {
     // Header values, all 0 or empty at the start.
     std::string title;
+    int titleLine = 0;
     int facility = 0;        // 1 quay wall, 2 breakwater
     int designMethod = 1;    // limit-state method unless the file says otherwise
     double lwl = 0, rwl = 0;
@@ -190,6 +200,10 @@ public:
             Fail("数値であるべき項目が数値ではありません", line);
             return 0;
         }
+        if (!Plausible(v)) {
+            Fail("数値が大きすぎます", line);
+            return 0;
+        }
         return v;
     }
 
@@ -268,6 +282,7 @@ bool ReadKsn(TextReader& in, GravityScratch& s, CsvError& err) {
         s.facility = 2;
         s.designMethod = IntPart(r.Num()) == 0 ? 1 : 0;
     }
+    s.titleLine = in.LineNumber();
     s.title = r.Line();
     r.Line();
 
@@ -447,7 +462,7 @@ KfuValues ReadKfu(const std::filesystem::path& ksn) {
     double* targets[] = {&v.draught, &v.matThick, &v.matWt};
     for (double* t : targets) {
         bool ok = false;
-        if (!in.ReadNumber(*t, &ok) || !ok) {
+        if (!in.ReadNumber(*t, &ok) || !ok || !Plausible(*t)) {
             *t = 0;
             break;
         }
@@ -610,6 +625,12 @@ int ImportGravityData(const std::filesystem::path& file, int mode) {
     } else {
         inp.WaveHeight[0][0] = s.waveUlt;
         inp.WaveHeight[1][0] = s.waveSvc;
+    }
+    // The title is taken; the engineer is told before a save turns the
+    // characters that could not be decoded into "?".
+    if (dir == 0 && HasUndecodable(s.title)) {
+        plat::MsgBox(UndecodableNotice(file, s.titleLine, "タイトル"),
+                     plat::MB_OK | plat::MB_ICONINFORMATION, kGravityImportTitle);
     }
     return 0;
 }

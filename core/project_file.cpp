@@ -61,11 +61,35 @@ int DataItems::LineOf(const void* variable) const {
     return it == lineOf_.end() ? 0 : it->second;
 }
 
-void DataItems::BeginItem(const void* variable) {
+namespace {
+
+// Why a file no longer matches its layout.
+const std::string kReasonShortLine = "行の項目が足りません。";
+const std::string kReasonLongLine = "行の項目が多すぎます。";
+const std::string kReasonAfterEnd = "データの終わりに余分な項目があります。";
+
+}  // namespace
+
+// Before each item read: where it stands. The item must stand on the line
+// of the items before it while the layout line is in progress; a line that
+// ends early means the file left its layout (at the end of the file the
+// read fails as a file cut short instead). False when reading must stop.
+bool DataItems::BeginItem(const void* variable) {
+    if (lineItems_ > 0 && in_->AtLineStart() && !in_->Eof()) {
+        Fail(kReasonShortLine);  // on the line of the item before
+        return false;
+    }
+    ++lineItems_;
     const int line = in_->LineNumber();
     itemIndex_ = line == itemLine_ ? itemIndex_ + 1 : 1;
     itemLine_ = line;
     if (variable) lineOf_[variable] = line;
+    return true;
+}
+
+void DataItems::FailAt(int line, const std::string& reason) {
+    itemLine_ = line;
+    Fail(reason);
 }
 
 namespace {
@@ -100,7 +124,7 @@ void DataItems::I(std::int16_t& value) {
         line_.push_back(Item::Num(value));
         return;
     }
-    BeginItem(&value);
+    if (!BeginItem(&value)) return;
     double v = 0;
     if (ReadWhole(v, -32768.0, 32767.0)) value = static_cast<std::int16_t>(v);
 }
@@ -111,7 +135,7 @@ void DataItems::L(std::int32_t& value) {
         line_.push_back(Item::Num(value));
         return;
     }
-    BeginItem(&value);
+    if (!BeginItem(&value)) return;
     double v = 0;
     if (ReadWhole(v, -2147483648.0, 2147483647.0)) value = static_cast<std::int32_t>(v);
 }
@@ -128,7 +152,7 @@ void DataItems::D(double& value) {
         line_.push_back(Item::Num(value));
         return;
     }
-    BeginItem(&value);
+    if (!BeginItem(&value)) return;
     double v = 0;
     bool isNumber = false;
     if (!in_->ReadNumber(v, &isNumber)) {
@@ -146,17 +170,22 @@ void DataItems::D(double& value) {
     value = v;
 }
 
-void DataItems::T(std::string& value) {
+void DataItems::T(std::string& value, const char* name) {
     if (!ok_) return;
     if (out_) {
         line_.push_back(Item::Txt(QuoteToStored(value)));
         return;
     }
-    BeginItem(&value);
+    if (!BeginItem(&value)) return;
     std::string text;
+    const int line = in_->LineNumber();
     if (!in_->ReadItem(text)) {
         Fail(kReasonCutShort);
         return;
+    }
+    if (undecodableLine_ == 0 && HasUndecodable(text)) {
+        undecodableLine_ = line;
+        undecodableItem_ = name;
     }
     value = QuoteFromStored(text);
 }
@@ -167,7 +196,7 @@ void DataItems::E(int count) {
             line_.push_back(Item::None());
             continue;
         }
-        BeginItem(nullptr);
+        if (!BeginItem(nullptr)) return;
         std::string dropped;
         if (!in_->ReadItem(dropped)) Fail(kReasonCutShort);
     }
@@ -175,6 +204,9 @@ void DataItems::E(int count) {
 
 void DataItems::EndLine() {
     if (out_ && ok_) Flush();
+    if (!in_ || !ok_) return;
+    if (lineItems_ > 0 && !in_->AtLineStart()) Fail(kReasonLongLine);  // on the line of its last item
+    lineItems_ = 0;
 }
 
 void DataItems::Flush() {
@@ -196,8 +228,42 @@ void DataItems::SkipLines(int count) {
     if (!in_) return;
     std::string dropped;
     for (int i = 0; i < count && ok_; ++i) {
+        lineItems_ = 0;  // a whole line, wherever the layout stands
         BeginItem(nullptr);
         if (!in_->ReadLine(dropped)) Fail(kReasonCutShort);
+    }
+    lineItems_ = 0;
+}
+
+namespace {
+
+bool IsBlankLine(const std::string& line) {
+    return line.find_first_not_of(" \t") == std::string::npos;
+}
+
+}  // namespace
+
+void DataItems::EndOfLayout(bool endLine, const std::string& endLineText) {
+    if (!in_ || !ok_) return;
+    std::string line;
+    if (endLine && !in_->Eof()) {
+        const int n = in_->LineNumber();
+        in_->ReadLine(line);
+        const size_t first = line.find_first_not_of(" \t");
+        const size_t last = line.find_last_not_of(" \t");
+        const std::string trimmed = first == std::string::npos ? "" : line.substr(first, last - first + 1);
+        if (!endLineText.empty() ? trimmed != endLineText : trimmed.find(',') != std::string::npos) {
+            FailAt(n, kReasonAfterEnd);
+            return;
+        }
+    }
+    while (!in_->Eof()) {
+        const int n = in_->LineNumber();
+        in_->ReadLine(line);
+        if (!IsBlankLine(line)) {
+            FailAt(n, kReasonAfterEnd);
+            return;
+        }
     }
 }
 
@@ -223,18 +289,18 @@ void TransferHead(DataItems& s, int v, DesignData& d) {
     PresentationData& pr = d.Pres;
 
     if (v >= 32) {  // 2
-        s.T(in.Title);
+        s.T(in.Title, "タイトル");
         s.EndLine();
     } else {
         in.Title.clear();
     }
     if (v >= 24) {  // 3
-        for (int i = 0; i <= 3; ++i) s.T(pr.WallName[i]);
-        s.T(pr.SeaLandName[0]);
-        s.T(pr.SeaLandName[1]);
-        s.T(pr.HeadTrunkName[0]);
-        s.T(pr.HeadTrunkName[1]);
-        if (v >= 25) s.T(pr.WallName[4]);
+        for (int i = 0; i <= 3; ++i) s.T(pr.WallName[i], "側壁の名称");
+        s.T(pr.SeaLandName[0], "海側・陸側の名称");
+        s.T(pr.SeaLandName[1], "海側・陸側の名称");
+        s.T(pr.HeadTrunkName[0], "堤頭側・堤幹側の名称");
+        s.T(pr.HeadTrunkName[1], "堤頭側・堤幹側の名称");
+        if (v >= 25) s.T(pr.WallName[4], "側壁の名称");
         s.EndLine();
     }
     // 4
@@ -668,7 +734,7 @@ void TransferInputs(DataItems& s, int v, DesignData& d) {
 
     for (int i = 10; i <= 15; ++i) s.D(in.Level[i]);  // 17
     if (v >= 16) {
-        s.T(in.DesignCond.TideName);
+        s.T(in.DesignCond.TideName, "任意潮位の名称");
     } else {
         in.DesignCond.TideName.clear();
     }
@@ -830,6 +896,14 @@ void TransferInputs(DataItems& s, int v, DesignData& d) {
     s.EndLine();
 }
 
+// The surcharges of the head direction's fatigue input are never stored:
+// the reader takes the standard direction's room surcharge and no footing
+// surcharge.
+void HeadSurchargesFromStandard(InputData& in) {
+    in.FatInput[1].Surch = in.FatInput[0].Surch;
+    for (int k = 1; k <= 4; ++k) in.FatInput[1].FootSurch[k] = 0;
+}
+
 // Lines 230 to 368: fatigue input, check points, chloride settings,
 // effective-cover additions.
 void TransferTail(DataItems& s, int v, DesignData& d) {
@@ -891,12 +965,14 @@ void TransferTail(DataItems& s, int v, DesignData& d) {
 
     if (v >= 23) {
         TransferFatCalm(s, fat1);  // 302
-        if (s.Reading()) {
-            // Never stored for the head direction.
-            fat1.Surch = fat0.Surch;
-            for (int k = 1; k <= 4; ++k) fat1.FootSurch[k] = 0;
-        }
+        if (s.Reading()) HeadSurchargesFromStandard(in);
         TransferFatRanks(s, fat1);  // 303-362
+    } else if (s.Reading()) {
+        // The current layout has the head direction's block, and reading it
+        // takes these five from the standard direction; an older file is
+        // given the same values, so that it reads alike before and after
+        // it is saved in the current layout.
+        HeadSurchargesFromStandard(in);
     }
 
     if (v >= 40) {
@@ -987,6 +1063,9 @@ bool ReadProjectItems(DataItems& s, int v, DesignData& d) {
     TransferInputs(s, v, d);
     TransferFactors(s, v, d.Fac);
     TransferTail(s, v, d);
+    // Line 369, the end mark, is never read; the current layout's is 2007,
+    // an older layout's is taken whatever it holds.
+    s.EndOfLayout(true, v == kProjectFileVersion ? "2007" : "");
     return s.Ok();
 }
 
@@ -1104,6 +1183,7 @@ int ReadFiles(DesignData& d, ReadFailure& failure) {
         ShowNewerVersion();
         return 1;
     }
+    s.EndLine();
     if (!ReadProjectItems(s, v, d)) {
         // Every item read, the old haunch places could not be converted.
         s.Fail("「HaunchBits」の値が範囲外です。", &d.Opt.HaunchBits);
@@ -1119,7 +1199,14 @@ int ReadFiles(DesignData& d, ReadFailure& failure) {
     if (!OpenForReading(companion, CompanionPath(d.Path.DataBase), failure)) return -1;
     DataItems c(companion);
     TransferCompanion(c, v);
+    c.EndOfLayout();
     if (Refused(c, failure)) return -1;
+    // The project opens; the engineer is told before a save can turn the
+    // characters that could not be decoded into "?".
+    if (s.UndecodableLine() > 0) {
+        plat::MsgBox(UndecodableNotice(d.Path.DataPath, s.UndecodableLine(), s.UndecodableItem()),
+                     plat::MB_OK | plat::MB_ICONINFORMATION);
+    }
     return 0;
 }
 

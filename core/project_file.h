@@ -43,13 +43,19 @@ inline constexpr std::int16_t kProjectFileVersion = 40;
 // One description of a layout serves the writer and the reader: each call
 // names one item and its type, and the stream writes the variable's value or
 // reads the next item into it. The writer keeps the layout's line breaks
-// (EndLine); the reader takes items one after the other and treats a line end
-// like a comma, so it never depends on where a line breaks.
+// (EndLine); the reader takes items one after the other, a line end ending an
+// item like a comma, and expects the line breaks where the layout has them.
 //
 // Reading refuses what a damaged file holds: an end of file, a text where a
 // number belongs, an Integer outside 16 bits or a Long outside 32 bits. After
 // the first failure every further call does nothing and Ok() stays false;
 // Failure() then tells why and on which line, for the read-error box.
+//
+// The reader also holds the file to the layout's lines: a line that ends
+// before its last item, or holds items after it, means a line was inserted,
+// deleted or damaged, and every item after it would land in the wrong
+// variable; so does anything but line ends after the layout's last item
+// (EndOfLayout). Such a file is refused with that line.
 // ---------------------------------------------------------------------------
 class DataItems {
 public:
@@ -72,7 +78,9 @@ public:
     void I(std::int16_t& value);  // Integer
     void L(std::int32_t& value);  // Long
     void D(double& value);        // Double
-    void T(std::string& value);   // text
+    // A text; `name` is what the engineer calls the item, for the notice
+    // about characters that cannot be decoded.
+    void T(std::string& value, const char* name);
     void E(int count = 1);        // empty items: written as nothing, read and dropped
     void EndLine();               // writer: ends the line; reader: nothing
 
@@ -81,9 +89,20 @@ public:
     void Marker(const std::vector<Item>& items);
     // Reader: skips `count` whole lines (writer: nothing).
     void SkipLines(int count);
+    // Reader: the layout's last item has been read; only line ends may
+    // follow, or, when `endLine` is set, one line that the layout does not
+    // read (the project file's end mark) and then line ends. `endLineText`,
+    // when not empty, is what that line must hold. Writer: nothing.
+    void EndOfLayout(bool endLine = false, const std::string& endLineText = "");
+
+    // Reader: the first text read that held bytes code page 932 cannot
+    // decode (line 0: none), and the name of its item.
+    int UndecodableLine() const { return undecodableLine_; }
+    const std::string& UndecodableItem() const { return undecodableItem_; }
 
 private:
-    void BeginItem(const void* variable);
+    bool BeginItem(const void* variable);
+    void FailAt(int line, const std::string& reason);
     bool ReadWhole(double& value, double lowest, double highest);
     void Flush();
 
@@ -95,6 +114,9 @@ private:
     int itemLine_ = 0;   // line of the item being read
     int itemIndex_ = 0;  // its place on that line, from 1
     std::unordered_map<const void*, int> lineOf_;
+    int lineItems_ = 0;  // items read of the layout line in progress
+    int undecodableLine_ = 0;
+    std::string undecodableItem_;
 };
 
 // Texts in data files: the double quote has no place in the format.

@@ -10,6 +10,10 @@
 //
 // "Integer" data are 16-bit (std::int16_t) and "Long" data 32-bit, because the
 // project files and the input checks rely on those ranges.
+//
+// Every record compares member by member (operator==), and so do the groups
+// of the shared data built from them: a copy taken before a file is read
+// can then show that a refused file changed nothing.
 #pragma once
 
 #include <array>
@@ -48,6 +52,8 @@ struct Variant {
     bool IsText = false;
     double Num = 0.0;
     std::string Text;
+
+    bool operator==(const Variant&) const = default;
 };
 
 inline Variant VarNum(double value) {
@@ -74,6 +80,8 @@ struct WallThickRec {
     double Front = 0;  // 前壁厚
     double Rear = 0;   // 後壁厚
     double Side = 0;   // 側壁厚
+
+    bool operator==(const WallThickRec&) const = default;
 };
 
 // The footing. In Width .. Haunch element 2 holds the entered value, element
@@ -86,6 +94,8 @@ struct FootingRec {
     Arr<double, 2> Haunch{};     // ﾌｰﾁﾝｸﾞﾊﾝﾁ (horizontal footing only)
     double CoverLow = 0;         // cover of the lower-side bars (m)
     double CoverUp = 0;          // cover of the upper-side bars (m)
+
+    bool operator==(const FootingRec&) const = default;
 };
 
 // Unit weights, arbitrary tide name, room surcharges and allowable stresses.
@@ -94,6 +104,8 @@ struct DesignCondRec {
     std::string TideName;         // "" = the arbitrary tide level is not checked
     Arr<double, 3> RoomSurch{};   // kN/m2: 1 H.W.L, 2 L.W.L, 3 arbitrary tide
     Arr<double, 3> AllowStress{}; // N/mm2: 1 σsa, 2 σca, 3 τa
+
+    bool operator==(const DesignCondRec&) const = default;
 };
 
 // Chloride-ion check settings.
@@ -106,6 +118,8 @@ struct ChlorideSetRec {
     double DesignLife = 0; // years
     double Dk = 0;         // cm2/年
     double D0 = 0;         // cm2/年
+
+    bool operator==(const ChlorideSetRec&) const = default;
 };
 
 // A bottom reaction varying linearly across the section.
@@ -114,6 +128,8 @@ struct SlabReactionRec {
     double Value2 = 0;      // the smaller edge intensity (kN/m2)
     double Width = 0;       // acting width (m)
     std::int16_t Side = 0;  // edge of Value1: 1 inner (港内側/堤幹側), 2 outer, also when equal
+
+    bool operator==(const SlabReactionRec&) const = default;
 };
 
 // A pressure profile of up to ten points (1..10). Pos -999 (any value below
@@ -121,6 +137,8 @@ struct SlabReactionRec {
 struct PressProfRec {
     Arr<double, 10> Pos{};    // elevation (m)
     Arr<double, 10> Value{};  // intensity (kN/m2)
+
+    bool operator==(const PressProfRec&) const = default;
 };
 
 // Fatigue-limit input of one direction: wave-height ranks 1..15 and the calm
@@ -147,6 +165,8 @@ struct FatInputRec {
     std::int16_t ReactSide = 0;
     double Surch = 0;                   // room surcharge (kN/m2)
     Arr<double, 4> FootSurch{};         // footing surcharge, points 1..4
+
+    bool operator==(const FatInputRec&) const = default;
 };
 
 // ---------------------------------------------------------------------------
@@ -158,6 +178,8 @@ struct RebarComboRec {
     std::int16_t Dia1 = 0;  // mm
     std::int16_t Dia2 = 0;  // mm, 0 = single size; Dia1 <= Dia2 otherwise
     double Area = 0;        // mm2
+
+    bool operator==(const RebarComboRec&) const = default;
 };
 
 // One plate bending-moment coefficient table. Coef(9 (r - 1) + m) is row
@@ -167,6 +189,8 @@ struct PlateCoefRec {
     double Ratio = 0;           // side ratio λ
     std::int16_t LoadKind = 0;  // load shape
     Arr<double, 54> Coef{};
+
+    bool operator==(const PlateCoefRec&) const = default;
 };
 
 // ---------------------------------------------------------------------------
@@ -188,6 +212,8 @@ struct SlabLoadSegRec {
     Arr<std::string, 2> Txt2;
     std::string CaseLabel;        // "abbreviation:text"
     double ProjVal = 0;
+
+    bool operator==(const SlabLoadSegRec&) const = default;
 };
 
 inline double& SegX(SlabLoadSegRec& s, int i) {
@@ -208,6 +234,8 @@ struct SlabLoadRec {
     double MinOrd = 0;               // <= 0
     std::int16_t BreakSegNo = 0;     // -10000 = none
     std::int16_t DesigSegNo = 0;     // -10000 = none
+
+    bool operator==(const SlabLoadRec&) const = default;
 };
 
 // One load diagram of one wall reduced to its two ends.
@@ -215,6 +243,8 @@ struct LoadPairRec {
     double Upper = 0;     // kN/m2 at the upper end of the acting width
     double Lower = 0;     // kN/m2 at the lower end
     std::string Caption;  // case or state that gave the pair
+
+    bool operator==(const LoadPairRec&) const = default;
 };
 
 // All side-wall design loads of one design state; arrays by wall number
@@ -227,12 +257,16 @@ struct WallLoadSumRec {
     Arr<LoadPairRec, 3> Earth;
     Arr<LoadPairRec, 3> Spare;     // nothing reads or writes it
     Arr<LoadPairRec, 3> InnerAlt;
+
+    bool operator==(const WallLoadSumRec&) const = default;
 };
 
 // Six values at the six points of a side-wall load diagram: levels (m) or
 // pressures (kN/m2). Pt[k] is point k = 1..6; Pt[0] is unused.
 struct SideLdLevelRec {
     Arr<double, 6> Pt{};
+
+    bool operator==(const SideLdLevelRec&) const = default;
 };
 
 // Partition-wall pull-out of one partition location (element location - 42).
@@ -244,6 +278,8 @@ struct PullOutRec {
     double GammaI = 0;
     double GammaB = 0;
     std::int16_t State = 0;  // 3 seismic, otherwise normal
+
+    bool operator==(const PullOutRec&) const = default;
 };
 
 // Footing shear check of one check point and case. The fields keep the
@@ -275,6 +311,8 @@ struct FootShearChkRec {
     double BetaA = 0;     // 23
     double Fdd = 0;       // 24
     double BetaW = 0;     // 25
+
+    bool operator==(const FootShearChkRec&) const = default;
 };
 
 // ---------------------------------------------------------------------------
@@ -288,12 +326,16 @@ struct MomentCellRec {
     double MY = 0;
     std::string LabelMX;
     std::string LabelMY;
+
+    bool operator==(const MomentCellRec&) const = default;
 };
 
 // The grid of one plate and one load case: Cell[point 0..9][row 0..5].
 // Rows 1..3 are Ⅰ, Ⅱ, Ⅲ; 4 and 5 the corner-corrected 'Ⅰ and 'Ⅲ.
 struct MomentGridRec {
     Arr2<MomentCellRec, 9, 5> Cell;
+
+    bool operator==(const MomentGridRec&) const = default;
 };
 
 // One cell of the bottom-slab plan summary; every field by bar layer 1..4
@@ -306,6 +348,8 @@ struct SlabPlanCellRec {
     Arr<std::string, 4> BarText;
     Arr<std::string, 4> PitchText;
     Arr<double, 4> ProvArea{};     // cm2
+
+    bool operator==(const SlabPlanCellRec&) const = default;
 };
 
 // ---------------------------------------------------------------------------
@@ -320,6 +364,8 @@ struct ChlorideResRec {
     double Dd = 0;          // cm2/year
     double CrackRatio = 0;  // w/l
     Arr<double, 2> Unused{};
+
+    bool operator==(const ChlorideResRec&) const = default;
 };
 
 // Footing shear reinforcement of one footing (1 sea side, 2 land side).
@@ -330,6 +376,8 @@ struct FootShearRebarRec {
     double Angle = 0;      // degrees to the member axis
     double AwAsd = 0;      // provided area, allowable-stress method (cm2/m)
     double AwLsd = 0;      // area Aw, limit-state method (mm2)
+
+    bool operator==(const FootShearRebarRec&) const = default;
 };
 
 // Selection last applied to a member group of the rebar-edit screen.
@@ -337,6 +385,8 @@ struct GroupSelRec {
     std::int16_t DoublePitch = 0;
     std::int16_t MainDia = 0;  // mm
     std::int16_t SubDia = 0;   // mm, 0 = none
+
+    bool operator==(const GroupSelRec&) const = default;
 };
 
 // ---------------------------------------------------------------------------
@@ -360,6 +410,8 @@ struct FatMomResRec {
     Arr<double, 3> SigSC{};
     Arr<double, 3> SigS1{};  // bars of face 1 (the lower bars of a footing)
     Arr<double, 3> SigS2{};  // bars of face 2 (the upper bars of a footing)
+
+    bool operator==(const FatMomResRec&) const = default;
 };
 
 // Fatigue lives; every group by item 1..4 (1, 2 concrete, 3, 4 bars).
@@ -369,6 +421,8 @@ struct FatLifeRec {
     Arr<double, 4> Life{};   // cycles
     Arr<double, 4> Phi{};    // bar diameter (mm), items 3, 4
     Arr<double, 4> Alpha{};  // items 3, 4
+
+    bool operator==(const FatLifeRec&) const = default;
 };
 
 // Shear fatigue of one side of one footing. Without shear reinforcement the
@@ -403,6 +457,8 @@ struct FatShearResRec {
     Variant Fud;
     Variant ExpK;
     double LifeW = 0;
+
+    bool operator==(const FatShearResRec&) const = default;
 };
 
 // One block of the fatigue rank bookkeeping (concrete, bars or shear).
@@ -423,12 +479,16 @@ struct FatRankBlockRec {
     Arr<double, 15> EqCycles{};  // per rank
     double EqSum = 0;            // sum of EqCycles(1 .. Cnt)
     double Ratio = 0;
+
+    bool operator==(const FatRankBlockRec&) const = default;
 };
 
 struct FatRankRec {
     FatRankBlockRec Conc;
     FatRankBlockRec Bar;
     FatRankBlockRec Shear;
+
+    bool operator==(const FatRankRec&) const = default;
 };
 
 }  // namespace core

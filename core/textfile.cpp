@@ -9,6 +9,7 @@
 #include <cstdio>
 #include <fstream>
 #include <iterator>
+#include <sstream>
 #include <system_error>
 
 namespace fs = std::filesystem;
@@ -101,6 +102,15 @@ std::string Utf8ToCp932(const std::string& utf8) {
 
 std::string Cp932ToUtf8(const std::string& cp932) {
     return FromCp932().Run(cp932, "\xEF\xBF\xBD", [](const char*, size_t) { return size_t{1}; });
+}
+
+bool HasUndecodable(const std::string& utf8) {
+    return utf8.find("\xEF\xBF\xBD") != std::string::npos;
+}
+
+std::string UndecodableNotice(const std::filesystem::path& path, int line, const std::string& item) {
+    return PathToUtf8(path) + "\n" + std::to_string(line) + "行目: " + item +
+           "の文字の一部を読めません。保存すると「?」になります。";
 }
 
 bool HoldsInCp932(const std::string& utf8) { return Cp932ToUtf8(Utf8ToCp932(utf8)) == utf8; }
@@ -272,20 +282,29 @@ bool IsLineEnd(char c) { return c == '\r' || c == '\n'; }
 bool TextReader::Open(const fs::path& path) {
     open_ = false;
     data_.clear();
+    contentEnd_ = 0;
     pos_ = 0;
     line_ = 1;
     std::error_code ec;
     if (!FromCp932().Valid() || !fs::is_regular_file(path, ec)) return false;
     std::ifstream in(path, std::ios::binary);
     if (!in) return false;
-    std::string bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    // In one piece rather than character by character.
+    std::ostringstream whole;
+    whole << in.rdbuf();
     if (in.bad()) return false;
+    const std::string bytes = whole.str();
     OpenFromBytes(bytes);
     return true;
 }
 
 void TextReader::OpenFromBytes(const std::string& cp932Bytes) {
     data_ = Cp932ToUtf8(cp932Bytes);
+    // The end of the last item: past it only line ends remain. Found once,
+    // so that the end test before every read costs nothing however many
+    // empty lines a file holds.
+    contentEnd_ = data_.size();
+    while (contentEnd_ > 0 && IsLineEnd(data_[contentEnd_ - 1])) --contentEnd_;
     afterComma_ = false;
     pos_ = 0;
     line_ = 1;
@@ -294,10 +313,7 @@ void TextReader::OpenFromBytes(const std::string& cp932Bytes) {
 
 bool TextReader::Eof() const {
     if (afterComma_) return false;  // the item after a comma, even if empty
-    for (size_t i = pos_; i < data_.size(); ++i) {
-        if (!IsLineEnd(data_[i])) return false;
-    }
-    return true;
+    return pos_ >= contentEnd_;
 }
 
 void TextReader::SkipLineEnd() {

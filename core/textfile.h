@@ -24,6 +24,14 @@ namespace core {
 std::string Utf8ToCp932(const std::string& utf8);
 // Code page 932 -> UTF-8. Bytes that are not valid CP932 become U+FFFD.
 std::string Cp932ToUtf8(const std::string& cp932);
+// Whether a text read from a file holds U+FFFD, the mark of a byte that code
+// page 932 cannot decode. The code page has no such character, so the mark
+// never stands for a character the file really held; writing the text back
+// would store "?" in its place.
+bool HasUndecodable(const std::string& utf8);
+// The notice shown when a file was read but one of its texts had bytes that
+// cannot be decoded: the file, the line and the item, and what a save does.
+std::string UndecodableNotice(const std::filesystem::path& path, int line, const std::string& item);
 // Whether code page 932 holds the text exactly: written and read back it
 // is the same text (no "?" in place of a character, no look-alike).
 bool HoldsInCp932(const std::string& utf8);
@@ -122,11 +130,15 @@ public:
     bool ReadLine(std::string& out);
 
     int LineNumber() const { return line_; }  // 1-based line of the next read
+    // The next read begins a line: nothing read yet, or the last item ended
+    // at its line end (not at a comma), or a whole line was read.
+    bool AtLineStart() const { return !afterComma_; }
 
 private:
     void SkipLineEnd();
 
     std::string data_;  // UTF-8 text of the whole file, CR LF kept
+    size_t contentEnd_ = 0;  // one past the last character that is not a line end
     size_t pos_ = 0;
     int line_ = 1;
     bool afterComma_ = false;  // the last item ended at a comma

@@ -12,10 +12,6 @@
 
 namespace moments {
 
-const double kPlateRatios[kPlateRatioCount] = {0.3,  0.4,  0.5,  0.75, 1.0,  1.25, 1.5,
-                                               1.75, 2.0,  2.25, 2.5,  2.75, 3.0,  3.25,
-                                               3.5,  3.75, 4.0,  4.25, 4.5,  4.75, 5.0};
-
 namespace {
 
 constexpr double kLoadTolerance = 0.001;
@@ -24,29 +20,12 @@ constexpr double kLoadTolerance = 0.001;
 constexpr double kRatioTolerance = 1e-9;
 constexpr int kLastTable = 200;
 
-const char* PlateName(int tableKind) {
-    switch (tableKind) {
-        case 1: return "三辺固定一辺自由版(六等分)";
-        case 2: return "三辺固定一辺自由版(八等分)";
-        case 3: return "四辺固定版(四等分)";
-        case 4: return "四辺固定版(六等分)";
-        case 5: return "四辺固定版(八等分)";
-        default: return "";
-    }
-}
-
 // Coefficient element of row r (1..3) at point p (1..9); Y coefficients
 // follow the X coefficients after 27 elements.
 int CoefIndex(int r, int p, bool y) { return (y ? 27 : 0) + 9 * (r - 1) + p; }
 
 int FindTable(int kind, double ratio, int loadKind) {
-    const auto& tables = core::D().Tbl.PlateCoef;
-    for (int j = 1; j <= kLastTable; ++j) {
-        if (tables[j].Kind == kind && std::fabs(tables[j].Ratio - ratio) < 1e-10 && tables[j].LoadKind == loadKind) {
-            return j;
-        }
-    }
-    return 0;
+    return rebar::FindPlateTable(core::D().Tbl.PlateCoef, kind, ratio, loadKind);
 }
 
 // Spreads the coefficients c1 .. c5 of the quartered table over 6 or 8
@@ -143,9 +122,7 @@ int FindCoefTables(double lambda, double& ratioLo, double& ratioHi, int tableKin
     if (indexLo == 0 || indexHi == 0) {
         indexLo = 0;
         indexHi = 0;
-        plat::MsgBox(std::string("Khyo.newに係数表がありません") + "\r" + PlateName(kind) + "(種別" +
-                         std::to_string(kind) + ")  辺長比 " + core::Format(lambda, "0.00") + "  " +
-                         (loadKind == 1 ? "等分布荷重" : loadKind == 2 ? "三角形分布荷重" : "荷重種別不明"),
+        plat::MsgBox(std::string("Khyo.newに係数表がありません") + "\r" + rebar::PlateTableName(kind, lambda, loadKind),
                      plat::MB_OK | plat::MB_ICONSTOP, "エラー");
         return -1;
     }

@@ -7,14 +7,15 @@
 // divisions. Load kinds: 1 uniform, 2 triangular.
 #pragma once
 
+#include "rebar/khyo_file.h"
+
 namespace moments {
 
-// The side ratios LX / LY of the tables, r1 to r21: 0.3, 0.4, then 0.5 to
-// 5.0 in steps of 0.25. The quartered four-edge tables (kind 3) cover the
-// first 13 (up to 3.0).
-constexpr int kPlateRatioCount = 21;
-constexpr int kQuarteredRatioCount = 13;
-extern const double kPlateRatios[kPlateRatioCount];
+// The side ratios of the tables, which the table loader checks are all
+// present.
+using rebar::kPlateRatioCount;
+using rebar::kPlateRatios;
+using rebar::kQuarteredRatioCount;
 
 // Splits a load varying linearly from a at one edge to b at the other into
 // a uniform part uni = a and a triangular part tri, zero at the a edge

@@ -4,14 +4,47 @@
 #include <cstdint>
 
 #include "core/design_data.h"
+#include "core/format.h"
 #include "core/textfile.h"
 #include "platform/platform.h"
 
 namespace rebar {
 
 namespace {
-
 constexpr int kTableCapacity = 200;  // tables 1 .. 200 of PlateCoef
+}  // namespace
+
+const double kPlateRatios[kPlateRatioCount] = {0.3,  0.4,  0.5,  0.75, 1.0,  1.25, 1.5,
+                                               1.75, 2.0,  2.25, 2.5,  2.75, 3.0,  3.25,
+                                               3.5,  3.75, 4.0,  4.25, 4.5,  4.75, 5.0};
+
+int RatioCountOfKind(int kind) { return kind == 3 ? kQuarteredRatioCount : kPlateRatioCount; }
+
+int FindPlateTable(const core::Arr<core::PlateCoefRec, 200>& tables, int kind, double ratio, int loadKind) {
+    for (int j = 1; j <= kTableCapacity; ++j) {
+        const core::PlateCoefRec& t = tables[j];
+        if (t.Kind == kind && std::fabs(t.Ratio - ratio) < 1e-10 && t.LoadKind == loadKind) return j;
+    }
+    return 0;
+}
+
+std::string PlateTableName(int kind, double ratio, int loadKind) {
+    const char* plate = "";
+    switch (kind) {
+        case 1: plate = "三辺固定一辺自由版(六等分)"; break;
+        case 2: plate = "三辺固定一辺自由版(八等分)"; break;
+        case 3: plate = "四辺固定版(四等分)"; break;
+        case 4: plate = "四辺固定版(六等分)"; break;
+        case 5: plate = "四辺固定版(八等分)"; break;
+        default: break;
+    }
+    const char* load = loadKind == 1 ? "等分布荷重" : loadKind == 2 ? "三角形分布荷重" : "荷重種別不明";
+    return std::string(plate) + "(種別" + std::to_string(kind) + ")  辺長比 " + core::Format(ratio, "0.00") +
+           "  " + load;
+}
+
+namespace {
+
 constexpr int kLinesPerTable = 6;
 constexpr int kCoefPerLine = 9;
 
@@ -49,6 +82,21 @@ bool LoadTables(core::TextReader& in, core::Arr<core::PlateCoefRec, kTableCapaci
     return line == 1;
 }
 
+// The first table the lookup can ask for that the file lacks ("" when every
+// one is there), named for the engineer.
+std::string FirstMissingTable(const core::Arr<core::PlateCoefRec, kTableCapacity>& tables) {
+    for (int kind = 1; kind <= kPlateKindCount; ++kind) {
+        for (int loadKind = 1; loadKind <= kLoadKindCount; ++loadKind) {
+            for (int r = 0; r < RatioCountOfKind(kind); ++r) {
+                if (FindPlateTable(tables, kind, kPlateRatios[r], loadKind) == 0) {
+                    return PlateTableName(kind, kPlateRatios[r], loadKind);
+                }
+            }
+        }
+    }
+    return "";
+}
+
 }  // namespace
 
 int ReadKhyoFile() {
@@ -57,9 +105,11 @@ int ReadKhyoFile() {
     static core::Arr<core::PlateCoefRec, kTableCapacity> loaded;
     loaded = core::Arr<core::PlateCoefRec, kTableCapacity>{};
     const bool ok = in.Open(core::ResolveNoCase(core::D().Path.WorkDir, "Khyo.new")) && LoadTables(in, loaded);
-    if (!ok) {
-        plat::MsgBox(std::string("Khyo.newファイルの読み込み失敗") + "\r" +
-                         "インストールが正常に行われていない可能性があります" + "\r" + "プログラムを終了します",
+    const std::string missing = ok ? FirstMissingTable(loaded) : "";
+    if (!ok || !missing.empty()) {
+        std::string text = "Khyo.newファイルの読み込み失敗";
+        if (!missing.empty()) text += "\r係数表がありません: " + missing;
+        plat::MsgBox(text + "\r" + "インストールが正常に行われていない可能性があります" + "\r" + "プログラムを終了します",
                      plat::MB_OK | plat::MB_ICONSTOP, "エラー");
         return -1;
     }

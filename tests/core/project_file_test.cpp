@@ -493,6 +493,51 @@ TEST_F(ProjectFileTest, TextsWithCommasAndQuotesSurvive) {
     }
 }
 
+// Bytes that code page 932 cannot decode (0x80, 0xFD, 0xFF, a lead byte
+// before the closing quote) would turn into "?" at the next save. The
+// project opens, and the engineer is told which item of which line.
+TEST_F(ProjectFileTest, UndecodableTextOpensWithANotice) {
+    struct Row {
+        const char* what;
+        int line;             // 1-based
+        const char* item;
+        std::string bytes;    // the whole quoted item as it stands in the file
+    };
+    const Row rows[] = {
+        {"0x80 in the title", 2, "タイトル", "\"\x80" + Utf8ToCp932("業務") + "\""},
+        {"0xFD and 0xFF in the title", 2, "タイトル", "\"\xFD\xFF\""},
+        {"lead byte before the closing quote", 2, "タイトル", "\"A\x82\""},
+        {"a wall name", 3, "側壁の名称", "\"\xFF\""},
+        {"the arbitrary tide's name", 17, "任意潮位の名称", "\"\x80\""},
+    };
+    for (const Row& r : rows) {
+        SCOPED_TRACE(r.what);
+        NewProjectIn(dir_, "p.dov");
+        D().Inp.Title = "TITLE";
+        D().Pres.WallName[0] = "WALL0";
+        D().Inp.DesignCond.TideName = "TIDE";
+        Save();
+        std::string bytes = dir_.Read("p.dov");
+        const std::string placeholder = r.line == 2 ? "\"TITLE\"" : r.line == 3 ? "\"WALL0\"" : "\"TIDE\"";
+        bytes.replace(bytes.find(placeholder), placeholder.size(), r.bytes);
+        dir_.Write("p.dov", bytes);
+
+        os_.QueueMsgBox(plat::ID_OK);
+        ASSERT_EQ(OpenDataFile(dir_ / "p.dov"), 0);
+        ASSERT_EQ(os_.msgBoxes.size(), 1u);
+        EXPECT_EQ(os_.msgBoxes[0].prompt, PathToUtf8(dir_ / "p.dov") + "\n" + std::to_string(r.line) + "行目: " +
+                                              r.item + "の文字の一部を読めません。保存すると「?」になります。");
+        EXPECT_EQ(os_.msgBoxes[0].style, plat::MB_OK | plat::MB_ICONINFORMATION);
+        os_.msgBoxes.clear();
+        EXPECT_EQ(D().Path.DataPath, dir_ / "p.dov");
+        EXPECT_EQ(D().Opt.RebarPitchSw, 3);  // everything after the text is read
+        // A project without such bytes says nothing.
+        Save();
+        ASSERT_EQ(OpenDataFile(dir_ / "p.dov"), 0);
+        EXPECT_TRUE(os_.msgBoxes.empty());
+    }
+}
+
 TEST_F(ProjectFileTest, ValuesTheReaderReplacesComeBackReplaced) {
     struct Row {
         const char* what;
@@ -554,44 +599,121 @@ std::vector<std::string> SplitItems(const std::string& line) {
     return items;
 }
 
-TEST_F(ProjectFileTest, WhereTheLinesBreakDoesNotMatter) {
+// The writer's line breaks are part of the format: a line that ends before
+// its last item or holds items after it means that the items from there on
+// would land one place off. Such a file is refused with its line, and the
+// project open before stays open.
+struct LayoutCase {
+    const char* what;
+    std::function<void(std::vector<std::string>& dov, std::vector<std::string>& dor)> apply;
+    const char* detail;  // the second line of the message
+};
+
+const LayoutCase kLayoutCases[] = {
+    // The check points (lines 292-299) hold two Integers per line.
+    {"an empty line inserted after line 295",
+     [](auto& dov, auto&) { dov.insert(dov.begin() + 295, ""); }, "296行目: 行の項目が足りません。"},
+    {"line 296 deleted: line 299 then holds the chloride line's seven items",
+     [](auto& dov, auto&) { dov.erase(dov.begin() + 295); }, "299行目: 行の項目が多すぎます。"},
+    {"one item per line", [](auto& dov, auto&) {
+         std::vector<std::string> moved;
+         for (const std::string& l : dov) {
+             for (const std::string& item : SplitItems(l)) moved.push_back(item);
+         }
+         dov = moved;
+     },
+     "3行目: 行の項目が足りません。"},
+    {"seven items per line", [](auto& dov, auto&) {
+         std::vector<std::string> items, moved;
+         for (const std::string& l : dov) {
+             for (const std::string& item : SplitItems(l)) items.push_back(item);
+         }
+         for (size_t i = 0; i < items.size(); ++i) {
+             if (i % 7 == 0) moved.push_back(items[i]);
+             else moved.back() += "," + items[i];
+         }
+         dov = moved;
+     },
+     "1行目: 行の項目が多すぎます。"},
+    {"two lines joined", [](auto& dov, auto&) {
+         dov[40] += "," + dov[41];
+         dov.erase(dov.begin() + 41);
+     },
+     "41行目: 行の項目が多すぎます。"},
+    {"items after the end mark", [](auto& dov, auto&) { dov.push_back("1,2,\"more\""); },
+     "370行目: データの終わりに余分な項目があります。"},
+    {"items in place of the end mark", [](auto& dov, auto&) { dov.back() = "1,2,\"more\""; },
+     "369行目: データの終わりに余分な項目があります。"},
+    {"an item after a run of empty lines", [](auto& dov, auto&) {
+         dov.insert(dov.end(), 50, "");
+         dov.push_back("0");
+     },
+     "420行目: データの終わりに余分な項目があります。"},
+    // The companion file: 100,000 empty lines after its first line would
+    // otherwise read every bar arrangement as 0.
+    {"companion file with 100,000 empty lines after line 1",
+     [](auto&, auto& dor) { dor.insert(dor.begin() + 1, 100000, ""); },
+     "「bad.dor」の3行目: 行の項目が足りません。"},
+    {"companion file with two lines joined", [](auto&, auto& dor) {
+         dor[2] += "," + dor[3];
+         dor.erase(dor.begin() + 3);
+     },
+     "「bad.dor」の3行目: 行の項目が多すぎます。"},
+    {"companion file with items at its end", [](auto&, auto& dor) { dor.push_back("0"); },
+     "「bad.dor」の3659行目: データの終わりに余分な項目があります。"},
+};
+
+TEST_F(ProjectFileTest, FileThatLeftItsLayoutIsRefusedWithItsLine) {
     SetEveryValue();
-    const std::vector<std::string> lines = Save("a.dov");
-    std::vector<std::string> items;
-    for (const std::string& l : lines) {
-        for (const std::string& item : SplitItems(l)) items.push_back(item);
+    SetBarArrangement(5);
+    const std::vector<std::string> goodDov = Save("good.dov");
+    const std::vector<std::string> goodDor = ReadCp932Lines(dir_, "good.dor");
+    NewProjectIn(dir_, "prev.dov");
+    D().Inp.Title = "前の業務";
+    Save("prev.dov");
+    ASSERT_EQ(OpenDataFile(dir_ / "prev.dov"), 0);
+    const std::string prevDov = dir_.Read("prev.dov");
+    for (const LayoutCase& c : kLayoutCases) {
+        SCOPED_TRACE(c.what);
+        std::vector<std::string> dov = goodDov, dor = goodDor;
+        c.apply(dov, dor);
+        testsupport::WriteCp932Lines(dir_, "bad.dov", dov);
+        testsupport::WriteCp932Lines(dir_, "bad.dor", dor);
+        os_.QueueMsgBox(plat::ID_OK, PathToUtf8(dir_ / "bad.dov") + kReadError + "\r" + c.detail);
+        EXPECT_EQ(OpenDataFile(dir_ / "bad.dov"), -1);
+        os_.msgBoxes.clear();
+        EXPECT_EQ(D().Path.DataPath, dir_ / "prev.dov");
+        EXPECT_EQ(D().Inp.Title, "前の業務");
+        EXPECT_EQ(WriteDataFile({}), 0);
+        EXPECT_TRUE(dir_.Read("prev.dov") == prevDov);
     }
+}
+
+// What the layout allows after its last item: nothing, the end mark, and
+// line ends; a missing end mark is no fault.
+TEST_F(ProjectFileTest, EndMarkAndEmptyLinesAfterItAreAccepted) {
+    SetEveryValue();
+    const std::vector<std::string> good = Save("a.dov");
     struct Row {
-        const char* layout;
-        size_t perLine;  // items per line; 0 = all on one line
+        const char* what;
+        std::function<void(std::vector<std::string>&)> apply;
     };
-    for (const Row r : {Row{"one item per line", 1}, Row{"seven per line", 7}, Row{"one line", 0}}) {
-        SCOPED_TRACE(r.layout);
-        std::vector<std::string> moved;
-        for (size_t i = 0; i < items.size(); ++i) {
-            if (r.perLine ? i % r.perLine == 0 : i == 0) {
-                moved.push_back(items[i]);
-            } else {
-                moved.back() += "," + items[i];
-            }
-        }
-        testsupport::WriteCp932Lines(dir_, "m.dov", moved);
+    const Row rows[] = {
+        {"as written", [](auto&) {}},
+        {"without the end mark", [](auto& l) { l.pop_back(); }},
+        {"empty lines after the end mark", [](auto& l) { l.insert(l.end(), 1000, ""); }},
+        {"blanks around the end mark", [](auto& l) { l.back() = " 2007 "; }},
+    };
+    for (const Row& r : rows) {
+        SCOPED_TRACE(r.what);
+        std::vector<std::string> lines = good;
+        r.apply(lines);
+        testsupport::WriteCp932Lines(dir_, "m.dov", lines);
         dir_.Write("m.dor", dir_.Read("a.dor"));
         ASSERT_EQ(OpenDataFile(dir_ / "m.dov"), 0);
         Save("b.dov");
         EXPECT_EQ(FirstDifference(dir_, "a.dov", "b.dov"), "");
     }
-}
-
-TEST_F(ProjectFileTest, ItemsAfterTheLastReadOneAreIgnored) {
-    SetEveryValue();
-    std::vector<std::string> lines = Save("a.dov");
-    lines.pop_back();  // the end mark is never read
-    lines.push_back("1,2,\"more\"");
-    testsupport::WriteCp932Lines(dir_, "a.dov", lines);
-    ASSERT_EQ(OpenDataFile(dir_ / "a.dov"), 0);
-    Save("b.dov");
-    EXPECT_EQ(FirstDifference(dir_, "a.dov", "b.dov"), "line 369: 1,2,\"more\" | 2007");
 }
 
 TEST_F(ProjectFileTest, NumbersInOtherNotationsAreRead) {

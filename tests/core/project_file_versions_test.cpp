@@ -655,6 +655,38 @@ TEST_F(OldVersionTest, EachGateGivesTheDocumentedValues) {
     }
 }
 
+// A file without the head direction's fatigue block (before version 23)
+// gives the head direction the surcharges that the current layout's reader
+// derives (the standard direction's room surcharge, no footing surcharge),
+// so the fatigue loads of the head direction are the same before and after
+// the project is saved in the current layout.
+TEST_F(OldVersionTest, HeadFatigueSurchargesReadAlikeBeforeAndAfterASave) {
+    struct Row {
+        int v;
+        double surch;  // the standard direction's, which the head direction takes
+    };
+    // From version 14 line 231 holds 7; before it, the standard direction
+    // takes the room surcharge of line 36.
+    for (const Row r : {Row{20, 7}, Row{22, 7}, Row{13, 0}, Row{23, 7}}) {
+        SCOPED_TRACE("version " + std::to_string(r.v));
+        D().Inp.FatInput[1].FootSurch[2] = 9;  // a previous project's value
+        ASSERT_TRUE(Open(OldProject{.v = r.v}));
+        const FatInputRec opened = D().Inp.FatInput[1];
+        EXPECT_EQ(opened.Surch, D().Inp.FatInput[0].Surch);
+        if (r.v >= 14) {
+            EXPECT_EQ(opened.Surch, r.surch);
+        }
+        for (int k = 1; k <= 4; ++k) EXPECT_EQ(opened.FootSurch[k], 0);
+
+        D().Path.DataPath = dir_ / "a.dov";
+        D().Path.DataBase = dir_ / "a";
+        ASSERT_EQ(WriteDataFile({}), 0);
+        ASSERT_EQ(OpenDataFile(dir_ / "a.dov"), 0);
+        EXPECT_EQ(D().Inp.FatInput[1].Surch, opened.Surch);
+        for (int k = 1; k <= 4; ++k) EXPECT_EQ(D().Inp.FatInput[1].FootSurch[k], 0);
+    }
+}
+
 // The items an old file lacks keep what the caller's reset and defaults
 // gave, also where the previous project had other values.
 TEST_F(OldVersionTest, WhatAnOldFileLacksKeepsItsDefault) {

@@ -34,6 +34,27 @@ std::vector<std::string> Table(int t, int kind, const std::string& ratio, int lo
     return lines;
 }
 
+// Every table the moment lookup can ask for: each kind, load kind and side
+// ratio, 194 in all, their coefficients 0.
+std::vector<std::string> EveryTable() {
+    std::vector<std::string> lines;
+    for (int kind = 1; kind <= 5; ++kind) {
+        for (int load = 1; load <= 2; ++load) {
+            for (int r = 0; r < rebar::RatioCountOfKind(kind); ++r) {
+                for (const std::string& l : Table(0, kind, std::to_string(rebar::kPlateRatios[r]), load)) {
+                    lines.push_back(l);
+                }
+            }
+        }
+    }
+    return lines;
+}
+
+std::vector<std::string> Joined(std::vector<std::string> a, const std::vector<std::string>& b) {
+    a.insert(a.end(), b.begin(), b.end());
+    return a;
+}
+
 class KhyoFileTest : public testing::Test {
 protected:
     void SetUp() override {
@@ -67,7 +88,7 @@ protected:
 TEST_F(KhyoFileTest, LinesFillTheRowsOfATable) {
     std::vector<std::string> lines = Table(1, 3, "0.30", 1);
     for (const std::string& l : Table(2, 5, "1.25", 2)) lines.push_back(l);
-    WriteFile(lines);
+    WriteFile(Joined(lines, EveryTable()));
     ASSERT_EQ(rebar::ReadKhyoFile(), 0);
     const auto& pc = core::D().Tbl.PlateCoef;
     EXPECT_EQ(pc[1].Kind, 3);
@@ -84,7 +105,8 @@ TEST_F(KhyoFileTest, LinesFillTheRowsOfATable) {
             }
         }
     }
-    EXPECT_EQ(pc[3].Kind, 0);
+    EXPECT_EQ(pc[3].Kind, 1);  // the full set follows
+    EXPECT_EQ(pc[2 + 194 + 1].Kind, 0);
     EXPECT_TRUE(os.msgBoxes.empty());
 }
 
@@ -92,7 +114,7 @@ TEST_F(KhyoFileTest, LinesFillTheRowsOfATable) {
 TEST_F(KhyoFileTest, SixthLineGivesTheHead) {
     std::vector<std::string> lines = Table(1, 1, "0.30", 1);
     lines[5] = Line(2, "0.40", 2, 1.6);
-    WriteFile(lines);
+    WriteFile(Joined(lines, EveryTable()));
     ASSERT_EQ(rebar::ReadKhyoFile(), 0);
     EXPECT_EQ(core::D().Tbl.PlateCoef[1].Kind, 2);
     EXPECT_DOUBLE_EQ(core::D().Tbl.PlateCoef[1].Ratio, 0.4);
@@ -107,7 +129,7 @@ TEST_F(KhyoFileTest, LineEndsSeparateLikeCommas) {
         l[l.find(',', l.find(',', 2) + 1)] = '\n';  // break after the load kind
         lines.push_back(l);
     }
-    WriteFile(lines, "KHYO.NEW");  // found whatever the case of its name
+    WriteFile(Joined(lines, EveryTable()), "KHYO.NEW");  // found whatever the case of its name
     ASSERT_EQ(rebar::ReadKhyoFile(), 0);
     EXPECT_EQ(core::D().Tbl.PlateCoef[1].Kind, 4);
     EXPECT_NEAR(core::D().Tbl.PlateCoef[1].Coef[54], 1.68, 1e-12);
@@ -115,8 +137,8 @@ TEST_F(KhyoFileTest, LineEndsSeparateLikeCommas) {
 
 // The array holds tables 1 to 200; all of them load, one more is refused.
 TEST_F(KhyoFileTest, HoldsTwoHundredTables) {
-    std::vector<std::string> lines;
-    for (int t = 1; t <= 200; ++t) {
+    std::vector<std::string> lines = EveryTable();
+    for (int t = 195; t <= 200; ++t) {
         for (const std::string& l : Table(t, 1 + t % 5, "1.00", 1)) lines.push_back(l);
     }
     WriteFile(lines);
@@ -129,6 +151,8 @@ TEST_F(KhyoFileTest, HoldsTwoHundredTables) {
 }
 
 TEST_F(KhyoFileTest, DamagedFilesAreRefused) {
+    // The damaged table follows a complete set, so that only the damage can
+    // be the cause of the refusal.
     const std::vector<std::string> good = Table(1, 3, "1.00", 1);
     struct Case {
         const char* what;
@@ -147,13 +171,59 @@ TEST_F(KhyoFileTest, DamagedFilesAreRefused) {
     cases.push_back({"a kind beyond 16 bits", kind});
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
-        WriteFile(c.lines);
+        WriteFile(Joined(EveryTable(), c.lines));
         os.msgBoxes.clear();
         ExpectRefused();
     }
 }
 
 TEST_F(KhyoFileTest, MissingFileIsRefused) { ExpectRefused(); }
+
+// A file that loads but lacks a table the lookup may ask for stops the
+// start-up, naming the first one missing (in the order kind, load kind,
+// ratio), instead of failing in the middle of a calculation.
+TEST_F(KhyoFileTest, MissingTableIsNamed) {
+    const std::vector<std::string> every = EveryTable();
+    struct Case {
+        const char* what;
+        std::vector<std::string> lines;
+        const char* named;
+    };
+    const size_t t = 6;  // lines per table
+    // Kind 1 uniform: tables 1..21; kind 3 uniform starts after kinds 1, 2
+    // (84 tables); its 13th ratio is 3.00.
+    auto without = [&](size_t table) {
+        std::vector<std::string> lines(every.begin(), every.begin() + table * t);
+        lines.insert(lines.end(), every.begin() + (table + 1) * t, every.end());
+        return lines;
+    };
+    const Case cases[] = {
+        {"empty file", {}, "三辺固定一辺自由版(六等分)(種別1)  辺長比 0.30  等分布荷重"},
+        {"first table left out", without(0), "三辺固定一辺自由版(六等分)(種別1)  辺長比 0.30  等分布荷重"},
+        {"last quartered uniform table left out", without(84 + 12),
+         "四辺固定版(四等分)(種別3)  辺長比 3.00  等分布荷重"},
+        {"cut at a table boundary", std::vector<std::string>(every.begin(), every.end() - t),
+         "四辺固定版(八等分)(種別5)  辺長比 5.00  三角形分布荷重"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        WriteFile(c.lines);
+        os.msgBoxes.clear();
+        core::D().Tbl.PlateCoef[1].Kind = 77;
+        os.QueueMsgBox(plat::ID_OK);
+        EXPECT_EQ(rebar::ReadKhyoFile(), -1);
+        ASSERT_EQ(os.msgBoxes.size(), 1u);
+        EXPECT_EQ(os.msgBoxes[0].prompt, std::string("Khyo.newファイルの読み込み失敗\r係数表がありません: ") +
+                                             c.named + "\rインストールが正常に行われていない可能性があります" +
+                                             "\rプログラムを終了します");
+        EXPECT_EQ(os.msgBoxes[0].style, plat::MB_OK | plat::MB_ICONSTOP);
+        EXPECT_EQ(core::D().Tbl.PlateCoef[1].Kind, 77);
+    }
+    WriteFile(every);
+    os.msgBoxes.clear();
+    EXPECT_EQ(rebar::ReadKhyoFile(), 0);
+    EXPECT_TRUE(os.msgBoxes.empty());
+}
 
 // The committed tables: 194 of them, every kind, ratio and load kind the
 // lookup asks for.

@@ -272,6 +272,9 @@ TEST_F(FileCommandsTest, UnreadableProjectKeepsThePreviousOne) {
         {"text for a number", [&](testsupport::TempDir& w, const std::string& dov, const std::string& dor) {
              return both(w, WithLine(dov, 16, "1,x"), dor);
          }, "", "16行目: 2番目の項目が数値ではありません。"},
+        {"line with an item too many", [&](testsupport::TempDir& w, const std::string& dov, const std::string& dor) {
+             return both(w, WithLine(dov, 16, "1,2,3"), dor);
+         }, "", "16行目: 行の項目が多すぎます。"},
         {"companion missing", [](testsupport::TempDir& w, const std::string& dov, auto&) {
              w.Write("bad.dov", dov);
              return true;

@@ -156,6 +156,11 @@ TEST_F(StartupTest, MissingOrDamagedTableEndsTheProgram) {
     const FatalTableCase cases[] = {
         {"Khyo.new", nullptr, khyoMessage, "エラー"},
         {"Khyo.new", "1,1,1,0.1,0.2\r\n", khyoMessage, "エラー"},  // cut short
+        // Read whole but without a table the lookup needs: the first missing one is named.
+        {"Khyo.new", "",
+         "Khyo.newファイルの読み込み失敗\r係数表がありません: 三辺固定一辺自由版(六等分)(種別1)  辺長比 0.30  "
+         "等分布荷重\rインストールが正常に行われていない可能性があります\rプログラムを終了します",
+         "エラー"},
         {"NewTek.Dat", nullptr, "", ""},
     };
     for (const FatalTableCase& c : cases) {
