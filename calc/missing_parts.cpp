@@ -36,7 +36,6 @@ const MissingPart kMissingParts[] = {
     {"DrawOuterWaveLoad", Breakwater},         // outer wave-load figures
     {"DrawOuterEarthLoad", QuayWall},          // outer earth-load figure
     {"DrawCompositeLoad", WithPartitions},     // pull-out section
-    {"DrawSlabPlan", WithPartitions},          // pull-out section
     {"DrawSlabPanelFrame", Breakwater},        // bottom-slab load pages
     {"DrawSlabPanelLoad", Breakwater},         // bottom-slab load pages
     {"DrawSlabDesignLoad", Always},            // bottom-slab design-load figures

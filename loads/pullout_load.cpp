@@ -11,6 +11,7 @@
 #include "core/numeric.h"
 #include "core/report_file.h"
 #include "core/rounding.h"
+#include "figures/slab/slab_plan.h"
 #include "loads/wall_dynamic.h"
 #include "loads/wall_load_report.h"
 #include "loads/wall_water.h"
@@ -425,7 +426,7 @@ PullOutPanel GetPullOutPanel() {
     return panel;
 }
 
-void WritePullOutLoad(int kind) {
+int WritePullOutLoad(int kind) {
     auto& d = core::D();
     auto& w = d.Work;
     auto& rep = core::CurrentReport();
@@ -451,11 +452,12 @@ void WritePullOutLoad(int kind) {
     for (int dirR = 1; dirR <= 2; ++dirR) WriteSideWallPullOut(dirR, kind);
 
     const double load = WriteSlabLoad();
-    // The plan figure of the bottom slab belongs here once its writer exists.
+    if (figures::DrawSlabPlan() != 0) return -1;
 
     const PullOutPanel panel = GetPullOutPanel();
     WritePanel(panel);
     for (int dirX = 1; dirX <= 2; ++dirX) WriteSlabPullOut(dirX, panel, load);
+    return 0;
 }
 
 }  // namespace loads

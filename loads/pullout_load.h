@@ -60,6 +60,8 @@ int GetGovCandidate(std::span<const double> values, std::span<const bool> comput
 // printed "$M2 隔壁の抜け出し", and the four forces of MemberForce.
 // kind: 1 allowable-stress method, 2 limit-state method (the kind of the
 // internal-water calculation, which is run here without printing).
-void WritePullOutLoad(int kind);
+// With the plan of the bottom slab after the slab load. 0, or -1 when a
+// figure failed (the caller stops).
+int WritePullOutLoad(int kind);
 
 }  // namespace loads

@@ -277,6 +277,7 @@ protected:
         walltest::ReportFixture::SetUp();
         walltest::SetHandWorkedWall(1, 0);
         auto& d = core::D();
+        d.Path.WorkDir = dir_.path();
         d.Opt.PullLoadSw = 2;
         d.Opt.PullWidthSw = 0;
         d.Inp.RoomCnt = {0, 2, 2};
@@ -289,7 +290,7 @@ protected:
 };
 
 TEST_F(PullOutTest, QuayWallSectionAndForces) {
-    loads::WritePullOutLoad(1);
+    ASSERT_EQ(loads::WritePullOutLoad(1), 0);
     // Side walls: direction 1 L = 4.5, Td = 4.5 · 62.98 = 283.41 (walls 2 and
     // 1 equal: wall 2 governs); direction 2 L = 5.0, Td = 5.0 · 59.98 = 299.90.
     // Slab: room 1 governs (sum 100.4): w = (52.30 + 48.10) / 2 = 50.20.
@@ -328,6 +329,7 @@ TEST_F(PullOutTest, QuayWallSectionAndForces) {
         "00     48.10",
         "01     52.30",
         "02     50.20",
+        "$0                   K底版平面図.pzk",
         "$0  m1.pfm",
         "00  LX",
         "01   4.500",
@@ -369,6 +371,15 @@ TEST_F(PullOutTest, QuayWallSectionAndForces) {
     EXPECT_DOUBLE_EQ(w.LoadWork[4], 5.0);
     EXPECT_DOUBLE_EQ(w.LoadWork[5], 50.2);
     EXPECT_TRUE(os_.msgBoxes.empty());
+    EXPECT_TRUE(dir_.Exists("K底版平面図.pzk"));
+}
+
+// One room: no partition, so no plan of the slab either.
+TEST_F(PullOutTest, OneRoomWritesNoPlan) {
+    core::D().Inp.RoomCnt = {0, 1, 1};
+    ASSERT_EQ(loads::WritePullOutLoad(1), 0);
+    EXPECT_FALSE(Printed("$0                   K底版平面図.pzk"));
+    EXPECT_FALSE(dir_.Exists("K底版平面図.pzk"));
 }
 
 // One room along the face line, three across: no partition in direction 1,
@@ -395,8 +406,9 @@ TEST_F(PullOutTest, DirectionWithoutPartition) {
     };
     const auto fromSide = BodyFrom("01         1) 法線直角方向隔壁と法線平行方向側壁", 13);
     EXPECT_EQ(fromSide, std::vector<std::string>(side1.begin() + 1, side1.end()));
-    const std::vector<std::string> slab = {"$1  2行.pfm", "$0  k2-3-6-c1.pfm", "00     47.00"};
-    EXPECT_EQ(BodyFrom("$1  2行.pfm", 3), slab);
+    const std::vector<std::string> slab = {"$1  2行.pfm", "$0  k2-3-6-c1.pfm", "00     47.00",
+                                           "$0                   K底版平面図.pzk"};
+    EXPECT_EQ(BodyFrom("$1  2行.pfm", 4), slab);
 
     const auto& w = d.Work;
     EXPECT_DOUBLE_EQ(w.MemberForce[1].T, 0);
