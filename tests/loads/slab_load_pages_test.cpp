@@ -26,318 +26,303 @@ namespace {
 
 using core::D;
 using Lines = std::vector<std::string>;
+using testsupport::BaseLines;
+using testsupport::SlabRec;
 
 class SlabLoadPagesTest : public testsupport::SlabPageTest {
 protected:
-  // Zero extremes, no hydrostatic band, a section 6 m long (sectLen 3000).
-  static void ZeroExtremes() {
-    auto &w = D().Work;
-    for (core::SlabLoadRec *r :
-         {&w.SlabLdReactWave, &w.SlabLdUplift, &w.SlabLdHydro, &w.SlabLdDead,
-          &w.SlabLdComposite, &w.SlabLdDesign, &w.SlabLdReactCalm,
-          &w.SlabLdPermanent, &w.SlabLdReactVar, &w.SlabLdReactDelta}) {
-      *r = core::SlabLoadRec{};
-      r->BreakSegNo = r->DesigSegNo = -10000;
+    // Zero extremes, no hydrostatic band, a section 6 m long (sectLen 3000).
+    static void ZeroExtremes() {
+        auto& w = D().Work;
+        for (core::SlabLoadRec* r :
+             {&w.SlabLdReactWave, &w.SlabLdUplift, &w.SlabLdHydro, &w.SlabLdDead,
+              &w.SlabLdComposite, &w.SlabLdDesign, &w.SlabLdReactCalm, &w.SlabLdPermanent,
+              &w.SlabLdReactVar, &w.SlabLdReactDelta}) {
+            *r = core::SlabLoadRec{};
+            r->BreakSegNo = r->DesigSegNo = -10000;
+        }
+        w.LoadWork[21] = 0;
+        w.SlabSectionLen[0] = 6.0;
     }
-    w.LoadWork[21] = 0;
-    w.SlabSectionLen[0] = 6.0;
-  }
 };
 
 TEST_F(SlabLoadPagesTest, WaveCasePageAgainstGolden) {
-  // The conversion lines as the conversion routine writes them for a copy.
-  core::SlabLoadRec copy = D().Work.SlabLdComposite;
-  const Lines before = Body();
-  loads::WriteSlabLoadVar(copy, 1, 1, 0);
-  const Lines withConv = Body();
-  const Lines conversion(withConv.begin() + before.size(), withConv.end());
-  ASSERT_FALSE(conversion.empty());
-  core::CurrentReport().Abandon();
-  ASSERT_EQ(core::CurrentReport().Open(core::kDesignLoadSection), 0);
+    // The conversion lines as the conversion routine writes them for a copy.
+    core::SlabLoadRec copy = D().Work.SlabLdComposite;
+    const Lines before = Body();
+    loads::WriteSlabLoadVar(copy, 1, 1, 0);
+    const Lines withConv = Body();
+    const Lines conversion(withConv.begin() + before.size(), withConv.end());
+    ASSERT_FALSE(conversion.empty());
+    core::CurrentReport().Abandon();
+    ASSERT_EQ(core::CurrentReport().Open(core::kDesignLoadSection), 0);
 
-  const core::SlabLoadRec composite = D().Work.SlabLdComposite;
-  ASSERT_EQ(loads::WriteSlabLoadComb(1, 0), 0);
-  Lines expected;
-  for (const std::string &s :
-       testsupport::GoldenLines("loads", "slab_wave_page_case1.txt")) {
-    if (s == "<conversion>") {
-      expected.insert(expected.end(), conversion.begin(), conversion.end());
-    } else {
-      expected.push_back(s);
+    const core::SlabLoadRec composite = D().Work.SlabLdComposite;
+    ASSERT_EQ(loads::WriteSlabLoadComb(1, 0), 0);
+    Lines expected;
+    for (const std::string& s : testsupport::GoldenLines("loads", "slab_wave_page_case1.txt")) {
+        if (s == "<conversion>") {
+            expected.insert(expected.end(), conversion.begin(), conversion.end());
+        } else {
+            expected.push_back(s);
+        }
     }
-  }
-  EXPECT_EQ(Body(), expected);
-  // The page converts a copy: the working record stays as it was.
-  EXPECT_EQ(D().Work.SlabLdComposite.BreakSegNo, composite.BreakSegNo);
-  EXPECT_EQ(D().Work.SlabLdComposite.Seg[1].XBreak, 3.0);
+    EXPECT_EQ(Body(), expected);
+    // The page converts a copy: the working record stays as it was.
+    EXPECT_EQ(D().Work.SlabLdComposite.BreakSegNo, composite.BreakSegNo);
+    EXPECT_EQ(D().Work.SlabLdComposite.Seg[1].XBreak, 3.0);
 
-  const Lines fig = Figure("KB底W10.pzk");
-  ASSERT_GE(fig.size(), 4u);
-  EXPECT_EQ(fig[0], "KB底W10.pzk  β版");
-  EXPECT_EQ(fig[1], "46 65");
-  EXPECT_EQ(fig[2], "K 100 300 100 100 0 3");
-  EXPECT_EQ(fig[3], "荷重図");
-  EXPECT_EQ(testsupport::BaseLines(fig).size(), 6u);
-  EXPECT_EQ(core::CurrentReport().Close(), 0);
+    const Lines fig = Figure("KB底W10.pzk");
+    ASSERT_GE(fig.size(), 4u);
+    EXPECT_EQ(fig[0], "KB底W10.pzk  β版");
+    EXPECT_EQ(fig[1], "46 65");
+    EXPECT_EQ(fig[2], "K 100 300 100 100 0 3");
+    EXPECT_EQ(fig[3], "荷重図");
+    EXPECT_EQ(BaseLines(fig).size(), 6u);
+    EXPECT_EQ(core::CurrentReport().Close(), 0);
 }
 
 TEST_F(SlabLoadPagesTest, HeadDirectionCaseSevenNamesItsFigures) {
-  D().Inp.RoomCnt[1] = 2;
-  struct C {
-    int (*page)(int, int);
-    const char *name;
-  };
-  const C cases[] = {{loads::WriteSlabLoadComb, "KB底W71.pzk"},
-                     {loads::WriteWaveLoadComb, "KD071.pzk"},
-                     {loads::WriteReactionComb, "KDR71.pzk"},
-                     {loads::DrawCombinedLoad, "KBW71.pzk"}};
-  for (const C &c : cases) {
-    ASSERT_EQ(c.page(7, 1), 0) << c.name;
-    EXPECT_EQ(Body().back(),
-              std::string("$0  ") + std::string(17, ' ') + c.name);
-    EXPECT_TRUE(FigureExists(c.name)) << c.name;
-  }
-  // Along the face line there is no footing, whatever Footing(0) holds.
-  EXPECT_FALSE(HasPrefix(Body(), "$0  3行.pfm"));
-  EXPECT_EQ(Figure("KB底W71.pzk")[4 + 4], "L 500 1000 3500 1000 0 1")
-      << "underside";
+    D().Inp.RoomCnt[1] = 2;
+    struct C {
+        int (*page)(int, int);
+        const char* name;
+    };
+    const C cases[] = {{loads::WriteSlabLoadComb, "KB底W71.pzk"},
+                       {loads::WriteWaveLoadComb, "KD071.pzk"},
+                       {loads::WriteReactionComb, "KDR71.pzk"},
+                       {loads::DrawCombinedLoad, "KBW71.pzk"}};
+    for (const C& c : cases) {
+        ASSERT_EQ(c.page(7, 1), 0) << c.name;
+        EXPECT_EQ(Body().back(), std::string("$0  ") + std::string(17, ' ') + c.name);
+        EXPECT_TRUE(FigureExists(c.name)) << c.name;
+    }
+    // Along the face line there is no footing, whatever Footing(0) holds.
+    EXPECT_FALSE(HasPrefix(Body(), "$0  3行.pfm"));
+    EXPECT_EQ(Figure("KB底W71.pzk")[4 + 4], "L 500 1000 3500 1000 0 1") << "underside";
 }
 
 // Zero extremes: the stacking rule of each figure alone sets the base lines.
 TEST_F(SlabLoadPagesTest, BaseLinesWithZeroExtremes) {
-  ZeroExtremes();
-  D().Opt.DesignMethodSw = 1;
-  ASSERT_EQ(loads::WriteSlabLoadComb(2, 0), 0);
-  ASSERT_EQ(loads::WriteWaveLoadComb(2, 0), 0);
-  ASSERT_EQ(loads::WriteReactionComb(2, 0), 0);
-  ASSERT_EQ(loads::DrawCombinedLoad(2, 0), 0);
-  EXPECT_EQ(testsupport::BaseLines(Figure("KB底W20.pzk")),
-            (std::vector<int>{1400, 1800, 2200, 2400, 2850, 3250}));
-  EXPECT_EQ(testsupport::BaseLines(Figure("KD020.pzk")),
-            (std::vector<int>{1200, 1700, 2100, 2600}));
-  EXPECT_EQ(testsupport::BaseLines(Figure("KDR20.pzk")),
-            (std::vector<int>{1400, 1800, 2100, 2400}));
-  EXPECT_EQ(testsupport::BaseLines(Figure("KBW20.pzk")),
-            (std::vector<int>{1400, 1800, 2200, 2600, 3450}));
-  for (const char *name :
-       {"KB底W20.pzk", "KD020.pzk", "KDR20.pzk", "KBW20.pzk"}) {
-    EXPECT_TRUE(Has(Figure(name), "L 500 1000 3500 1000 0 1"))
-        << name << ": sketch at 1000";
-  }
-  // The combined-load figure has two titles instead of "荷重図".
-  const Lines bw = Figure("KBW20.pzk");
-  EXPECT_EQ(Lines(bw.begin() + 2, bw.begin() + 6),
-            (Lines{"K 100 200 100 100 0 3", "終局時 波の山 L.W.L",
-                   "K 100 300 100 100 0 3", "荷重の組み合わせ(設計荷重)"}));
+    ZeroExtremes();
+    D().Opt.DesignMethodSw = 1;
+    ASSERT_EQ(loads::WriteSlabLoadComb(2, 0), 0);
+    ASSERT_EQ(loads::WriteWaveLoadComb(2, 0), 0);
+    ASSERT_EQ(loads::WriteReactionComb(2, 0), 0);
+    ASSERT_EQ(loads::DrawCombinedLoad(2, 0), 0);
+    EXPECT_EQ(BaseLines(Figure("KB底W20.pzk")),
+              (std::vector<int>{1400, 1800, 2200, 2400, 2850, 3250}));
+    EXPECT_EQ(BaseLines(Figure("KD020.pzk")), (std::vector<int>{1200, 1700, 2100, 2600}));
+    EXPECT_EQ(BaseLines(Figure("KDR20.pzk")), (std::vector<int>{1400, 1800, 2100, 2400}));
+    EXPECT_EQ(BaseLines(Figure("KBW20.pzk")), (std::vector<int>{1400, 1800, 2200, 2600, 3450}));
+    for (const char* name : {"KB底W20.pzk", "KD020.pzk", "KDR20.pzk", "KBW20.pzk"}) {
+        EXPECT_TRUE(Has(Figure(name), "L 500 1000 3500 1000 0 1")) << name << ": sketch at 1000";
+    }
+    // The combined-load figure has two titles instead of "荷重図".
+    const Lines bw = Figure("KBW20.pzk");
+    EXPECT_EQ(Lines(bw.begin() + 2, bw.begin() + 6),
+              (Lines{"K 100 200 100 100 0 3", "終局時 波の山 L.W.L", "K 100 300 100 100 0 3",
+                     "荷重の組み合わせ(設計荷重)"}));
 }
 
 // Bands of the fixture's records at the scale 400 / 150, worked out by hand.
 TEST_F(SlabLoadPagesTest, BandsOfTheRecordsMoveThePanels) {
-  D().Work.SlabLdUplift.MinOrd = -1.5; // 4 units above its line
-  ASSERT_EQ(loads::WriteSlabLoadComb(1, 0), 0);
-  const std::vector<int> ys = testsupport::BaseLines(Figure("KB底W10.pzk"));
-  ASSERT_EQ(ys.size(), 6u);
-  EXPECT_EQ(ys[0], 1400);
-  EXPECT_EQ(ys[1], 2204); // 1400 + 150 * 8/3 + 400 = 2200, then + 1.5 * 8/3 = 4
-  // + 30.5 * 8/3 = 81.33 + 400 -> 2685.33 -> 2685
-  EXPECT_EQ(ys[2], 2685);
-  // + 45.67 * 8/3 + 121.2 * 8/3 + 200 = 121.79 + 323.2 + 200 -> 3329.99 -> 3330
-  EXPECT_EQ(ys[3], 3330);
+    D().Work.SlabLdUplift.MinOrd = -1.5;  // 4 units above its line
+    ASSERT_EQ(loads::WriteSlabLoadComb(1, 0), 0);
+    const std::vector<int> ys = BaseLines(Figure("KB底W10.pzk"));
+    ASSERT_EQ(ys.size(), 6u);
+    EXPECT_EQ(ys[0], 1400);
+    EXPECT_EQ(ys[1], 2204);  // 1400 + 150 * 8/3 + 400 = 2200, then + 1.5 * 8/3 = 4
+    // + 30.5 * 8/3 = 81.33 + 400 -> 2685.33 -> 2685
+    EXPECT_EQ(ys[2], 2685);
+    // + 45.67 * 8/3 + 121.2 * 8/3 + 200 = 121.79 + 323.2 + 200 -> 3329.99 -> 3330
+    EXPECT_EQ(ys[3], 3330);
 }
 
 TEST_F(SlabLoadPagesTest, SpareCaseLeavesOutTheTideLines) {
-  ASSERT_EQ(loads::WriteSlabLoadComb(4, 0), 0);
-  const Lines b = Body();
-  EXPECT_EQ(b[1], "01    波の山 予備");
-  EXPECT_FALSE(Has(b, "00  H.W.L時"));
-  // The self-weight block ends with its total, without the live load 09.
-  const auto self = std::find(b.begin(), b.end(), "$0  完底1.pfm");
-  ASSERT_GE(b.end() - self, 12);
-  EXPECT_EQ(*(self + 10), "07   24.00");
-  EXPECT_EQ(*(self + 11), "10     45.67");
-  // Each footing sub-block: two names, two heights, two unit weights.
-  const auto sea = std::find(b.begin(), b.end(), "$0  完底2.pfm");
-  ASSERT_GE(b.end() - sea, 14);
-  EXPECT_EQ(*(sea + 6), "07   10.10");
-  EXPECT_EQ(*(sea + 7), "$0  完底2.pfm");
-  EXPECT_EQ(*(sea + 13), "07   10.10");
-  // The hydrostatic block starts with the caisson bottom.
-  const auto hydro = std::find(b.begin(), b.end(), "$0  完底3.pfm");
-  ASSERT_NE(hydro, b.end());
-  EXPECT_EQ(*(hydro + 1), "03  -10.000");
-  EXPECT_EQ(std::count(b.begin(), b.end(), "$0  完底2.pfm"), 2);
+    ASSERT_EQ(loads::WriteSlabLoadComb(4, 0), 0);
+    const Lines b = Body();
+    EXPECT_EQ(b[1], "01    波の山 予備");
+    EXPECT_FALSE(Has(b, "00  H.W.L時"));
+    // The self-weight block ends with its total, without the live load 09.
+    const auto self = std::find(b.begin(), b.end(), "$0  完底1.pfm");
+    ASSERT_GE(b.end() - self, 12);
+    EXPECT_EQ(*(self + 10), "07   24.00");
+    EXPECT_EQ(*(self + 11), "10     45.67");
+    // Each footing sub-block: two names, two heights, two unit weights.
+    const auto sea = std::find(b.begin(), b.end(), "$0  完底2.pfm");
+    ASSERT_GE(b.end() - sea, 14);
+    EXPECT_EQ(*(sea + 6), "07   10.10");
+    EXPECT_EQ(*(sea + 7), "$0  完底2.pfm");
+    EXPECT_EQ(*(sea + 13), "07   10.10");
+    // The hydrostatic block starts with the caisson bottom.
+    const auto hydro = std::find(b.begin(), b.end(), "$0  完底3.pfm");
+    ASSERT_NE(hydro, b.end());
+    EXPECT_EQ(*(hydro + 1), "03  -10.000");
+    EXPECT_EQ(std::count(b.begin(), b.end(), "$0  完底2.pfm"), 2);
 }
 
 TEST_F(SlabLoadPagesTest, FootingSides) {
-  struct C {
-    int kind;
-    double seaWidth, landWidth;
-    int subBlocks;
-    const char *firstName;
-  };
-  const C cases[] = {{0, 0, 0, 0, nullptr},
-                     {3, 0, 1.0, 1, "00  港内側付根"},
-                     {2, 1.0, 0, 1, "00  港外側先端"}};
-  for (const C &c : cases) {
-    SetUp();
-    auto &ft = D().Inp.Footing[0];
-    ft.Kind = static_cast<std::int16_t>(c.kind);
-    ft.Width[0] = c.seaWidth;
-    ft.Width[1] = c.landWidth;
-    ASSERT_EQ(loads::WriteSlabLoadComb(1, 0), 0);
-    const Lines b = Body();
-    EXPECT_EQ(Has(b, "$0  3行.pfm"), c.kind != 0) << c.kind;
-    EXPECT_EQ(std::count(b.begin(), b.end(), "$0  完底2.pfm"), c.subBlocks)
-        << c.kind;
-    if (c.firstName) {
-      const auto sub = std::find(b.begin(), b.end(), "$0  完底2.pfm");
-      ASSERT_NE(sub, b.end());
-      EXPECT_EQ(*(sub + 1), c.firstName);
+    struct C {
+        int kind;
+        double seaWidth, landWidth;
+        int subBlocks;
+        const char* firstName;
+    };
+    const C cases[] = {{0, 0, 0, 0, nullptr},
+                       {3, 0, 1.0, 1, "00  港内側付根"},
+                       {2, 1.0, 0, 1, "00  港外側先端"}};
+    for (const C& c : cases) {
+        SetUp();
+        auto& ft = D().Inp.Footing[0];
+        ft.Kind = static_cast<std::int16_t>(c.kind);
+        ft.Width[0] = c.seaWidth;
+        ft.Width[1] = c.landWidth;
+        ASSERT_EQ(loads::WriteSlabLoadComb(1, 0), 0);
+        const Lines b = Body();
+        EXPECT_EQ(Has(b, "$0  3行.pfm"), c.kind != 0) << c.kind;
+        EXPECT_EQ(std::count(b.begin(), b.end(), "$0  完底2.pfm"), c.subBlocks) << c.kind;
+        if (c.firstName) {
+            const auto sub = std::find(b.begin(), b.end(), "$0  完底2.pfm");
+            ASSERT_NE(sub, b.end());
+            EXPECT_EQ(*(sub + 1), c.firstName);
+        }
+        TearDown();
     }
-    TearDown();
-  }
 }
 
 TEST_F(SlabLoadPagesTest, FixedSideNamesWhateverTheWallNames) {
-  D().Pres.SeaLandName = {"北側", "南側"};
-  ASSERT_EQ(loads::WriteSlabLoadComb(1, 0), 0);
-  EXPECT_TRUE(Has(Body(), "00  港外側先端"));
-  EXPECT_TRUE(Has(Body(), "00  港外側"));
-  EXPECT_FALSE(HasPrefix(Body(), "00  北側"));
+    D().Pres.SeaLandName = {"北側", "南側"};
+    ASSERT_EQ(loads::WriteSlabLoadComb(1, 0), 0);
+    EXPECT_TRUE(Has(Body(), "00  港外側先端"));
+    EXPECT_TRUE(Has(Body(), "00  港外側"));
+    EXPECT_FALSE(HasPrefix(Body(), "00  北側"));
 }
 
 TEST_F(SlabLoadPagesTest, ReactionOrderFollowsTheLoadedEdge) {
-  D().Inp.SlabReaction[1][0].Side = 1;
-  ASSERT_EQ(loads::WriteSlabLoadComb(1, 0), 0);
-  const Lines b = Body();
-  const auto r = std::find(b.begin(), b.end(), "$0  完底4.pfm");
-  ASSERT_NE(r, b.end());
-  EXPECT_EQ(*(r + 4), "02    50.00");
-  EXPECT_EQ(*(r + 5), "03   150.00");
+    D().Inp.SlabReaction[1][0].Side = 1;
+    ASSERT_EQ(loads::WriteSlabLoadComb(1, 0), 0);
+    const Lines b = Body();
+    const auto r = std::find(b.begin(), b.end(), "$0  完底4.pfm");
+    ASSERT_NE(r, b.end());
+    EXPECT_EQ(*(r + 4), "02    50.00");
+    EXPECT_EQ(*(r + 5), "03   150.00");
 }
 
 TEST_F(SlabLoadPagesTest, NoBreakEndsThePageAtTheFootingBlock) {
-  D().Work.SlabLdComposite.BreakSegNo = -10000;
-  ASSERT_EQ(loads::WriteSlabLoadComb(1, 0), 0);
-  const Lines b = Body();
-  ASSERT_GE(b.size(), 2u);
-  EXPECT_EQ(b[b.size() - 2], "13     11.00");
-  EXPECT_EQ(b.back(),
-            std::string("$0  ") + std::string(17, ' ') + "KB底W10.pzk");
+    D().Work.SlabLdComposite.BreakSegNo = -10000;
+    ASSERT_EQ(loads::WriteSlabLoadComb(1, 0), 0);
+    const Lines b = Body();
+    ASSERT_GE(b.size(), 2u);
+    EXPECT_EQ(b[b.size() - 2], "13     11.00");
+    EXPECT_EQ(b.back(), std::string("$0  ") + std::string(17, ' ') + "KB底W10.pzk");
 }
 
 TEST_F(SlabLoadPagesTest, PermanentLoadPage) {
-  struct C {
-    int method, calm, caseNo;
-    const char *caption;
-    const char *title;
-  };
-  const C cases[] = {
-      {1, 0, 9, "00    使用時 波の山 H.W.L",
-       "01    荷重の組み合わせ(永久荷重時)"},
-      {1, 0, 17, "00    ",
-       "01    荷重の組み合わせ(永久荷重時)"}, // never passed: empty caption
-      {0, 1, 19, "00    静穏時 任意", "01    荷重の組み合わせ(設計荷重)"},
-  };
-  for (const C &c : cases) {
-    SetUp();
-    D().Opt.DesignMethodSw = static_cast<std::int16_t>(c.method);
-    D().Opt.CalmCheckSw = static_cast<std::int16_t>(c.calm);
-    D().Inp.SlabReaction[17][0] = {60, 40, 3.0, 2};
-    ASSERT_EQ(loads::WriteWaveLoadComb(c.caseNo, 0), 0);
-    const Lines b = Body();
-    EXPECT_EQ(b[0], "$1  3行.pfm");
-    EXPECT_EQ(b[1], c.caption);
-    EXPECT_EQ(b[2], c.title);
-    EXPECT_EQ(b[3], "$0  完底1.pfm");
-    EXPECT_FALSE(Has(b, "$0  完底7.pfm"));
-    const auto r = std::find(b.begin(), b.end(), "10  静穏時 R");
-    ASSERT_NE(r, b.end());
-    if (c.caseNo == 9) {
-      EXPECT_EQ(*(r + 3), "02    60.00"); // calm row 17 for tide 1
+    struct C {
+        int method, calm, caseNo;
+        const char* caption;
+        const char* title;
+    };
+    const C cases[] = {
+        {1, 0, 9, "00    使用時 波の山 H.W.L", "01    荷重の組み合わせ(永久荷重時)"},
+        {1, 0, 17, "00    ", "01    荷重の組み合わせ(永久荷重時)"},  // never passed: empty caption
+        {0, 1, 19, "00    静穏時 任意", "01    荷重の組み合わせ(設計荷重)"},
+    };
+    for (const C& c : cases) {
+        SetUp();
+        D().Opt.DesignMethodSw = static_cast<std::int16_t>(c.method);
+        D().Opt.CalmCheckSw = static_cast<std::int16_t>(c.calm);
+        D().Inp.SlabReaction[17][0] = {60, 40, 3.0, 2};
+        ASSERT_EQ(loads::WriteWaveLoadComb(c.caseNo, 0), 0);
+        const Lines b = Body();
+        EXPECT_EQ(b[0], "$1  3行.pfm");
+        EXPECT_EQ(b[1], c.caption);
+        EXPECT_EQ(b[2], c.title);
+        EXPECT_EQ(b[3], "$0  完底1.pfm");
+        EXPECT_FALSE(Has(b, "$0  完底7.pfm"));
+        const auto r = std::find(b.begin(), b.end(), "10  静穏時 R");
+        ASSERT_NE(r, b.end());
+        if (c.caseNo == 9) {
+            EXPECT_EQ(*(r + 3), "02    60.00");  // calm row 17 for tide 1
+        }
+        const Lines fig = Figure("KD0" + std::to_string(c.caseNo) + "0.pzk");
+        EXPECT_EQ(fig[1], "46 46");
+        EXPECT_TRUE(Has(fig, c.calm == 1 ? "（設計荷重）" : "（合成荷重）"));
+        TearDown();
     }
-    const Lines fig = Figure("KD0" + std::to_string(c.caseNo) + "0.pzk");
-    EXPECT_EQ(fig[1], "46 46");
-    EXPECT_TRUE(Has(fig, c.calm == 1 ? "（設計荷重）" : "（合成荷重）"));
-    TearDown();
-  }
 }
 
 TEST_F(SlabLoadPagesTest, ReactionPageWithAndWithoutConversion) {
-  D().Opt.DesignMethodSw = 1;
-  ASSERT_EQ(loads::WriteReactionComb(6, 0), 0);
-  Lines b = Body();
-  EXPECT_EQ(b[1], "01    終局時 波の谷 L.W.L");
-  EXPECT_EQ(b[2], "02    荷重の組み合わせ(底版反力)");
-  EXPECT_EQ(b[4], "10  波浪時 R '");
-  EXPECT_TRUE(Has(
-      b,
-      "00      ΔＲの不規則な形状を等分布荷重および三角形分布荷重に換算する"));
+    D().Opt.DesignMethodSw = 1;
+    ASSERT_EQ(loads::WriteReactionComb(6, 0), 0);
+    Lines b = Body();
+    EXPECT_EQ(b[1], "01    終局時 波の谷 L.W.L");
+    EXPECT_EQ(b[2], "02    荷重の組み合わせ(底版反力)");
+    EXPECT_EQ(b[4], "10  波浪時 R '");
+    EXPECT_TRUE(Has(b, "00      ΔＲの不規則な形状を等分布荷重および三角形分布荷重に換算する"));
 
-  TearDown();
-  SetUp();
-  D().Work.SlabLdReactVar.BreakSegNo = -10000;
-  ASSERT_EQ(loads::WriteReactionComb(6, 0), 0);
-  b = Body();
-  // Head (3), reaction block (7 with values), figure reference.
-  EXPECT_EQ(b.size(), 11u);
+    TearDown();
+    SetUp();
+    D().Work.SlabLdReactVar.BreakSegNo = -10000;
+    ASSERT_EQ(loads::WriteReactionComb(6, 0), 0);
+    b = Body();
+    // Head (3), reaction block (7 with values), figure reference.
+    EXPECT_EQ(b.size(), 11u);
 }
 
 TEST_F(SlabLoadPagesTest, CaseOrDirectionOutOfRangeWritesNothing) {
-  struct C {
-    int (*page)(int, int);
-    int caseNo, dirNo;
-  };
-  const C cases[] = {{loads::WriteSlabLoadComb, 21, 0},
-                     {loads::WriteSlabLoadComb, 9, 0},
-                     {loads::WriteWaveLoadComb, 21, 0},
-                     {loads::WriteReactionComb, 0, 0},
-                     {loads::DrawCombinedLoad, 1, 2}};
-  for (const C &c : cases) {
-    os_.QueueMsgBox(plat::ID_OK);
-    EXPECT_EQ(c.page(c.caseNo, c.dirNo), -1);
-    EXPECT_TRUE(Body().empty());
-  }
-  for (const std::string &name : dir_.Names()) {
-    EXPECT_EQ(name.find(".pzk"), std::string::npos) << name;
-  }
+    struct C {
+        int (*page)(int, int);
+        int caseNo, dirNo;
+    };
+    const C cases[] = {{loads::WriteSlabLoadComb, 21, 0}, {loads::WriteSlabLoadComb, 9, 0},
+                       {loads::WriteWaveLoadComb, 21, 0}, {loads::WriteReactionComb, 0, 0},
+                       {loads::DrawCombinedLoad, 1, 2}};
+    for (const C& c : cases) {
+        os_.QueueMsgBox(plat::ID_OK);
+        EXPECT_EQ(c.page(c.caseNo, c.dirNo), -1);
+        EXPECT_TRUE(Body().empty());
+    }
+    for (const std::string& name : dir_.Names()) {
+        EXPECT_EQ(name.find(".pzk"), std::string::npos) << name;
+    }
 }
 
 TEST_F(SlabLoadPagesTest, NotANumberNeverReachesAField) {
-  D().Work.LoadWork[21] = std::numeric_limits<double>::quiet_NaN();
-  os_.QueueMsgBox(plat::ID_OK);
-  EXPECT_EQ(loads::WriteSlabLoadComb(1, 0), -1);
-  EXPECT_TRUE(Body().empty());
-  EXPECT_NE(os_.msgBoxes.back().prompt.find("完底3.pfm 05"), std::string::npos);
-  EXPECT_FALSE(FigureExists("KB底W10.pzk"));
+    D().Work.LoadWork[21] = std::numeric_limits<double>::quiet_NaN();
+    os_.QueueMsgBox(plat::ID_OK);
+    EXPECT_EQ(loads::WriteSlabLoadComb(1, 0), -1);
+    EXPECT_TRUE(Body().empty());
+    EXPECT_NE(os_.msgBoxes.back().prompt.find("完底3.pfm 05"), std::string::npos);
+    EXPECT_FALSE(FigureExists("KB底W10.pzk"));
 }
 
 TEST_F(SlabLoadPagesTest, SectionWithoutLengthFailsTheFigure) {
-  D().Work.SlabSectionLen[0] = 0;
-  os_.QueueMsgBox(plat::ID_OK);
-  EXPECT_EQ(loads::WriteSlabLoadComb(1, 0), -1);
-  EXPECT_FALSE(FigureExists("KB底W10.pzk"));
-  EXPECT_FALSE(
-      core::CurrentReport().IsOpen()); // the section naming it is dropped
-  EXPECT_FALSE(FigureExists("K2.pdt"));
+    D().Work.SlabSectionLen[0] = 0;
+    os_.QueueMsgBox(plat::ID_OK);
+    EXPECT_EQ(loads::WriteSlabLoadComb(1, 0), -1);
+    EXPECT_FALSE(FigureExists("KB底W10.pzk"));
+    EXPECT_FALSE(core::CurrentReport().IsOpen());  // the section naming it is dropped
+    EXPECT_FALSE(FigureExists("K2.pdt"));
 }
 
 TEST_F(SlabLoadPagesTest, UnwritableProgramFolderFailsTheFigure) {
-  D().Path.WorkDir = dir_.path() / "missing";
-  os_.QueueMsgBox(plat::ID_OK);
-  EXPECT_EQ(loads::DrawCombinedLoad(1, 0), -1);
-  ASSERT_EQ(os_.msgBoxes.size(), 1u);
-  EXPECT_NE(os_.msgBoxes[0].prompt.find("KBW10.pzk"), std::string::npos);
-  EXPECT_FALSE(core::CurrentReport().IsOpen());
-  EXPECT_FALSE(FigureExists("KBW10.pzk"));
+    D().Path.WorkDir = dir_.path() / "missing";
+    os_.QueueMsgBox(plat::ID_OK);
+    EXPECT_EQ(loads::DrawCombinedLoad(1, 0), -1);
+    ASSERT_EQ(os_.msgBoxes.size(), 1u);
+    EXPECT_NE(os_.msgBoxes[0].prompt.find("KBW10.pzk"), std::string::npos);
+    EXPECT_FALSE(core::CurrentReport().IsOpen());
+    EXPECT_FALSE(FigureExists("KBW10.pzk"));
 }
 
 TEST_F(SlabLoadPagesTest, OrdinateOutside16BitsFailsTheFigure) {
-  D().Work.SlabLdDesign.Seg[1].Ord = {20000, 20000};
-  os_.QueueMsgBox(plat::ID_OK);
-  EXPECT_EQ(loads::WriteSlabLoadComb(1, 0), -1);
-  EXPECT_FALSE(FigureExists("KB底W10.pzk"));
-  EXPECT_FALSE(core::CurrentReport().IsOpen());
+    D().Work.SlabLdDesign.Seg[1].Ord = {20000, 20000};
+    os_.QueueMsgBox(plat::ID_OK);
+    EXPECT_EQ(loads::WriteSlabLoadComb(1, 0), -1);
+    EXPECT_FALSE(FigureExists("KB底W10.pzk"));
+    EXPECT_FALSE(core::CurrentReport().IsOpen());
 }
 
-} // namespace
+}  // namespace
