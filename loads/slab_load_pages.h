@@ -1,5 +1,5 @@
 // The load-combination pages of the bottom slab and the footing of a
-// breakwater in the design-load section ("K2.pdt"): for one load case and
+// breakwater and a quay wall in the design-load section ("K2.pdt"): for one load case and
 // section direction each page lists the loads that were combined, with
 // their input values, and ends with a load figure that draws the section
 // and one diagram per load (figures/slab/slab_load_figure.h).
@@ -41,5 +41,29 @@ int WriteReactionComb(int caseNo, int dirNo);
 // The figure "KBW" alone: D0, ΔR, U, the composite load and the design load
 // of a limit-state case.
 int DrawCombinedLoad(int caseNo, int dirNo);
+
+// Quay wall, permanent state (永続状態 under the H19 edition of the
+// limit-state method, 常時 otherwise), section across the face line: self
+// weight, footings, the permanent reaction D0 (SlabReaction(1)), the
+// hydrostatic pressure at R.W.L, the room and footing surcharges, the
+// conversion of the composite loads (SlabLdDesignCalm ultimate,
+// SlabLdReactWave serviceability) and figure "KK底KJo" & dirNo. Reads the
+// records CalcSlabDesignLoad left; at most eight rooms.
+int WritePermanentLoadComb(int dirNo);
+
+// Quay wall, seismic state: levelNo 0 level 1 (or the only seismic state),
+// 1 level 2; reaction row levelNo + 2, the seismic surcharges, the
+// conversion note and, under the allowable-stress method, the note on the
+// long-term load; figure "KK底KJi" & dirNo & levelNo.
+int WriteSeismicLoadComb(int dirNo, int levelNo);
+
+// Fatigue state of a breakwater: fatCaseNo +r wave crest of rank r, -r wave
+// trough, 0 calm sea (-15 .. 15), with the fatigue inputs FatInput(dirNo);
+// the page begins with its first block (the heading is the caller's).
+// Figure "KHTei" & fatCaseNo & dirNo, drawn with a scale of its own: the
+// crest reaction of rank 1 spans 500 page units (SlabFigScale when there is
+// none), lowered so that no load runs longer than 1500; SlabFigScale is
+// left as it is.
+int WriteFatigueLoadComb(int fatCaseNo, int dirNo);
 
 }  // namespace loads
