@@ -7,6 +7,7 @@
 #include "core/report_file.h"
 #include "design_asd/pending_figures.h"
 #include "figures/wall/inner_wall_load.h"
+#include "figures/wall/outer_wall_load.h"
 #include "loads/pressure_diagram.h"
 #include "loads/pullout_load.h"
 #include "loads/slab_design_load.h"

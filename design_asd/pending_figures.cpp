@@ -23,17 +23,6 @@ PendingFiguresPass::~PendingFiguresPass() { g_pass = saved_; }
 
 }  // namespace design_asd
 
-namespace figures {
-
-int DrawOuterWaveLoad(double, double, double, double, int, int) {
-    return NotBuilt("DrawOuterWaveLoad");
-}
-int DrawOuterEarthLoad(double, double, double, double, int) {
-    return NotBuilt("DrawOuterEarthLoad");
-}
-
-}  // namespace figures
-
 namespace loads {
 
 int WritePermanentLoadComb(int) { return NotBuilt("WritePermanentLoadComb"); }

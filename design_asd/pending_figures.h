@@ -5,17 +5,6 @@
 // routine's own header is included here in its place.
 #pragma once
 
-namespace figures {
-
-// The outer wave-pressure figure of a breakwater side wall.
-int DrawOuterWaveLoad(double fillTop, double fillBottom, double designTop, double designBottom,
-                      int caseNo, int dirNo);
-// The outer earth-pressure figure of the land-side wall of a quay wall.
-int DrawOuterEarthLoad(double residualPress, double spareValue, double designTop,
-                       double designBottom, int caseNo);
-
-}  // namespace figures
-
 namespace loads {
 
 // The permanent-state and the seismic load pages of a quay-wall bottom slab.

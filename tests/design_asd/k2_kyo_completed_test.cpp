@@ -334,7 +334,7 @@ TEST_F(K2KyoCompletedTest, StandInsStopTheSection) {
     os_.QueueMsgBox(plat::ID_OK);
     EXPECT_EQ(design_asd::WriteK2Kyo(), -1);
     ASSERT_EQ(os_.msgBoxes.size(), 1u);
-    EXPECT_EQ(os_.msgBoxes[0].prompt, "DrawOuterEarthLoad は未実装です");
+    EXPECT_EQ(os_.msgBoxes[0].prompt, "WritePermanentLoadComb は未実装です");
     EXPECT_FALSE(dir_.Exists("K2.pdt"));
 }
 
