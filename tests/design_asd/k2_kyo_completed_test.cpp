@@ -216,9 +216,8 @@ TEST_F(K2KyoCompletedTest, QuayWallInternalLoads) {
 TEST_F(K2KyoCompletedTest, InternalBlocksCount) {
     struct Case {
         int backEarth;
-        int headSidePat;  // a head caisson loaded apart makes the layout 2 or more
         int blocks;
-    } cases[] = {{0, 0, 3}, {1, 0, 2}};
+    } cases[] = {{0, 3}, {1, 2}};
     for (const Case& c : cases) {
         PrepareQuayWall();
         D().Opt.BackEarthSw = static_cast<std::int16_t>(c.backEarth);
@@ -306,7 +305,7 @@ TEST_F(K2KyoCompletedTest, BreakwaterHeadCaisson) {
     }
     EXPECT_FALSE(Blank(w.SlabLoadPerp[1]));
     EXPECT_FALSE(Blank(w.SlabLoadPerp[5]));
-    // Kept as specified: the crest and trough at the L.W.L have no bottom
+    // Kept on purpose: the crest and trough at the L.W.L have no bottom
     // reaction entered, so their cases are blank, without dead load or
     // hydrostatic pressure either.
     EXPECT_TRUE(Blank(w.SlabLoadPerp[2]));
@@ -380,7 +379,7 @@ TEST(K2KyoEarth, Competition) {
         // One millionth either way is no load; -2/-1 goes in as 2/1.
         {1, {{1e-6, -1e-6, ""}, {-2, -1, ""}, {}, {}}, 0, 0, 2, 1, "tiny, negative"},
         {2, {{1e-6, -1e-6, ""}, {-2, -1, ""}, {}, {}}, 0, 0, 2, 1, "tiny, negative"},
-        // Kept as specified: ends of opposite sign compete on the positive
+        // Kept on purpose: ends of opposite sign compete on the positive
         // side only, the negative end included as it is.
         {1, {{5, -3, ""}, {}, {}, {}}, 5, -3, 0, 0, "opposite signs"},
         {2, {{5, -3, ""}, {}, {}, {}}, 5, 0, 0, 0, "opposite signs"},
@@ -508,7 +507,7 @@ TEST_F(K2KyoSlabGov, Rule3SecondStateReplacesAnEmptyFirst) {
     Expect({{21, 0, 0, 0.0002, "地震時上:地震時"}}, 3);
 }
 
-// Kept as specified: the governing loads keep the segment end ordinates
+// Kept on purpose: the governing loads keep the segment end ordinates
 // only; a break point inside a segment is not carried over.
 TEST_F(K2KyoSlabGov, BreakPointsAreNotKept) {
     case1_.BreakSegNo = 1;
