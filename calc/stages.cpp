@@ -1,6 +1,7 @@
 #include "calc/stages.h"
 
 #include "design_asd/k1_kyo.h"
+#include "design_asd/k2_kyo.h"
 
 namespace calc {
 
@@ -12,9 +13,8 @@ namespace {
 // listed as a missing part.
 MethodStages g_allowableStress{
     "WriteK1Kyo", design_asd::WriteK1Kyo,
-    // WriteK2Kyo exists up to the completed stage; the row is filled once
-    // the whole section is written.
-    "WriteK2Kyo", nullptr,
+    // The figures WriteK2Kyo still lacks are rows of the missing parts.
+    "WriteK2Kyo", design_asd::WriteK2Kyo,
     "WriteK3Kyo", nullptr,
     "DesignMemberKyo", nullptr,
 };

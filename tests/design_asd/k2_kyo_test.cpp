@@ -11,6 +11,7 @@
 
 #include "core/defaults.h"
 #include "core/design_data.h"
+#include "design_asd/pending_figures.h"
 #include "support/cp932_lines.h"
 #include "support/golden_bytes.h"
 #include "support/scripted.h"
@@ -88,12 +89,28 @@ protected:
             if (l.rfind(id, 0) == 0) return l.substr(id.size());
         return "(none)";
     }
+    // The section up to the completed-stage heading lines, which end the
+    // stages these tests look at.
+    static std::vector<std::string> UpToCompleted(const std::vector<std::string>& lines) {
+        const auto at = std::find(lines.begin(), lines.end(), "$M2 側壁－内部荷重");
+        if (at == lines.end() || at + 1 == lines.end()) return lines;
+        return std::vector<std::string>(lines.begin(), at + 2);
+    }
+    // The same cut of the file as written, in "K2head.pdt".
+    void CutAtCompleted() {
+        const std::string bytes = dir_.Read("K2.pdt");
+        const std::string mark = core::Utf8ToCp932("$M2 側壁－内部荷重\r\n$0  0行.pfm\r\n");
+        const size_t at = bytes.find(mark);
+        dir_.Write("K2head.pdt", at == std::string::npos ? bytes : bytes.substr(0, at + mark.size()));
+    }
     static bool Has(const std::vector<std::string>& lines, const std::string& line) {
         return std::find(lines.begin(), lines.end(), line) != lines.end();
     }
 
     testsupport::Scripted os_;
     testsupport::TempDir dir_;
+    // These tests look at the stages before the completed one.
+    design_asd::PendingFiguresPass pass_;
 };
 
 const std::string kFloatingRef = "$0  " + std::string(17, ' ') + "K浮遊時図.pzk";
@@ -101,7 +118,8 @@ const std::string kInstallRef = "$0  " + std::string(17, ' ') + "K据付時図.p
 
 TEST_F(K2KyoTest, FloatingStageWorkedByHand) {
     ASSERT_EQ(design_asd::WriteK2Kyo(), 0);
-    testsupport::ExpectGoldenBytes(dir_, "K2.pdt", "design_asd", "k2_floating_by_hand.pdt");
+    CutAtCompleted();
+    testsupport::ExpectGoldenBytes(dir_, "K2head.pdt", "design_asd", "k2_floating_by_hand.pdt");
     const core::WorkData& w = D().Work;
     EXPECT_DOUBLE_EQ(w.LoadWork[0], 178.689);
     EXPECT_DOUBLE_EQ(w.LoadWork[1], 182.982);
@@ -201,7 +219,7 @@ TEST_F(K2KyoTest, NoFloatingStage) {
     for (double draught : {0.0, 0.0001}) {
         D().Inp.Level[15] = draught;
         std::filesystem::remove(dir_ / "K浮遊時図.pzk");
-        const std::vector<std::string> lines = Written();
+        const std::vector<std::string> lines = UpToCompleted(Written());
         const std::vector<std::string> expected = {
             "設計荷重",        lines.size() > 1 ? lines[1] : "",
             "$M0 設計荷重",    "$1  1行.pfm",
@@ -235,16 +253,31 @@ TEST_F(K2KyoTest, PreviousTablesAndCaptionsAreCleared) {
     for (std::string& s : w.SlabCaseCaption) s = "山HWL:波の山H.W.L時";
     D().Inp.Level[15] = 0.0;
     Written();
+    // The completed stage fills the inner loads of walls 0, 1 and 2 and the
+    // captions of the two quay-wall slab cases anew; nothing else is set.
+    const core::WallLoadSumRec& now = w.WallLoadSum[1];
     for (int i = 0; i <= 50; ++i) {
-        EXPECT_DOUBLE_EQ(w.DesignLoadTbl[i], i == 5 ? 6.733 : 0.0) << i;
+        double expected = i == 5 ? 6.733 : 0.0;
+        for (int wall = 0; wall <= 2; ++wall) {
+            if (i == 10 + 4 * wall) expected = now.Inner[wall].Upper;
+            if (i == 11 + 4 * wall) expected = now.Inner[wall].Lower;
+        }
+        EXPECT_DOUBLE_EQ(w.DesignLoadTbl[i], expected) << i;
     }
+    EXPECT_NE(now.Inner[2].Lower, 4.0);
     for (const std::string& s : w.DesignLoadAux) EXPECT_EQ(s, "");
-    for (const core::WallLoadSumRec& r : w.WallLoadSum) {
+    for (int k = 0; k <= 3; ++k) {
+        const core::WallLoadSumRec& r = w.WallLoadSum[k];
         EXPECT_EQ(r.Floating.Caption, "");
-        EXPECT_EQ(r.Inner[2].Lower, 0.0);
+        EXPECT_EQ(r.Inner[2].Caption, k == 1 ? "完成後内から" : "");
         EXPECT_EQ(r.Wave1[1].Caption, "");
     }
-    for (const std::string& s : w.SlabCaseCaption) EXPECT_EQ(s, "");
+    const std::string normal = D().Pres.NormalCaseName;
+    for (int c = 0; c <= 20; ++c) {
+        const std::string expected =
+            c == 1 ? normal + ":" + normal : (c == 2 ? "地震時:地震時" : "");
+        EXPECT_EQ(w.SlabCaseCaption[c], expected) << c;
+    }
 }
 
 // No side-wall load at all: the load figures have no scale.
