@@ -13,7 +13,6 @@
 #include "core/moment_files.h"
 #include "core/report_file.h"
 #include "core/textfile.h"
-#include "design_asd/pending_figures.h"
 #include "moments/moment_check_files.h"
 #include "platform/platform.h"
 #include "rebar/newtek_file.h"
@@ -219,10 +218,6 @@ int RunCalculation(int index, const rebar::ScreenValues& screen, const RunOption
 
     const std::vector<std::string> missing = MissingPartsNeeded(options.window);
     if (!options.allowMissing && ReportMissingParts(missing) < 0) return Stop();
-    // Skipping the parts not built yet includes the figures and pages that
-    // the report stages call through stand-ins.
-    std::optional<design_asd::PendingFiguresPass> skipPending;
-    if (options.allowMissing) skipPending.emplace();
     if (PrepareProjectValues() < 0) return Stop();
 
     rebar::MakeBarPosNames();

@@ -118,7 +118,9 @@ void WriteCompletedHeading(core::ReportFile& rep) {
 
 }  // namespace
 
-int WriteK2Kyo() {
+namespace {
+
+int WriteK2KyoSection(bool withCompleted) {
     ClearDesignLoadTables();
     // The completed stage draws its load figures to these scales.
     if (rebar::CalcLoadFigScales() != 0) return -1;
@@ -132,11 +134,17 @@ int WriteK2Kyo() {
     if (floating && WriteFloatingStage(rep) != 0) return -1;
     if (WriteInstallStage(rep, floating) != 0) return -1;
     WriteCompletedHeading(rep);
-    if (WriteK2KyoCompleted() != 0) {
+    if (withCompleted && WriteK2KyoCompleted() != 0) {
         rep.Abandon();
         return -1;
     }
     return rep.Close();
 }
+
+}  // namespace
+
+int WriteK2Kyo() { return WriteK2KyoSection(true); }
+
+int WriteK2KyoConstruction() { return WriteK2KyoSection(false); }
 
 }  // namespace design_asd

@@ -17,5 +17,9 @@ namespace design_asd {
 // after a message: no figure scale, or a file that cannot be written. On
 // -1 no section is left behind.
 int WriteK2Kyo();
+// The same section closed after the completed-stage heading: the floating
+// and installation stages alone, for a caisson whose completed stage is not
+// wanted (their loads checked on their own).
+int WriteK2KyoConstruction();
 
 }  // namespace design_asd

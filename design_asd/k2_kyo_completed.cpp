@@ -5,7 +5,8 @@
 
 #include "core/design_data.h"
 #include "core/report_file.h"
-#include "design_asd/pending_figures.h"
+#include "figures/slab/slab_design_figures.h"
+#include "loads/slab_load_pages.h"
 #include "figures/wall/inner_wall_load.h"
 #include "figures/wall/outer_wall_load.h"
 #include "loads/pressure_diagram.h"
@@ -223,7 +224,7 @@ int WriteQuaySlab() {
     if (loads::WriteSeismicLoadComb(0, 0) < 0) return -1;
     StoreGovSlabLoad(w.SlabLoadPerp, {{1, &w.SlabLdReactDelta}, {2, &w.SlabLdComposite}}, 0);
     UpdateExtremes(w.SlabLoadPerp, 0);
-    return loads::DrawSlabLoadPart(1, 0);
+    return figures::DrawSlabLoadPart(1, 0);
 }
 
 // A tide level examined in the direction; the arbitrary level only when it
@@ -259,9 +260,9 @@ int WriteBreakwaterSection(int dir) {
     for (int c = 1; c <= 19; ++c) cases.push_back({c, &table[c]});
     StoreGovSlabLoad(table, cases, dir);
     UpdateExtremes(table, dir);
-    if (loads::DrawSlabDesignLoad(1, dir) < 0) return -1;
+    if (figures::DrawSlabDesignLoad(1, dir) < 0) return -1;
     if (!d.Inp.DesignCond.TideName.empty() || d.Opt.SlabLoadCompSw == 3)
-        return loads::DrawSlabLoadPart(1, dir);
+        return figures::DrawSlabLoadPart(1, dir);
     return 0;
 }
 

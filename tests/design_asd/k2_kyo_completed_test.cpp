@@ -1,7 +1,6 @@
 // The completed stage of the allowable-stress design-load section: the side
 // walls, the bottom slab and footing, the pull-out, the governing loads they
-// store, and the stops on bad input. The figures and pages still being
-// written elsewhere pass through their stand-ins here.
+// store, and the stops on bad input; its figures and pages are drawn too.
 #include "design_asd/k2_kyo_completed.h"
 
 #include <gtest/gtest.h>
@@ -16,7 +15,6 @@
 #include "core/derived_values.h"
 #include "core/design_data.h"
 #include "design_asd/k2_kyo.h"
-#include "design_asd/pending_figures.h"
 #include "loads/pressure_diagram.h"
 #include "loads/wall_water.h"
 #include "loads/wall_wave.h"
@@ -88,7 +86,6 @@ protected:
     }
 
     std::vector<std::string> Run() {
-        design_asd::PendingFiguresPass pass;
         EXPECT_EQ(design_asd::WriteK2Kyo(), 0);
         return testsupport::ReadCp932Lines(dir_, "K2.pdt");
     }
@@ -328,15 +325,6 @@ TEST_F(K2KyoCompletedTest, OmittedHeadSlabLeavesTheParallelSectionBlank) {
 
 // ---- Stops ----
 
-TEST_F(K2KyoCompletedTest, StandInsStopTheSection) {
-    PrepareQuayWall();
-    os_.QueueMsgBox(plat::ID_OK);
-    EXPECT_EQ(design_asd::WriteK2Kyo(), -1);
-    ASSERT_EQ(os_.msgBoxes.size(), 1u);
-    EXPECT_EQ(os_.msgBoxes[0].prompt, "WritePermanentLoadComb は未実装です");
-    EXPECT_FALSE(dir_.Exists("K2.pdt"));
-}
-
 // The acting width of the side-wall loads is zero: the internal water stands
 // at the slab's mid-plane (Zb = -12.5 + 0.6 / 2).
 TEST_F(K2KyoCompletedTest, ZeroActingWidth) {
@@ -344,7 +332,6 @@ TEST_F(K2KyoCompletedTest, ZeroActingWidth) {
     D().Opt.WallWidthSw = 1;
     D().Inp.Level[14] = -12.2;
     os_.QueueMsgBox(plat::ID_OK);
-    design_asd::PendingFiguresPass pass;
     EXPECT_EQ(design_asd::WriteK2Kyo(), -1);
     ASSERT_EQ(os_.msgBoxes.size(), 1u);
     EXPECT_NE(os_.msgBoxes[0].prompt.find("作用幅"), std::string::npos);
@@ -355,7 +342,6 @@ TEST_F(K2KyoCompletedTest, UpliftRangeOfZeroWidth) {
     PrepareBreakwater();
     D().Work.FootAdjB[0] = D().Work.FootAdjA[0];
     os_.QueueMsgBox(plat::ID_OK);
-    design_asd::PendingFiguresPass pass;
     EXPECT_EQ(design_asd::WriteK2Kyo(), -1);
     EXPECT_EQ(os_.msgBoxes.size(), 1u);
     EXPECT_FALSE(dir_.Exists("K2.pdt"));

@@ -11,7 +11,6 @@
 
 #include "core/defaults.h"
 #include "core/design_data.h"
-#include "design_asd/pending_figures.h"
 #include "support/cp932_lines.h"
 #include "support/golden_bytes.h"
 #include "support/scripted.h"
@@ -81,7 +80,7 @@ protected:
 
     std::vector<std::string> Written() {
         D().Path.WorkDir = dir_.path();
-        EXPECT_EQ(design_asd::WriteK2Kyo(), 0);
+        EXPECT_EQ(design_asd::WriteK2KyoConstruction(), 0);
         return testsupport::ReadCp932Lines(dir_, "K2.pdt");
     }
     static std::string Field(const std::vector<std::string>& lines, const std::string& id) {
@@ -110,14 +109,13 @@ protected:
     testsupport::Scripted os_;
     testsupport::TempDir dir_;
     // These tests look at the stages before the completed one.
-    design_asd::PendingFiguresPass pass_;
 };
 
 const std::string kFloatingRef = "$0  " + std::string(17, ' ') + "K浮遊時図.pzk";
 const std::string kInstallRef = "$0  " + std::string(17, ' ') + "K据付時図.pzk";
 
 TEST_F(K2KyoTest, FloatingStageWorkedByHand) {
-    ASSERT_EQ(design_asd::WriteK2Kyo(), 0);
+    ASSERT_EQ(design_asd::WriteK2KyoConstruction(), 0);
     CutAtCompleted();
     testsupport::ExpectGoldenBytes(dir_, "K2head.pdt", "design_asd", "k2_floating_by_hand.pdt");
     const core::WorkData& w = D().Work;
@@ -253,31 +251,17 @@ TEST_F(K2KyoTest, PreviousTablesAndCaptionsAreCleared) {
     for (std::string& s : w.SlabCaseCaption) s = "山HWL:波の山H.W.L時";
     D().Inp.Level[15] = 0.0;
     Written();
-    // The completed stage fills the inner loads of walls 0, 1 and 2 and the
-    // captions of the two quay-wall slab cases anew; nothing else is set.
-    const core::WallLoadSumRec& now = w.WallLoadSum[1];
-    for (int i = 0; i <= 50; ++i) {
-        double expected = i == 5 ? 6.733 : 0.0;
-        for (int wall = 0; wall <= 2; ++wall) {
-            if (i == 10 + 4 * wall) expected = now.Inner[wall].Upper;
-            if (i == 11 + 4 * wall) expected = now.Inner[wall].Lower;
-        }
-        EXPECT_DOUBLE_EQ(w.DesignLoadTbl[i], expected) << i;
-    }
-    EXPECT_NE(now.Inner[2].Lower, 4.0);
+    // Up to the completed-stage heading nothing but the installation load
+    // (table 5) is set anew; every earlier value is gone.
+    for (int i = 0; i <= 50; ++i) EXPECT_DOUBLE_EQ(w.DesignLoadTbl[i], i == 5 ? 6.733 : 0.0) << i;
     for (const std::string& s : w.DesignLoadAux) EXPECT_EQ(s, "");
     for (int k = 0; k <= 3; ++k) {
         const core::WallLoadSumRec& r = w.WallLoadSum[k];
         EXPECT_EQ(r.Floating.Caption, "");
-        EXPECT_EQ(r.Inner[2].Caption, k == 1 ? "完成後内から" : "");
+        EXPECT_EQ(r.Inner[2].Caption, "");
         EXPECT_EQ(r.Wave1[1].Caption, "");
     }
-    const std::string normal = D().Pres.NormalCaseName;
-    for (int c = 0; c <= 20; ++c) {
-        const std::string expected =
-            c == 1 ? normal + ":" + normal : (c == 2 ? "地震時:地震時" : "");
-        EXPECT_EQ(w.SlabCaseCaption[c], expected) << c;
-    }
+    for (int c = 0; c <= 20; ++c) EXPECT_EQ(w.SlabCaseCaption[c], "") << c;
 }
 
 // No side-wall load at all: the load figures have no scale.
@@ -288,7 +272,7 @@ TEST_F(K2KyoTest, NoFigureScaleWritesNoSection) {
     for (auto& p : in.EarthP)
         for (int i = 1; i <= 10; ++i) p.Pos[i] = -999.0;
     os_.QueueMsgBox(plat::ID_OK);
-    EXPECT_EQ(design_asd::WriteK2Kyo(), -1);
+    EXPECT_EQ(design_asd::WriteK2KyoConstruction(), -1);
     EXPECT_EQ(os_.msgBoxes.size(), 1u);
     EXPECT_TRUE(dir_.Names().empty());
 }
@@ -299,7 +283,7 @@ TEST_F(K2KyoTest, FigureThatCannotBeWritten) {
     std::filesystem::create_directory(dir_ / "K浮遊時図.pzk");
     dir_.Write("K浮遊時図.pzk/keep", "x");
     os_.QueueMsgBox(plat::ID_OK);
-    EXPECT_EQ(design_asd::WriteK2Kyo(), -1);
+    EXPECT_EQ(design_asd::WriteK2KyoConstruction(), -1);
     ASSERT_EQ(os_.msgBoxes.size(), 1u);
     EXPECT_NE(os_.msgBoxes[0].prompt.find("K浮遊時図.pzk"), std::string::npos);
     EXPECT_EQ(dir_.Names(), std::vector<std::string>{"K浮遊時図.pzk"});
@@ -308,7 +292,7 @@ TEST_F(K2KyoTest, FigureThatCannotBeWritten) {
 TEST_F(K2KyoTest, FolderThatCannotTakeTheSection) {
     D().Path.WorkDir = dir_.path() / "missing";
     os_.QueueMsgBox(plat::ID_OK);
-    EXPECT_EQ(design_asd::WriteK2Kyo(), -1);
+    EXPECT_EQ(design_asd::WriteK2KyoConstruction(), -1);
     ASSERT_EQ(os_.msgBoxes.size(), 1u);
     EXPECT_NE(os_.msgBoxes[0].prompt.find("K2.pdt"), std::string::npos);
 }
