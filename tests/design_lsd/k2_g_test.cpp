@@ -282,6 +282,37 @@ TEST_F(K2GTest, H19QuayWallFloatingStageGovernsCase21) {
     }
 }
 
+// A breakwater with all six tide cases and no name for the arbitrary tide
+// level: the landed wave loader gives the arbitrary cases no load, so they
+// get no page; the reserve cases never do.
+TEST_F(K2GTest, BreakwaterAllTidesWithoutTideName) {
+    SetK2Caisson(2, 1);
+    auto& in = D().Inp;
+    in.DesignCond.TideName = "";
+    for (int j = 1; j <= 8; ++j) {
+        in.TideChkFlg[j][0] = 1;
+        in.WaveP[j][0] = walltest::Profile({{4.0, 10.0}, {-12.0, 20.0}});
+    }
+    const auto h = Headings(Run());
+    const std::string wave = "$M3 波浪に関する変動状態(波の山)－" + loads::GetWallCaption(1);
+    const std::vector<std::string> expected = {
+        wave,
+        "$N4 終局限界状態  H.W.L時",
+        "$N4 終局限界状態  L.W.L時",
+        "$N4 使用限界状態  H.W.L時",
+        "$N4 使用限界状態  L.W.L時",
+    };
+    auto at = std::find(h.begin(), h.end(), wave);
+    ASSERT_NE(at, h.end());
+    ASSERT_GE(static_cast<size_t>(h.end() - at), expected.size());
+    EXPECT_EQ(std::vector<std::string>(at, at + expected.size()), expected);
+    for (const std::string& l : h) {
+        EXPECT_EQ(l.find("予備"), std::string::npos) << l;
+        EXPECT_NE(l, "$N4 終局限界状態  時");
+    }
+    EXPECT_EQ(D().Work.SlabCaseCaption[3], "山任意:波の山時");
+}
+
 TEST(PendingFigureTest, StandInReportsItselfAndStops) {
     testsupport::Scripted os;
     os.QueueMsgBox(plat::ID_OK);
