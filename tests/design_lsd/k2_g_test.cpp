@@ -313,6 +313,30 @@ TEST_F(K2GTest, BreakwaterAllTidesWithoutTideName) {
     EXPECT_EQ(D().Work.SlabCaseCaption[3], "山任意:波の山時");
 }
 
+// The design loads of the wave-trough page land in the tables: wall 1 of a
+// breakwater with design wave heights 6.0 and 4.5, both states at the
+// L.W.L 0.0 (no tide level ticked), worked out by hand in the side-wall
+// load tests: ultimate 62.33 / 90.22, serviceability 53.99 / 75.13.
+TEST_F(K2GTest, WaveTroughLoadsOfWall1IntoTheTables) {
+    SetK2Caisson(2, 1);
+    auto& in = D().Inp;
+    for (auto& row : in.TideChkFlg) row = {0, 0};
+    in.WaveHeight[0][1] = 6.0;
+    in.WaveHeight[1][1] = 4.5;
+    Run();
+    const auto& w = D().Work;
+    const double expected[] = {62.33, 90.22, 53.99, 75.13};
+    for (int k = 0; k < 4; ++k) EXPECT_DOUBLE_EQ(w.DesignLoadTbl[14 + k], expected[k]) << k;
+    EXPECT_DOUBLE_EQ(w.WallLoadSum[1].Inner[1].Upper, 62.33);
+    EXPECT_DOUBLE_EQ(w.WallLoadSum[1].Inner[1].Lower, 90.22);
+    EXPECT_DOUBLE_EQ(w.WallLoadSum[2].Inner[1].Upper, 53.99);
+    EXPECT_DOUBLE_EQ(w.WallLoadSum[2].Inner[1].Lower, 75.13);
+    EXPECT_EQ(w.WallLoadSum[2].Inner[1].Caption, "波の谷");
+    // Wall 0 has no wave height under H19: no page, zero pairs.
+    EXPECT_DOUBLE_EQ(w.DesignLoadTbl[10], 0.0);
+    EXPECT_EQ(w.WallLoadSum[1].Inner[0].Caption, "");
+}
+
 TEST(PendingFigureTest, StandInReportsItselfAndStops) {
     testsupport::Scripted os;
     os.QueueMsgBox(plat::ID_OK);
