@@ -43,7 +43,6 @@ const MissingPart kMissingParts[] = {
     {"DrawSlabLoadPart", Always},
     {"DrawFloatPermLoad", Always},
     {"DrawServiceLoad", Always},
-    {"DrawSlabSummary", Always},               // whole-page bottom-slab summary
     {"WriteFatigueBody", LimitStateBreakwater},  // fatigue section "K5.pdt"
     {"Form4", LimitStateBreakwaterWindow},     // fatigue result view
 };

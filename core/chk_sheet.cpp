@@ -1,6 +1,5 @@
 #include "core/chk_sheet.h"
 
-#include <cstdio>
 #include <functional>
 #include <string>
 #include <vector>
@@ -157,14 +156,6 @@ bool IsQuay(Dd d) { return d.Opt.FacilitySw == 1; }
 bool IsBreakwater(Dd d) { return d.Opt.FacilitySw == 2; }
 bool HasTideName(Dd d) { return !d.Inp.DesignCond.TideName.empty(); }
 bool BreakwaterTide(Dd d) { return IsBreakwater(d) && HasTideName(d); }
-
-// A value in its general number text: up to 15 significant digits, no
-// trailing zeros (0.9 -> "0.9", 1.0 -> "1").
-std::string GeneralNumber(double v) {
-    char buf[40];
-    std::snprintf(buf, sizeof buf, "%.15G", v);
-    return buf;
-}
 
 // A diameter from the bar list by position; a position outside the list
 // (a damaged project) gives the placeholder instead of a wrong size.

@@ -32,6 +32,7 @@ void ZeroNumbers(A& a) {
 
 void ClearCheckResults() {
     ResultData& r = D().Res;
+    ZeroNumbers(r.BarPitch);
     ZeroNumbers(r.ReqAs);
     ZeroNumbers(r.Mud);
     ZeroNumbers(r.MudRatio);
@@ -46,6 +47,16 @@ void ClearCheckResults() {
     ZeroNumbers(r.AsdChkB);
     ZeroNumbers(r.AsdChkC);
     ZeroNumbers(D().Work.ReqRebar);
+    ZeroNumbers(r.NoBarLocFlg);
+    // The pull-out force and its state come from the design loads of the
+    // calculation; only what the checks computed goes.
+    for (PullOutRec& rec : D().Work.MemberForce) {
+        PullOutRec cleared;
+        cleared.T = rec.T;
+        cleared.State = rec.State;
+        rec = cleared;
+    }
+    for (FootShearRebarRec& bars : r.FootShearRebar) bars.AwLsd = 0.0;
 
     ZeroNumbers(r.FatMomGrid);
     ZeroNumbers(r.FatMomDesign);

@@ -25,10 +25,12 @@ void ResetState();
 // batch pass.
 void InitData();
 
-// Clears the check results of every check cell, the footing shear checks
-// and the fatigue results: what a calculation computes beside the bar
-// arrangement. Every calculation starts from them cleared, and so does every
-// new or opened project.
+// Clears the check results of every check cell (BarPitch and NoBarLocFlg
+// included), the footing shear checks, the computed fields of the pull-out
+// records (T and State stay), AwLsd of the footing shear bars and the
+// fatigue results: what a calculation computes beside the bar arrangement;
+// CrackCover and the effective depths stay. Every calculation starts from
+// them cleared, and so does every new or opened project.
 void ClearCheckResults();
 
 // Clears the bar arrangement (BarStateFlg, BarDia1, BarDia2, BarAs) of

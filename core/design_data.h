@@ -366,6 +366,9 @@ struct ResultData {
     CellArr<double> EffDepthFat{};           // cm
     CellArr<double> ChkResultC{};
     CellArr<ChlorideResRec> ChlorideRes{};
+    // (location, table) 1: the modified arrangement met a check cell without
+    // bars; its cells are not checked and show as failing.
+    Arr2<std::int16_t, 82, 1> NoBarLocFlg{};
 
     // Allowable-stress check values
     CellArr<double> AsdChkA{};

@@ -2,6 +2,7 @@
 
 #include <cmath>
 #include <charconv>
+#include <cstdio>
 #include <cstdlib>
 #include <vector>
 
@@ -258,5 +259,13 @@ std::string FormatElevation(double level) {
 std::string FormatCoverCm(double coverM) { return FormatNum(6, 1, coverM * 100); }
 
 std::int32_t GetByteLen(const std::string& text) { return GetStrByteLen(text); }
+
+std::string GeneralNumber(double value) {
+    // The writers refuse a value that is not a number by Format's words.
+    if (!std::isfinite(value)) return Format(value, "0");
+    char buf[40];
+    std::snprintf(buf, sizeof buf, "%.15G", value);
+    return buf;
+}
 
 }  // namespace core

@@ -26,6 +26,12 @@ namespace core {
 // zero ("-0.001" with "0.00" gives "0.00"). No digit grouping.
 std::string Format(double value, const std::string& mask);
 
+// A value in its general number text: as many digits as needed up to 15
+// significant ones, a minus sign when negative, no leading blank and no
+// trailing zeros (0.9 -> "0.9", 1.0 -> "1", 12.5 -> "12.5"). A value that
+// is not a finite number is written as Format writes it ("NaN", "Inf").
+std::string GeneralNumber(double value);
+
 // True when `text` holds what Format writes for a value that is not a
 // finite number ("NaN", "Inf", "-Inf", as a word of its own). Such a value
 // must never reach a report or a figure: the writers refuse it.

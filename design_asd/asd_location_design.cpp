@@ -27,12 +27,9 @@ double ComboArea(int c) { return R(Combo(c).Area, 1.0); }
 // caller stops quietly), -1 when the class holds no permitted combination
 // (after a message), otherwise the combination.
 int AskOverflow(const std::string& askName) {
-    if (rebar::AskBarOverflow(askName) == plat::ID_NO) return 0;
-    const int c = rebar::SelectOverflowComb(core::D().Opt.RebarPitchSw);
-    if (c > 0) return c;
-    plat::MsgBox("「" + askName + "」に使用できる鉄筋の組合せがありません。使用鉄筋径の範囲を確認してください。",
-                 plat::MB_OK | plat::MB_ICONEXCLAMATION);
-    return -1;
+    return rebar::AskOverflowComb(
+        askName, "「" + askName + "」に使用できる鉄筋の組合せがありません。使用鉄筋径の範囲を確認してください。",
+        core::D().Opt.RebarPitchSw);
 }
 
 // Everything that would make a check point divide by zero, tested before a

@@ -18,6 +18,9 @@ double RoundFinite(double value, double unit) {
     return std::isfinite(value) ? core::RoundValue(value, unit) : value;
 }
 
+
+}  // namespace
+
 bool CompressiveStressChecked() {
     const core::OptionData& o = core::D().Opt;
     return o.H19Flg == 1 && o.DesignMethodSw == 1;
@@ -29,8 +32,6 @@ void MarkSvcNotChecked(int point, int section, int location, int table) {
     if (core::D().Opt.ChlorideSw == 2) r.ChlorideRes[point][section][location][table].Ratio = kInfiniteRatio;
     if (CompressiveStressChecked()) r.SigmaCd[point][section][location][table] = kInfiniteRatio;
 }
-
-}  // namespace
 
 SvcConst GetSvcConst(int location) {
     const core::DesignData& d = core::D();

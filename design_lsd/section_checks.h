@@ -125,6 +125,12 @@ int CalcReqAs(double M, double d, double gammaB, double gammaI, const UltConst& 
 // kCellNotChecked (message "鉄筋量を求められませんでした。Get_Mud1()").
 int Get_Mud1(int point, int section, int location, int dia1, int dia2, int direction);
 
+// Marks the ultimate results of a cell whose bars could not be checked, so
+// that no earlier value shows as passing: MudRatio slots 1 and 3, for a
+// partition wall the pull-out Ratio, for the footing the shear ratios, all
+// +infinity.
+void MarkUltNotChecked(int point, int section, int location, int table);
+
 // ---------------------------------------------------------------------------
 // Partition-wall pull-out (locations 43 .. 46, record MemberForce(L - 42))
 // ---------------------------------------------------------------------------
@@ -230,6 +236,15 @@ void StoreCrackWidth(int point, int section, int location, int table, double As,
 // "鉄筋量を求められませんでした。Get_W1"; CrackW and the ratios of the checks
 // that run are set to +infinity).
 int Get_W1(int point, int section, int location, int dia1, int dia2, int direction);
+
+// Whether the compressive-stress check runs: H19 edition (H19Flg = 1) of
+// the limit-state method (DesignMethodSw = 1).
+bool CompressiveStressChecked();
+
+// Marks the serviceability results of a cell whose bars could not be
+// checked: CrackW, and the chloride Ratio and SigmaCd where those checks
+// run, all +infinity.
+void MarkSvcNotChecked(int point, int section, int location, int table);
 
 // ---------------------------------------------------------------------------
 // Serviceability: chloride ion and compressive stress

@@ -16,8 +16,8 @@ namespace {
 // gives no design strength.
 double StrengthOver(double value, double factor) { return factor > 0.0 ? value / factor : 0.0; }
 
-// Marks the ultimate results of a cell whose bars could not be checked, so
-// that no earlier value shows as passing.
+}  // namespace
+
 void MarkUltNotChecked(int point, int section, int location, int table) {
     core::ResultData& r = core::D().Res;
     r.MudRatio[point][section][location][1][table] = kInfiniteRatio;
@@ -25,8 +25,6 @@ void MarkUltNotChecked(int point, int section, int location, int table) {
     if (location >= 43 && location <= 46) core::D().Work.MemberForce[location - 42].Ratio = kInfiniteRatio;
     if (location == 0) MarkShearNotChecked(point, section);
 }
-
-}  // namespace
 
 UltConst GetUltConst() {
     const core::DesignData& d = core::D();

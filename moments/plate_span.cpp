@@ -8,41 +8,13 @@
 
 namespace moments {
 
-namespace {
-
-// The governing one of several room spans: the largest by default, the
-// smallest when the engineer chose so (RoomCompareSw).
-double ChooseSpan(std::initializer_list<double> spans) {
-    return core::D().Opt.RoomCompareSw != 0 ? std::min(spans) : std::max(spans);
-}
-
-}  // namespace
-
 void GetWallSpan(double& spanX, double& spanY, int partNo) {
     const auto& dims = core::D().Inp.Dims;
     spanX = core::D().Inp.Level[4];
     if (partNo == 0 || partNo == 3) {
-        spanY = ChooseSpan({dims[22], dims[24], dims[26]});
+        spanY = rebar::ChooseSpan({dims[22], dims[24], dims[26]});
     } else {
-        spanY = ChooseSpan({dims[21], dims[23]});
-    }
-}
-
-void GetSlabSpan(double& spanX, double& spanY, int roomNo, int dirNo) {
-    const auto& dims = core::D().Inp.Dims;
-    const int n = rebar::GetRoomCnt(dirNo);
-    if (dirNo == 0) {
-        if (roomNo == 1) {
-            spanX = dims[22];
-        } else if (roomNo == n && n > 1) {
-            spanX = dims[26];
-        } else {
-            spanX = dims[24];
-        }
-        spanY = ChooseSpan({dims[21], dims[23]});
-    } else {
-        spanX = (roomNo == 1 || roomNo == n) ? dims[21] : dims[23];
-        spanY = ChooseSpan({dims[22], dims[24], dims[26]});
+        spanY = rebar::ChooseSpan({dims[21], dims[23]});
     }
 }
 

@@ -1,6 +1,7 @@
-// The two spans of a side-wall or bottom-slab plate, from the centre-line
-// spans the calculation set-up derives once per calculation (Level(4) and
-// Dims(21) to Dims(26)), and the test whether moment grids hold a moment.
+// The two spans of a side-wall plate, from the centre-line spans the
+// calculation set-up derives once per calculation (Level(4) and Dims(21) to
+// Dims(26)), and the test whether moment grids hold a moment. The spans of
+// a bottom-slab room are rebar::GetSlabSpan (rebar/layout.h).
 #pragma once
 
 #include <span>
@@ -14,14 +15,6 @@ namespace moments {
 // Dims(22), Dims(24), Dims(26), for every other wall from Dims(21),
 // Dims(23); the largest, or the smallest when RoomCompareSw is not 0.
 void GetWallSpan(double& spanX, double& spanY, int partNo);
-
-// Bottom-slab room roomNo (1 to n along the section of direction dirNo):
-// dirNo 0 (section across the face line): spanX = Dims(22) for room 1,
-// Dims(26) for the last room of several, Dims(24) between; spanY the larger
-// (or smaller) of Dims(21) and Dims(23). Any other dirNo: spanX = Dims(21)
-// for the first and last rooms, Dims(23) between; spanY the largest (or
-// smallest) of Dims(22), Dims(24), Dims(26).
-void GetSlabSpan(double& spanX, double& spanY, int roomNo, int dirNo);
 
 // 1 when any of the first `count` grids holds a moment (|MX| or |MY| of at
 // least 1e-6 at points 1 to 9, rows 1 to 5), else 0. A count beyond the

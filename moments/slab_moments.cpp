@@ -8,7 +8,6 @@
 #include "moments/adopted_moments.h"
 #include "moments/moment_check_files.h"
 #include "moments/plate_moment.h"
-#include "moments/plate_span.h"
 #include "rebar/layout.h"
 
 namespace moments {
@@ -113,7 +112,7 @@ int CalcSlabMoment(int stateNo, int dirNo, int& templateFlag) {
         W = MomentGridRec{};
         double LX = 0;
         double LY = 0;
-        GetSlabSpan(LX, LY, r, dirNo);
+        rebar::GetSlabSpan(LX, LY, r, dirNo);
 
         if (floating) {
             const double q = d.Work.DesignLoadTbl[stateNo == 1 ? 3 : 4];

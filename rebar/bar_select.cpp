@@ -118,4 +118,14 @@ int SelectOverflowComb(int classNo) {
     return 0;
 }
 
+const core::RebarComboRec& GetBarComb(int c, int classNo) { return Entry(c, classNo); }
+
+int AskOverflowComb(const std::string& askText, const std::string& emptyText, int classNo) {
+    if (AskBarOverflow(askText) == plat::ID_NO) return 0;
+    const int c = SelectOverflowComb(classNo);
+    if (c > 0) return c;
+    plat::MsgBox(emptyText, plat::MB_OK | plat::MB_ICONEXCLAMATION);
+    return -1;
+}
+
 }  // namespace rebar

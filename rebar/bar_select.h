@@ -3,6 +3,7 @@
 #pragma once
 
 #include "core/bar_series.h"
+#include "core/records.h"
 
 #include <string>
 
@@ -49,5 +50,15 @@ int AskBarOverflow(const std::string& locText);
 // (never the smallest one, as a lookup of area 0 would give). 0 when the
 // class holds no permitted combination at all.
 int SelectOverflowComb(int classNo);
+
+// The combination record c (1 .. count) of spacing class classNo.
+const core::RebarComboRec& GetBarComb(int c, int classNo);
+
+// The over-capacity question of a search that found no combination for its
+// area: AskBarOverflow(askText); on Yes SelectOverflowComb(classNo). Returns
+// the combination; 0 when the engineer answered No (no further message, the
+// search stops quietly); -1 when the class holds no permitted combination,
+// after the message emptyText (OK, "!" icon).
+int AskOverflowComb(const std::string& askText, const std::string& emptyText, int classNo);
 
 }  // namespace rebar

@@ -1,5 +1,6 @@
 #include "rebar/layout.h"
 
+#include <algorithm>
 #include <cmath>
 #include <string>
 
@@ -77,6 +78,28 @@ std::string WallGroupName(const WallGroup& g, NameForm form, int k) {
 int GetRoomCnt(int dir) {
     const core::InputData& in = core::D().Inp;
     return dir == 0 ? in.RoomCnt[2] : in.RoomCnt[1];
+}
+
+double ChooseSpan(std::initializer_list<double> spans) {
+    return core::D().Opt.RoomCompareSw != 0 ? std::min(spans) : std::max(spans);
+}
+
+void GetSlabSpan(double& spanX, double& spanY, int roomNo, int dirNo) {
+    const auto& dims = core::D().Inp.Dims;
+    const int n = GetRoomCnt(dirNo);
+    if (dirNo == 0) {
+        if (roomNo == 1) {
+            spanX = dims[22];
+        } else if (roomNo == n && n > 1) {
+            spanX = dims[26];
+        } else {
+            spanX = dims[24];
+        }
+        spanY = ChooseSpan({dims[21], dims[23]});
+    } else {
+        spanX = (roomNo == 1 || roomNo == n) ? dims[21] : dims[23];
+        spanY = ChooseSpan({dims[22], dims[24], dims[26]});
+    }
 }
 
 bool WaveCaseHasLoad(int caseNo, int dirNo) {

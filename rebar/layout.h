@@ -15,11 +15,25 @@
 // 33-42 and 47-50 are not used.
 #pragma once
 
+#include <initializer_list>
+
 namespace rebar {
 
 // Rooms along the section of a direction: RoomCnt(2) for dir 0 (standard),
 // RoomCnt(1) for any other value (head direction).
 int GetRoomCnt(int dir);
+
+// The governing one of several room spans: the largest by default, the
+// smallest when the engineer chose so (RoomCompareSw).
+double ChooseSpan(std::initializer_list<double> spans);
+
+// Bottom-slab room roomNo (1 to n along the section of direction dirNo):
+// dirNo 0 (section across the face line): spanX = Dims(22) for room 1,
+// Dims(26) for the last room of several, Dims(24) between; spanY the larger
+// (or smaller) of Dims(21) and Dims(23). Any other dirNo: spanX = Dims(21)
+// for the first and last rooms, Dims(23) between; spanY the largest (or
+// smallest) of Dims(22), Dims(24), Dims(26).
+void GetSlabSpan(double& spanX, double& spanY, int roomNo, int dirNo);
 
 // Layout pattern 0 .. 5. 0/1: symmetric caisson with one / several rooms
 // across the face line; 2 .. 5: a head caisson whose head side is loaded

@@ -90,7 +90,9 @@ int StartWallFigure(FigureFile& fig, const std::string& prefix, int size, std::s
 
 WallPen::WallPen(FigureFile& fig, int textSize)
     : fig_(fig), ts_(textSize),
-      attr_(" " + core::Format(textSize, "0") + " " + core::Format(textSize, "0") + " 0 3") {}
+      attr_(" " + core::Format(textSize, "0") + " " + core::Format(textSize, "0") + " 0 3"),
+      captionAttr_(" " + core::Format(textSize * 1.5, "0") + " " + core::Format(textSize * 1.5, "0") +
+                   " 0 3") {}
 
 void DrawCellSection(WallPen& pen, const CellSection& s) {
     pen.Line(s.x0, s.yTop, s.x0, s.yBot);                                // outer face of the wall
@@ -152,9 +154,10 @@ void DrawWaveTroughMark(WallPen& pen, double x0, double yWater, double yTrough,
     pen.Text(xBar - 100, yL + ts, drop.divisor);
 }
 
-void DrawRoomWidth(WallPen& pen, double xInL, double xInR, double yTop, double width) {
+void DrawRoomWidth(WallPen& pen, double xInL, double xInR, double yTop, double width,
+                   double extLen) {
     const double yLow = yTop + kTickGap;
-    const double yHigh = FigRound(yLow - 100);
+    const double yHigh = FigRound(yLow - extLen);
     const double yArrow = FigRound(yHigh + 25);
     pen.Line(xInL, yLow, xInL, yHigh);
     pen.Line(xInR, yLow, xInR, yHigh);
@@ -182,6 +185,10 @@ double AdvancePast(const WallPen& pen, double dx, double v) {
 
 void DrawEarthDiagram(WallPen& pen, double dx, double yTitle, const EarthDiagram& e) {
     DrawTitleBlock(pen, dx, yTitle, nullptr, "内部土圧", "   D");
+    DrawEarthShape(pen, dx, e);
+}
+
+void DrawEarthShape(WallPen& pen, double dx, const EarthDiagram& e) {
     pen.Line(dx, e.yMid, dx, e.yIW);
     if (e.top > 0) {
         ValueArrow(pen, dx, e.yIW, e.vTop);

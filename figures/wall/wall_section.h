@@ -4,9 +4,10 @@
 // each on a vertical axis of its own with a title block under the section.
 //
 // Page units, x to the right and y downwards. The outer face of the near
-// wall stands at x 400 and the caisson top at y 300 in every figure; the
-// helpers take the positions they need as arguments so that the inner, the
-// seismic and the outer figures draw with the same code. A coordinate the
+// wall stands at x 400 and the caisson top at y 300 in the inner and the
+// seismic figures, at (500, 500) in the outer ones; the helpers take the
+// positions they need as arguments so that all of them draw with the same
+// code. A coordinate the
 // caller works out as a real number is rounded half to even (FigRound)
 // before it takes part in a sum, as the figures have always done; sums of
 // coordinates are then whole numbers. A coordinate outside the 16-bit page
@@ -80,6 +81,8 @@ public:
     void Line(double x1, double y1, double x2, double y2) { fig_.Line(x1, y1, x2, y2, 0, 1); }
     void Box(double x1, double y1, double x2, double y2) { fig_.Box(x1, y1, x2, y2, 0, 1); }
     void Text(double x, double y, const std::string& text) { fig_.Text(x, y, attr_, text); }
+    // A diagram caption, one and a half times the text size.
+    void Caption(double x, double y, const std::string& text) { fig_.Text(x, y, captionAttr_, text); }
     // Load arrow, head at (x2, y2).
     void LoadArrow(double x1, double y1, double x2, double y2) { fig_.Arrow(x1, y1, x2, y2, 25, 25, 1); }
     // Dimension arrow between the two points.
@@ -89,6 +92,7 @@ private:
     FigureFile& fig_;
     int ts_;
     std::string attr_;
+    std::string captionAttr_;
 };
 
 // The section through one cell: the near wall with its outer face at x0,
@@ -127,9 +131,11 @@ void DrawWaveTroughMark(WallPen& pen, double x0, double yWater, double yTrough,
                         double troughLevel, const WaveDrop& drop);
 
 // The clear width of the room above the section: extension lines at the
-// two inner faces from yTop + 10 up by 100, the dimension arrow 25 below
+// two inner faces from yTop + 10 up by extLen (100 in the inner and the
+// seismic figures, 200 in the outer ones), the dimension arrow 25 below
 // their upper ends and the width (no sign) centred over it.
-void DrawRoomWidth(WallPen& pen, double xInL, double xInR, double yTop, double width);
+void DrawRoomWidth(WallPen& pen, double xInL, double xInR, double yTop, double width,
+                   double extLen = 100);
 
 // ---- Load diagrams ----------------------------------------------------
 
@@ -160,6 +166,8 @@ struct EarthDiagram {
     int cut = 0;
 };
 void DrawEarthDiagram(WallPen& pen, double dx, double yTitle, const EarthDiagram& e);
+// The same diagram without its title block.
+void DrawEarthShape(WallPen& pen, double dx, const EarthDiagram& e);
 
 // A water-pressure shape on the axis dx from yAxisTop to yMid: zero at
 // yStart, growing to value at yFull, constant below; arrows and labels at

@@ -420,6 +420,74 @@ TEST(ResetState, ClearsTheBarArrangementOutsideLocationZero) {
     }
 }
 
+// The check results go; the arrangement, the covers and the pull-out forces
+// of the design loads stay. Both a first and a last element are probed.
+TEST(ClearCheckResults, ClearsResultsAndKeepsArrangementAndForces) {
+    for (auto fn : {&ClearCheckResults, &ResetState}) {
+        ResultData& r = D().Res;
+        WorkData& w = D().Work;
+        for (int loc : {0, 82}) {
+            r.BarPitch[9][5][loc][1] = 20;
+            r.ReqAs[1][1][loc][3][0] = 1.5;
+            r.Mud[1][1][loc][1][1] = 2.5;
+            r.MudRatio[9][5][loc][3][1] = 1.02;
+            r.LeverArmJ[1][1][loc][0] = 0.9;
+            r.SigmaCd[1][1][loc][0] = 4.0;
+            r.CrackW[1][1][loc][0] = 0.01;
+            r.SigmaSe[1][1][loc][0] = 100.0;
+            r.CrackWlim[loc][1] = 0.02;
+            r.ChkResultC[1][1][loc][0] = 0.003;
+            r.ChlorideRes[1][1][loc][0].Ratio = 1.2;
+            r.ChlorideRes[1][1][loc][0].Cd = 0.5;
+            r.NoBarLocFlg[loc][1] = 1;
+            r.CrackCover[loc][1] = 7.5;
+            r.BarDia1[1][1][loc][0] = 22;
+            r.BarAs[1][1][loc][0] = 19.36;
+        }
+        w.MemberForce[3] = {12.0, 1.1, 2.2, 3.3, 1.1, 1.15, 3};
+        w.ReqRebar[2][2][3].RatioVyd = 0.8;
+        w.ReqRebar[1][1][1].Tau = 0.3;
+        r.FootShearRebar[2].AwLsd = 253.4;
+        r.FootShearRebar[2].Dia = 13;
+
+        fn();
+
+        for (int loc : {0, 82}) {
+            SCOPED_TRACE(loc);
+            EXPECT_EQ(r.BarPitch[9][5][loc][1], 0.0);
+            EXPECT_EQ(r.ReqAs[1][1][loc][3][0], 0.0);
+            EXPECT_EQ(r.Mud[1][1][loc][1][1], 0.0);
+            EXPECT_EQ(r.MudRatio[9][5][loc][3][1], 0.0);
+            EXPECT_EQ(r.LeverArmJ[1][1][loc][0], 0.0);
+            EXPECT_EQ(r.SigmaCd[1][1][loc][0], 0.0);
+            EXPECT_EQ(r.CrackW[1][1][loc][0], 0.0);
+            EXPECT_EQ(r.SigmaSe[1][1][loc][0], 0.0);
+            EXPECT_EQ(r.CrackWlim[loc][1], 0.0);
+            EXPECT_EQ(r.ChkResultC[1][1][loc][0], 0.0);
+            EXPECT_EQ(r.ChlorideRes[1][1][loc][0].Ratio, 0.0);
+            EXPECT_EQ(r.ChlorideRes[1][1][loc][0].Cd, 0.0);
+            EXPECT_EQ(r.NoBarLocFlg[loc][1], 0);
+            EXPECT_EQ(r.CrackCover[loc][1], 7.5);
+        }
+        // ClearCheckResults never touches bars; ResetState clears them all.
+        EXPECT_EQ(r.BarDia1[1][1][0][0], fn == &ResetState ? 0 : 22);
+        EXPECT_EQ(r.BarAs[1][1][0][0], fn == &ResetState ? 0.0 : 19.36);
+        EXPECT_EQ(r.BarDia1[1][1][82][0], fn == &ResetState ? 0 : 22);
+        const PullOutRec& po = w.MemberForce[3];
+        EXPECT_EQ(po.T, 12.0);
+        EXPECT_EQ(po.State, 3);
+        EXPECT_EQ(po.AsReq, 0.0);
+        EXPECT_EQ(po.Tud, 0.0);
+        EXPECT_EQ(po.Ratio, 0.0);
+        EXPECT_EQ(po.GammaI, 0.0);
+        EXPECT_EQ(po.GammaB, 0.0);
+        EXPECT_EQ(w.ReqRebar[2][2][3].RatioVyd, 0.0);
+        EXPECT_EQ(w.ReqRebar[1][1][1].Tau, 0.0);
+        EXPECT_EQ(r.FootShearRebar[2].AwLsd, 0.0);
+        EXPECT_EQ(r.FootShearRebar[2].Dia, 13);
+    }
+}
+
 // What New and Open deliberately carry over from the project before.
 TEST(ResetStateAndInitData, LeaveTheNotResetDataAsTheyWere) {
     struct Kept {

@@ -213,6 +213,19 @@ TEST(GetByteLen, CodePage932Bytes) {
     }
 }
 
+TEST(GeneralNumber, AsManyDigitsAsNeeded) {
+    struct Row { double value; const char* text; };
+    const Row rows[] = {
+        {12.5, "12.5"}, {3, "3"}, {-0.125, "-0.125"}, {0, "0"}, {0.1 + 0.2, "0.3"},
+        {123456789012345.0, "123456789012345"}, {15.888, "15.888"},
+        {std::nan(""), "NaN"}, {-INFINITY, "-Inf"},
+    };
+    for (const auto& r : rows) {
+        SCOPED_TRACE(r.text);
+        EXPECT_EQ(core::GeneralNumber(r.value), r.text);
+    }
+}
+
 TEST(FirstChar, OneCharacterWhateverItsBytes) {
     struct Row { const char* text; const char* first; };
     const Row rows[] = {{"浮:浮遊時", "浮"}, {"A:x", "A"}, {"ｹｰｿﾝ", "ｹ"}, {"", ""}};

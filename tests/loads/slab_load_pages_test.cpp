@@ -192,32 +192,30 @@ protected:
 };
 
 TEST_F(SlabLoadPagesTest, WaveCasePageAgainstGolden) {
-    // The conversion lines as the conversion routine writes them for a copy.
+    // The golden carries the conversion lines worked out by hand for the
+    // break in room A (see golden/README.txt); a direct call on a copy of
+    // the record must write the same run of lines.
     core::SlabLoadRec copy = D().Work.SlabLdComposite;
     const Lines before = Body();
     loads::WriteSlabLoadVar(copy, 1, 1, 0);
     const Lines withConv = Body();
     const Lines conversion(withConv.begin() + before.size(), withConv.end());
-    ASSERT_FALSE(conversion.empty());
     core::CurrentReport().Abandon();
     ASSERT_EQ(core::CurrentReport().Open(core::kDesignLoadSection), 0);
 
     const core::SlabLoadRec composite = D().Work.SlabLdComposite;
     ASSERT_EQ(loads::WriteSlabLoadComb(1, 0), 0);
-    Lines expected;
-    for (const std::string& s : testsupport::GoldenLines("loads", "slab_wave_page_case1.txt")) {
-        if (s == "<conversion>") {
-            expected.insert(expected.end(), conversion.begin(), conversion.end());
-        } else {
-            expected.push_back(s);
-        }
-    }
+    const Lines expected = testsupport::GoldenLines("loads", "slab_wave_page_case1.txt");
     EXPECT_EQ(Body(), expected);
+    const auto at = std::search(expected.begin(), expected.end(), conversion.begin(), conversion.end());
+    EXPECT_FALSE(conversion.empty());
+    EXPECT_NE(at, expected.end()) << "the conversion routine writes other lines than the page";
     // The page converts a copy: the working record stays as it was.
     EXPECT_EQ(D().Work.SlabLdComposite.BreakSegNo, composite.BreakSegNo);
     EXPECT_EQ(D().Work.SlabLdComposite.Seg[1].XBreak, 3.0);
 
     const Lines fig = Figure("KB底W10.pzk");
+    EXPECT_EQ(fig, testsupport::GoldenLines("loads", "slab_wave_fig_case1.pzk"));
     ASSERT_GE(fig.size(), 4u);
     EXPECT_EQ(fig[0], "KB底W10.pzk  β版");
     EXPECT_EQ(fig[1], "46 65");

@@ -43,39 +43,6 @@ TEST_F(PlateSpanTest, WallSpans) {
     }
 }
 
-TEST_F(PlateSpanTest, SlabSpans) {
-    SetSpans();
-    struct Row {
-        int roomsAcross, roomsAlong, room, dir, compare;
-        double spanX, spanY;
-    };
-    const Row rows[] = {
-        // Across the face line, three rooms: front end, centre, rear end.
-        {3, 2, 1, 0, 0, 4.6, 5.2},
-        {3, 2, 2, 0, 0, 4.3, 5.2},
-        {3, 2, 3, 0, 0, 4.8, 5.2},
-        {3, 2, 3, 0, 1, 4.8, 4.9},
-        // One room across: room 1 is the front end room.
-        {1, 2, 1, 0, 0, 4.6, 5.2},
-        // Along the face line, four rooms: end, centre, centre, end.
-        {3, 4, 1, 1, 0, 5.2, 4.8},
-        {3, 4, 2, 1, 0, 4.9, 4.8},
-        {3, 4, 4, 1, 0, 5.2, 4.8},
-        {3, 4, 4, 1, 1, 5.2, 4.3},
-        {3, 2, 2, 1, 0, 5.2, 4.8},
-    };
-    for (const auto& r : rows) {
-        SCOPED_TRACE(testing::Message() << "room " << r.room << " dir " << r.dir);
-        core::D().Inp.RoomCnt[2] = static_cast<std::int16_t>(r.roomsAcross);
-        core::D().Inp.RoomCnt[1] = static_cast<std::int16_t>(r.roomsAlong);
-        core::D().Opt.RoomCompareSw = static_cast<std::int16_t>(r.compare);
-        double x = 0, y = 0;
-        moments::GetSlabSpan(x, y, r.room, r.dir);
-        EXPECT_EQ(x, r.spanX);
-        EXPECT_EQ(y, r.spanY);
-    }
-}
-
 TEST_F(PlateSpanTest, GridMomentTest) {
     struct Row {
         const char* what;

@@ -7,7 +7,7 @@
 #include "core/design_data.h"
 #include "moments/adopted_moments.h"
 #include "moments/plate_moment.h"
-#include "moments/plate_span.h"
+#include "rebar/layout.h"
 #include "moments/slab_moments.h"
 #include "drivers_fixture.h"
 #include "moments_fixture.h"
@@ -41,7 +41,7 @@ protected:
     static MomentGridRec Plate(int room, double P1, double P2, const std::string& label, int dir = 0) {
         double LX = 0;
         double LY = 0;
-        moments::GetSlabSpan(LX, LY, room, dir);
+        rebar::GetSlabSpan(LX, LY, room, dir);
         EXPECT_EQ(moments::CalcPlateMoment(-2, LX, LY, P1, P2, label), 0);
         return core::D().Work.MomWork[0];
     }

@@ -49,7 +49,10 @@ TEST(CalcRun, QuayWallWithTheMissingPartsSkipped) {
     const Outcome r = CalcRun({kQuayWall, Folder(out), "--allow-missing", "--tables", kTables});
     ASSERT_EQ(r.exit, 0) << r.err;
     EXPECT_EQ(r.out, "計算終了\n");
-    EXPECT_NE(r.err.find("DrawSlabSummary"), std::string::npos);
+    // The parts skipped are named (the shared data hold the project run).
+    for (const std::string& name : calc::MissingPartsNeeded(false))
+        EXPECT_NE(r.err.find(name), std::string::npos) << name << "\n" << r.err;
+    EXPECT_EQ(r.err.find("DrawSlabSummary"), std::string::npos) << r.err;  // built
     for (const char* name : {"ChkSheet.pdt", "Pattern.csv", "MoSoku.csv", "MoTei.csv", "Chk_Mo_So.csv",
                              "Chk_Mo_Te.csv"})
         EXPECT_TRUE(out.Exists(name)) << name;
