@@ -10,8 +10,8 @@
 #include "core/design_data.h"
 #include "core/report_file.h"
 #include "design_lsd/k2_g_parts.h"
-#include "design_lsd/pending_figures.h"
 #include "figures/wall/inner_wall_load.h"
+#include "figures/wall/outer_wall_load.h"
 #include "figures/wall/seismic_wall_load.h"
 #include "loads/pressure_diagram.h"
 #include "loads/wall_dynamic.h"
@@ -242,7 +242,7 @@ int WriteEarthPages() {
                     return -1;
                 rep.Template(0, "1行.pfm");
                 rep.Field(0, "  外側からの荷重");
-                if (figures::DrawOuterEarthLoad(LW(24)) != 0) return -1;
+                if (figures::DrawOuterEarthLoad(LW(24), 0.0, LW(70), LW(71), 0) != 0) return -1;
                 rep.Template(1, "1行.pfm");
                 rep.Field(0, "  設計荷重");
                 if (figures::DrawInnerWallLoad(LW(1), LW(2), LW(4), 0, 0, LW(70), LW(71), LW(72),

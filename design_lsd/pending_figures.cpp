@@ -25,13 +25,6 @@ SkipPendingFigures::~SkipPendingFigures() { g_skip = saved_; }
 
 }  // namespace design_lsd
 
-namespace figures {
-int DrawOuterWaveLoad(double, double, double, double, int, int) {
-    return design_lsd::PendingFigure("DrawOuterWaveLoad");
-}
-int DrawOuterEarthLoad(double) { return design_lsd::PendingFigure("DrawOuterEarthLoad"); }
-}  // namespace figures
-
 namespace loads {
 int WritePermanentLoadComb(int) { return design_lsd::PendingFigure("WritePermanentLoadComb"); }
 int WriteSeismicLoadComb(int, int) { return design_lsd::PendingFigure("WriteSeismicLoadComb"); }

@@ -1,6 +1,6 @@
 // Stand-ins for the load pages and figures of the design-load section that
-// are being written elsewhere: the outer side-wall figures, the quay wall's
-// slab combination pages and the slab design-load figures. Each shows
+// are being written elsewhere: the quay wall's slab combination pages and
+// the slab design-load figures. Each shows
 // "<name> は未実装です" and returns -1, so that a calculation that reaches
 // one stops instead of writing a section without its figure. When the real
 // routine lands, its declaration replaces the one here and the stub goes.
@@ -8,16 +8,6 @@
 // SkipPendingFigures turns them, while it lives, into silent no-ops that
 // write nothing and return 0, so that the pages around them can be checked.
 #pragma once
-
-namespace figures {
-// Outer wave-pressure diagram of a side wall: LoadWork(1), (2), (70), (71)
-// as WriteWavePressure leaves them, the wave case and the direction.
-int DrawOuterWaveLoad(double ord1, double ord2, double design1, double design2, int caseNo,
-                      int dirNo);
-// Outer earth-pressure diagram of the land-side wall from the residual
-// water pressure LoadWork(24).
-int DrawOuterEarthLoad(double residualWater);
-}  // namespace figures
 
 namespace loads {
 // Permanent-state combination pages of a quay wall's bottom slab.
