@@ -2,6 +2,8 @@
 
 #include "design_asd/k1_kyo.h"
 #include "design_asd/k2_kyo.h"
+#include "design_lsd/k1_g.h"
+#include "design_lsd/k2_g.h"
 
 namespace calc {
 
@@ -20,8 +22,8 @@ MethodStages g_allowableStress{
 };
 
 MethodStages g_limitState{
-    "WriteK1G", nullptr,
-    "WriteK2G", nullptr,
+    "WriteK1G", design_lsd::WriteK1G,
+    "WriteK2G", design_lsd::WriteK2G,
     "WriteK3G", nullptr,
     "DesignMemberG", nullptr,
 };

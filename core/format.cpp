@@ -256,6 +256,8 @@ std::string FormatElevation(double level) {
     return GetSignMark(level) + FormatNum(7, 3, std::fabs(level));
 }
 
+std::string FormatCoverCm(double coverM) { return FormatNum(6, 1, coverM * 100); }
+
 std::int32_t GetByteLen(const std::string& text) { return GetStrByteLen(text); }
 
 std::string GeneralNumber(double value) {

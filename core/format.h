@@ -90,6 +90,9 @@ std::string GetSignMark(double value);
 // An elevation as the reports write it: the sign mark of the level, then
 // its magnitude by FormatNum(7, 3, ...): -12.5 gives "－ 12.500", 0 "±  0.000".
 std::string FormatElevation(double level);
+// A cover kept in m as the design-condition sections write it: in cm,
+// FormatNum(6, 1, ...) (0.125 gives "  12.5").
+std::string FormatCoverCm(double coverM);
 
 // Length of a text in code page 932 bytes (full-width 2, ASCII and
 // half-width katakana 1); the same as GetStrByteLen, for callers that want

@@ -171,6 +171,12 @@ void ReportFile::FieldNum(int number, int width, int decimals, double value) {
     Field(number, FormatNum(width, decimals, value));
 }
 
+void WriteFieldLines(ReportFile& rep, const std::vector<FieldLine>& fields) {
+    for (const FieldLine& f : fields) {
+        if (f.written) rep.Field(f.id, f.value);
+    }
+}
+
 void ReportFile::Line(const std::string& text) {
     // Some field lines are written whole ("01 " and the value).
     if (HasNonFiniteText(text)) {

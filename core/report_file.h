@@ -132,4 +132,15 @@ private:
 // The current report section that every section writer prints to.
 ReportFile& CurrentReport();
 
+// One line of a section's field table: the field number and its value text.
+// A line whose condition does not hold is kept in the table with written
+// false, so that the table reads in the section's order.
+struct FieldLine {
+    int id = 0;
+    std::string value;
+    bool written = true;
+};
+// The written lines of the table, in order.
+void WriteFieldLines(ReportFile& rep, const std::vector<FieldLine>& fields);
+
 }  // namespace core

@@ -8,23 +8,13 @@
 #include "core/rounding.h"
 #include "design_asd/k2_kyo_completed.h"
 #include "figures/stage_figures.h"
+#include "loads/construction_loads.h"
 #include "rebar/calc_setup.h"
 #include "rebar/layout.h"
 
 namespace design_asd {
 
 namespace {
-
-// Nothing of an earlier calculation may survive in the tables this section
-// rebuilds; the slab case captions go too, or a quay wall calculated after a
-// breakwater would show the breakwater's captions in its legends.
-void ClearDesignLoadTables() {
-    core::WorkData& w = core::D().Work;
-    w.DesignLoadTbl.fill(0.0);
-    for (std::string& s : w.DesignLoadAux) s.clear();
-    for (core::WallLoadSumRec& r : w.WallLoadSum) r = core::WallLoadSumRec{};
-    for (std::string& s : w.SlabCaseCaption) s.clear();
-}
 
 void WriteChapterHeading(core::ReportFile& rep) {
     rep.HeadingM(0, "設計荷重");
@@ -36,9 +26,6 @@ void WriteChapterHeading(core::ReportFile& rep) {
 // weight with ballast and friction mat.
 int WriteFloatingStage(core::ReportFile& rep) {
     core::DesignData& d = core::D();
-    const auto& lv = d.Inp.Level;
-    const auto& dm = d.Inp.Dims;
-    const auto& uw = d.Inp.DesignCond.UnitWt;
     core::WorkData& w = d.Work;
     const int ldc = d.Pres.LoadDecCnt;
 
@@ -47,37 +34,13 @@ int WriteFloatingStage(core::ReportFile& rep) {
     const bool matInWater = d.Opt.MatFrictionSw == 1;
     rep.Template(0, matInWater ? "浮K1.pfm" : "浮K2.pfm");
 
-    // Freeboard, at most 1 m. A draught above the caisson height gives a
-    // negative freeboard, used as it is: the water then stands at the top.
-    const double draught = lv[15];
-    double f = lv[2] - lv[3] - draught;
-    if (f >= 1.0) f = 1.0;
-
-    const double wallLoad = core::RoundLoad((f + draught - dm[13] * 0.5 - dm[36]) * uw[5]);
-    w.LoadWork[0] = wallLoad;
-    w.WallLoadSum[1].Floating = {0.0, wallLoad, "浮遊時"};
-    w.DesignLoadTbl[1] = wallLoad;
-    rep.FieldNum(10, 8, ldc, wallLoad);
-
-    const double sf = core::RoundLoad((f + draught - (matInWater ? 0.0 : dm[36])) * uw[5]);
-    w.LoadWork[1] = sf;
-    // Slab, ballast 1, ballast 2 and friction mat.
-    const double g = -core::RoundLoad(uw[1] * dm[13] + uw[6] * dm[20] + uw[9] * dm[38] + uw[8] * dm[36]);
-    w.LoadWork[2] = g;
-    w.DesignLoadTbl[3] = core::RoundLoad(g + sf);
-
-    const struct {
-        int id, width, decimals;
-        double value;
-    } fields[] = {
-        {0, 6, 3, draught},     {20, 5, 3, f},         {2, 6, 2, uw[5]},
-        {13, 8, ldc, sf},       {1, 6, 3, dm[13]},     {3, 6, 3, -dm[13]},
-        {4, 6, 2, uw[1]},       {6, 6, 3, -dm[20]},    {7, 6, 2, uw[6]},
-        {60, 6, 3, -dm[38]},    {61, 6, 2, uw[9]},     {14, 8, ldc, g},
-        {50, 6, 3, dm[36]},     {5, 6, 3, -dm[36]},    {40, 6, 2, uw[8]},
-        {34, 8, ldc, w.DesignLoadTbl[3]},
-    };
-    for (const auto& fl : fields) rep.FieldNum(fl.id, fl.width, fl.decimals, fl.value);
+    const loads::FloatingLoads f = loads::CalcFloatingLoads();
+    w.WallLoadSum[1].Floating = {0.0, f.wall, "浮遊時"};
+    w.DesignLoadTbl[1] = f.wall;
+    rep.FieldNum(10, 8, ldc, f.wall);
+    w.DesignLoadTbl[3] = core::RoundLoad(f.slabDead + f.slabUp);
+    loads::WriteFloatingFields(rep, f);
+    rep.FieldNum(34, 8, ldc, w.DesignLoadTbl[3]);
 
     return figures::DrawFloatingFig(d.Opt.DesignMethodSw);
 }
@@ -121,7 +84,7 @@ void WriteCompletedHeading(core::ReportFile& rep) {
 namespace {
 
 int WriteK2KyoSection(bool withCompleted) {
-    ClearDesignLoadTables();
+    loads::ClearDesignLoadTables();
     // The completed stage draws its load figures to these scales.
     if (rebar::CalcLoadFigScales() != 0) return -1;
 

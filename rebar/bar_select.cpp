@@ -2,6 +2,7 @@
 
 #include <cmath>
 #include <cstdlib>
+#include <string>
 
 #include "core/design_data.h"
 #include "core/rounding.h"
@@ -45,6 +46,12 @@ int BarDiaAt(int pos) {
     const core::TableData& t = core::D().Tbl;
     if (pos < 0 || pos >= static_cast<int>(t.BarDia.size())) return -1;
     return t.BarDia[pos];
+}
+
+std::string BarLimitText(int pos) {
+    const int dia = BarDiaAt(pos);
+    if (dia < 0) return " ------ ";
+    return " " + std::to_string(dia) + " ";
 }
 
 int SelectBarComb(double reqArea, int classNo) {
