@@ -8,9 +8,6 @@ namespace calc {
 
 namespace {
 
-bool Always(bool) { return true; }
-bool QuayWall(bool) { return core::D().Opt.FacilitySw == 1; }
-bool Breakwater(bool) { return core::D().Opt.FacilitySw == 2; }
 bool LimitStateBreakwater(bool) {
     const core::OptionData& o = core::D().Opt;
     return o.DesignMethodSw == 1 && o.FacilitySw == 2;
@@ -31,17 +28,7 @@ struct MissingPart {
 // One row per routine not built yet. Delete the row when the routine
 // exists and is called where the calculation needs it.
 const MissingPart kMissingParts[] = {
-    {"DrawInnerWallLoad", Always},             // side-wall inner load figures
-    {"DrawSeismicWallLoad", QuayWall},         // seismic side-wall figure
-    {"DrawOuterWaveLoad", Breakwater},         // outer wave-load figures
-    {"DrawOuterEarthLoad", QuayWall},          // outer earth-load figure
     {"DrawCompositeLoad", WithPartitions},     // pull-out section
-    {"DrawSlabPanelFrame", Breakwater},        // bottom-slab load pages
-    {"DrawSlabPanelLoad", Breakwater},         // bottom-slab load pages
-    {"DrawSlabDesignLoad", Always},            // bottom-slab design-load figures
-    {"DrawSlabLoadPart", Always},
-    {"DrawFloatPermLoad", Always},
-    {"DrawServiceLoad", Always},
     {"WriteFatigueBody", LimitStateBreakwater},  // fatigue section "K5.pdt"
     {"Form4", LimitStateBreakwaterWindow},     // fatigue result view
 };
