@@ -197,15 +197,8 @@ void SetCaseCaptions() {
         cap[2] = "地震時:地震時";
         return;
     }
+    loads::SetWaveCaseCaptions();
     const std::string& tide = d.Inp.DesignCond.TideName;
-    cap[1] = "山HWL:波の山H.W.L時";
-    cap[2] = "山LWL:波の山L.W.L時";
-    cap[3] = "山任意:波の山" + tide + "時";
-    cap[4] = "";
-    cap[5] = "谷HWL:波の谷H.W.L時";
-    cap[6] = "谷LWL:波の谷L.W.L時";
-    cap[7] = "谷任意:波の谷" + tide + "時";
-    cap[8] = "";
     if (d.Opt.CalmCheckSw == 1) {
         cap[17] = "静HWL:静穏時H.W.L時";
         cap[18] = "静LWL:静穏時L.W.L時";

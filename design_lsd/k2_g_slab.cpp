@@ -81,13 +81,7 @@ void SetSlabCaseCaptions() {
     core::DesignData& d = core::D();
     const std::string& tide = d.Inp.DesignCond.TideName;
     auto& cap = d.Work.SlabCaseCaption;
-    cap[1] = "山HWL:波の山H.W.L時";
-    cap[2] = "山LWL:波の山L.W.L時";
-    cap[3] = "山任意:波の山" + tide + "時";
-    cap[4] = "";
-    cap[5] = "谷HWL:波の谷H.W.L時";
-    cap[6] = "谷LWL:波の谷L.W.L時";
-    cap[7] = "谷任意:波の谷" + tide + "時";
+    loads::SetWaveCaseCaptions();
     cap[8] = "浮遊時:浮遊時";
     for (int k = 9; k <= 16; ++k) cap[k] = cap[k - 8];
     cap[17] = "静HWL:静穏時H.W.L時";

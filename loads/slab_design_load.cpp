@@ -698,4 +698,18 @@ void GetGovSlabLoad(double& a0, double& a1, double& b0, double& b1, std::string&
     }
 }
 
+void SetWaveCaseCaptions() {
+    core::DesignData& d = core::D();
+    const std::string& tide = d.Inp.DesignCond.TideName;
+    auto& cap = d.Work.SlabCaseCaption;
+    cap[1] = "山HWL:波の山H.W.L時";
+    cap[2] = "山LWL:波の山L.W.L時";
+    cap[3] = "山任意:波の山" + tide + "時";
+    cap[4] = "";
+    cap[5] = "谷HWL:波の谷H.W.L時";
+    cap[6] = "谷LWL:波の谷L.W.L時";
+    cap[7] = "谷任意:波の谷" + tide + "時";
+    cap[8] = "";
+}
+
 }  // namespace loads

@@ -63,6 +63,11 @@ int SetSectionLoadKyo(int caseNo, int dirNo);
 // records blank.
 int SetSectionLoadH(int caseNo, int dirNo);
 
+// The captions of the wave cases 1 to 8 of a breakwater ("code:name"): crest
+// and trough at H.W.L, L.W.L and the arbitrary tide TideName; 4 and 8 are
+// left empty for the caller that has no case there.
+void SetWaveCaseCaptions();
+
 // Offers the end ordinates val0 (at XFrom) and val1 (at XTo) of one segment
 // of one state to the governing loads of that segment. rule is
 // SlabLoadCompSw: 1 the state with the better sum of both ends, 2 the better
