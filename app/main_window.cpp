@@ -3,9 +3,7 @@
 #include <QAction>
 #include <QActionGroup>
 #include <QCloseEvent>
-#include <QGuiApplication>
 #include <QMenuBar>
-#include <QScreen>
 #include <QStatusBar>
 #include <QTabWidget>
 #include <QToolBar>
@@ -234,10 +232,7 @@ QAction* frmMain::ToolbarButton(int toolbar, int index) const {
 
 int frmMain::Form_Load(const std::filesystem::path& programDir) {
     resize(800, 600);
-    if (const QScreen* screen = QGuiApplication::primaryScreen()) {
-        const QRect s = screen->availableGeometry();
-        move(s.x() + (s.width() - width()) / 2, s.y() + (s.height() - height()) / 2);
-    }
+    plat::qt::CentreOnScreen(this);
     return LoadMainWindow(*this, state_, programDir);
 }
 
@@ -315,11 +310,7 @@ void frmMain::SetVersionCheckMark(bool checked) {
 
 void frmMain::ShowSplash() {
     splash_ = std::make_unique<frmSplash>();
-    if (const QScreen* screen = QGuiApplication::primaryScreen()) {
-        const QRect s = screen->availableGeometry();
-        splash_->move(s.x() + (s.width() - splash_->width()) / 2,
-                      s.y() + (s.height() - splash_->height()) / 2);
-    }
+    plat::qt::CentreOnScreen(splash_.get());
     splash_->show();
     splash_->repaint();
 }
