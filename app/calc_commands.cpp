@@ -8,6 +8,7 @@
 #include "calc/run_calculation.h"
 #include "core/design_data.h"
 #include "platform/platform.h"
+#include "ui/dialogs/fatigue_result_view.h"
 
 namespace app {
 
@@ -73,9 +74,7 @@ public:
     void SetResultCommands(bool modifiedCalc, bool rebarEdit) override {
         w_.SetResultCommands(modifiedCalc, rebarEdit);
     }
-    // The fatigue result view is not built yet; the calculation refuses to
-    // run where it would be shown (a part not built yet).
-    void ShowFatigueResults() override {}
+    void ShowFatigueResults() override { ui::ShowForm4(&w_); }
 
 private:
     frmMain& w_;

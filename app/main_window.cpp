@@ -4,6 +4,7 @@
 #include <QActionGroup>
 #include <QCloseEvent>
 #include <QMenuBar>
+#include <QPushButton>
 #include <QStatusBar>
 #include <QTabWidget>
 #include <QToolBar>
@@ -19,6 +20,7 @@
 #include "app/version_window.h"
 #include "core/design_data.h"
 #include "platform/qt/qt_platform.h"
+#include "ui/dialogs/outer_options_dialog.h"
 
 namespace app {
 
@@ -221,6 +223,11 @@ void frmMain::BuildGroups() {
         layout->addWidget(tabs);
         groups_[n] = tabs;
     }
+    // Below the tabs: the options that have no place on them.
+    auto* options = new QPushButton(ToQ("枠外オプション"), area);
+    options->setObjectName(ToQ("cmp枠外オプション"));
+    connect(options, &QPushButton::clicked, this, [this] { ui::Showfrm枠外オプション(this); });
+    layout->addWidget(options, 0, Qt::AlignLeft);
     setCentralWidget(area);
 }
 

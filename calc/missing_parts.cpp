@@ -12,7 +12,6 @@ bool LimitStateBreakwater(bool) {
     const core::OptionData& o = core::D().Opt;
     return o.DesignMethodSw == 1 && o.FacilitySw == 2;
 }
-bool LimitStateBreakwaterWindow(bool window) { return window && LimitStateBreakwater(window); }
 // Partition walls in either direction: the pull-out section draws the
 // composite load and the plan of the bottom slab.
 bool WithPartitions(bool) {
@@ -30,7 +29,6 @@ struct MissingPart {
 const MissingPart kMissingParts[] = {
     {"DrawCompositeLoad", WithPartitions},     // pull-out section
     {"WriteFatigueBody", LimitStateBreakwater},  // fatigue section "K5.pdt"
-    {"Form4", LimitStateBreakwaterWindow},     // fatigue result view
 };
 
 bool g_assumeBuilt = false;

@@ -11,6 +11,7 @@
 
 #include <QDialog>
 #include <QLineEdit>
+#include <QRadioButton>
 #include <QString>
 
 #include <cstdint>
@@ -20,7 +21,6 @@ class QButtonGroup;
 class QGroupBox;
 class QLabel;
 class QPushButton;
-class QRadioButton;
 
 namespace ui {
 
