@@ -21,6 +21,7 @@ QLabel* RefCell(const char* text, QWidget* parent) {
     QLabel* l = Caption("", text, parent);
     l->setFrameShape(QFrame::Box);
     l->setAlignment(Qt::AlignCenter);
+    l->setMargin(3);
     return l;
 }
 
@@ -50,7 +51,6 @@ frm2002::frm2002(QWidget* owner) : DetailDialog(owner, "frm2002", "2002年制定
     auto row = [&](int r, int lbl, const char* caption, int box, const char* mask) {
         g->addWidget(Caption(ArrayName("Lbl_I", lbl), caption, cl), r, 0);
         txtI_[box] = new NumberBox(ArrayName("txt_I", box), mask, cl);
-        txtI_[box]->setMaximumWidth(80);
         g->addWidget(txtI_[box], r, 1);
     };
     row(0, 0, "鋼材腐食発生限界濃度：Clim(kg/m3)", 0, "0.00");
@@ -62,7 +62,6 @@ frm2002::frm2002(QWidget* owner) : DetailDialog(owner, "frm2002", "2002年制定
     auto c0Box = [&](int i, int r, int c, const char* caption) {
         if (caption) c0Boxes->addWidget(Caption("", caption, c0), r, c);
         txtC0_[i] = new NumberBox(ArrayName("txtC0", i), "0.000", c0);
-        txtC0_[i]->setMaximumWidth(64);
         c0Boxes->addWidget(txtC0_[i], r, c + 1);
     };
     c0Boxes->addWidget(Caption("", "側壁", c0), 0, 0);
@@ -100,7 +99,6 @@ frm2002::frm2002(QWidget* owner) : DetailDialog(owner, "frm2002", "2002年制定
     for (int i = 0; i < 2; ++i) {
         cwLayout->addWidget(Caption(ArrayName("Lbl_W", i), cwCaption[i], cw), i, 0);
         txtW_[i] = new NumberBox(ArrayName("txt_W", i), cwMask[i], cw);
-        txtW_[i]->setMaximumWidth(64);
         cwLayout->addWidget(txtW_[i], i, 1);
     }
     right->addWidget(cw);
@@ -114,7 +112,6 @@ frm2002::frm2002(QWidget* owner) : DetailDialog(owner, "frm2002", "2002年制定
     k2Layout->addWidget(ok2_.Add("OK2", 1, "入力値を使用", k2), 1, 0);
     // In this dialog the K2 box keeps its text as typed.
     txtK2_ = new NumberBox("txtK2", "0.00", k2, false);
-    txtK2_->setMaximumWidth(64);
     k2Layout->addWidget(txtK2_, 1, 1);
     right->addWidget(k2);
     right->addStretch();

@@ -39,6 +39,7 @@ NumberBox::NumberBox(const QString& name, const std::string& mask, QWidget* pare
     : QLineEdit(parent), mask_(mask), focusRules_(focusRules) {
     setObjectName(name);
     setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    setFixedWidth(72);
 }
 
 void NumberBox::ShowValue(double value) { setText(ToQ(core::Format(value, mask_))); }

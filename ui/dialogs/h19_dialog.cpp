@@ -43,7 +43,6 @@ frm2007::frm2007(QWidget* owner)
     auto* k2Input = new QHBoxLayout;
     k2Input->addWidget(ok2_.Add("OK2", 1, "入力値を使用", k2));
     txtK2_ = new NumberBox("txtK2", "0.00", k2);
-    txtK2_->setMaximumWidth(64);
     k2Input->addWidget(txtK2_);
     k2Input->addStretch();
     k2Layout->addLayout(k2Input);

@@ -52,7 +52,6 @@ frm枠外オプション::frm枠外オプション(QWidget* owner)
         g->addWidget(Caption("", kCoverRows[r].caption, cover), r + 2, 0);
         for (int i = 0; i < 2; ++i) {
             boxes_[r][i] = new NumberBox(ArrayName(kCoverRows[r].box, i), "0.0", cover);
-            boxes_[r][i]->setMaximumWidth(64);
             g->addWidget(boxes_[r][i], r + 2, i + 1, Qt::AlignHCenter);
         }
     }

@@ -35,13 +35,13 @@ QGroupBox* BoxTable(const QString& frameName, const char* caption,
         if (captions) (*captions)[c] = l;
         g->addWidget(l, 0, c + 1);
     }
+    g->setColumnStretch(n + 1, 1);  // the boxes keep to the left when rooms are hidden
     const char* rows[2] = {"常時", "地震時"};
     for (int r = 0; r < 2; ++r) {
         g->addWidget(Caption("", rows[r], f), r + 1, 0);
         for (int c = 0; c < n; ++c) {
             const int i = r * n + c;
             boxes[i] = new NumberBox(ArrayName(boxName, i), kMask, f);
-            boxes[i]->setMaximumWidth(72);
             g->addWidget(boxes[i], r + 1, c + 1);
         }
     }
