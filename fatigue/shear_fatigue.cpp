@@ -1,5 +1,6 @@
 #include "fatigue/shear_fatigue.h"
 
+#include <algorithm>
 #include <cmath>
 #include <string>
 
@@ -41,9 +42,9 @@ bool HasShearBars(const core::FootShearRebarRec& bar) {
 }
 
 void StoreNoShearBars(core::FatShearResRec& r) {
-    core::Variant* fields[14] = {&r.Kr,  &r.Spacing, &r.Aw,     &r.Z,   &r.Theta,
-                                 &r.SigWr, &r.SigWp, &r.K0f,    &r.PhiW, &r.AlphaW,
-                                 &r.Fuk, &r.GammaS,  &r.Fud,    &r.ExpK};
+    core::Variant* fields[14] = {&r.Kr,  &r.Spacing, &r.Aw,  &r.Z,    &r.Theta,
+                                 &r.SigWr, &r.SigWp, &r.K0f, &r.PhiW, &r.AlphaW,
+                                 &r.Fuk, &r.GammaS,  &r.Fud, &r.ExpK};
     for (int i = 0; i < 14; ++i) *fields[i] = core::VarText(kNoShearBarTexts[i]);
     r.LifeW = r.LifeC;
 }
