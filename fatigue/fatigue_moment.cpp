@@ -74,32 +74,6 @@ double Component(const MomentGridRec& g, int c, int pt, int row) {
     return c == 1 ? cell.MX : cell.MY;
 }
 
-// Sorts the check-point moments of grids a and b into state s: a positive
-// and a negative design moment stay apart, a pair of one sign keeps its
-// larger magnitude, ties go to grid a.
-void ReduceTwoGrids(const MomentGridRec& ga, const MomentGridRec& gb, int s, int g) {
-    core::DesignData& d = core::D();
-    auto& out = d.Res.FatMomDesign;
-    for (int c = 1; c <= 2; ++c) {
-        for (int p = 1; p <= 2; ++p) {
-            const int pt = d.Res.ChkPtPoint[c][p][g];
-            const int row = d.Res.ChkPtSection[c][p][g];
-            const double a = Component(ga, c, pt, row);
-            const double b = Component(gb, c, pt, row);
-            if (a >= 0 && b >= 0) {
-                out[c][p][s] = std::fabs(a) >= std::fabs(b) ? a : b;
-                out[c + 2][p][s] = 0;
-            } else if (a > 0 || b > 0) {
-                out[c][p][s] = b > a ? b : a;
-                out[c + 2][p][s] = b > a ? a : b;
-            } else {
-                out[c][p][s] = 0;
-                out[c + 2][p][s] = std::fabs(a) >= std::fabs(b) ? a : b;
-            }
-        }
-    }
-}
-
 // The same for one grid (the side wall's trough and calm sea).
 void ReduceOneGrid(const MomentGridRec& grid, int s) {
     core::DesignData& d = core::D();
@@ -143,7 +117,7 @@ int SideWall(int printSw, double Lx, double Ly) {
         WriteLines({{1, "4行.pfm", 0}, {F, "  モーメントの計算", 1}, {F, "    i) 波の山作用時", 2},
                     {F, "        波高が小さいため考慮しない", 3}});
     }
-    ReduceTwoGrids(gridA, gridB, 1, 1);
+    SortFatigueMoments(gridA, gridB, 1, 1);
 
     // Trough and calm sea: the inner load, always on the three-edge plate.
     struct State {
@@ -204,12 +178,35 @@ int SlabRoom(int memberNo, int printSw, int dirNo, double Lx, double Ly) {
             grids[dir] = work;
             work = MomentGridRec{};
         }
-        ReduceTwoGrids(grids[1], grids[2], s, 2);
+        SortFatigueMoments(grids[1], grids[2], s, 2);
     }
     return 0;
 }
 
 }  // namespace
+
+void SortFatigueMoments(const MomentGridRec& ga, const MomentGridRec& gb, int s, int g) {
+    core::DesignData& d = core::D();
+    auto& out = d.Res.FatMomDesign;
+    for (int c = 1; c <= 2; ++c) {
+        for (int p = 1; p <= 2; ++p) {
+            const int pt = d.Res.ChkPtPoint[c][p][g];
+            const int row = d.Res.ChkPtSection[c][p][g];
+            const double a = Component(ga, c, pt, row);
+            const double b = Component(gb, c, pt, row);
+            if (a >= 0 && b >= 0) {
+                out[c][p][s] = std::fabs(a) >= std::fabs(b) ? a : b;
+                out[c + 2][p][s] = 0;
+            } else if (a > 0 || b > 0) {
+                out[c][p][s] = b > a ? b : a;
+                out[c + 2][p][s] = b > a ? a : b;
+            } else {
+                out[c][p][s] = 0;
+                out[c + 2][p][s] = std::fabs(a) >= std::fabs(b) ? a : b;
+            }
+        }
+    }
+}
 
 int CalcFatigueMoment(int memberNo, int printSw, int dirNo) {
     core::DesignData& d = core::D();

@@ -2,7 +2,16 @@
 // bottom-slab room, for the wave crest, the wave trough and the calm sea.
 #pragma once
 
+#include "core/records.h"
+
 namespace fatigue {
+
+// The check-point moments of group g (1 side wall, 2 bottom slab) of two
+// grids into FatMomDesign(kind, point, s): a positive and a negative design
+// moment stay apart, a pair of one sign keeps its larger magnitude, and
+// ties go to gridA (the three-edge plate, or the upward load).
+void SortFatigueMoments(const core::MomentGridRec& gridA, const core::MomentGridRec& gridB, int s,
+                        int g);
 
 // Runs the plate engine on the member's plate with its fatigue design loads
 // (FatMomGrid) and sorts the moments at the fatigue check points into
