@@ -22,6 +22,15 @@
 // upward tip 30, root 24; FootShearSecSw 1:
 //   M upper (-16 - 20) × 2.25 / 6 = -13.50, lower (24 + 60) × 0.375 = 31.50
 //   S upper (-10 - 16) × 0.75 = -19.50, lower (30 + 24) × 0.75 = 40.50
+//   FootShearSecSw 2, h = 0.80, L' = 1.50 - 0.40 = 1.10:
+//       Ps upper -10 - 6 × 1.10/1.50 = -14.40, lower 30 - 6 × 1.10/1.50 = 25.60
+//       S upper (-10 - 14.40) × 0.55 = -13.42, lower (30 + 25.60) × 0.55 = 30.58
+//   FootShearSecSw 3, d = 0.50 m on both sides:
+//       upper tip -10 / (3 / (1.50/0.50)) = -10.00,
+//             section -14.40 / (3 / (0.40/0.50)) = -3.84,
+//             S = (-10.00 - 3.84) × 0.55 = -7.612 -> -7.61
+//       lower tip 30.00, section 25.60 / 3.75 = 6.827 -> 6.83,
+//             S = (30 + 6.83) × 0.55 = 20.2565 -> 20.26
 #include <gtest/gtest.h>
 
 #include <string>
@@ -135,6 +144,27 @@ TEST_F(FootForceTest, InnerFootingTipIsEndTwo) {
     // The outer footing and the other states are untouched.
     ExpectForces(1, 2, 0, 0, 0, 0);
     ExpectForces(2, 2, 0, 0, 0, 0);
+}
+
+TEST_F(FootForceTest, InnerFootingAtTheShearSection) {
+    auto& d = core::D();
+    d.Res.EffDepth[3][2][0][0] = 50;
+    d.Res.EffDepth[4][2][0][0] = 50;
+    d.Opt.FootShearSecSw = 2;
+    ASSERT_EQ(fatigue::CalcFatigueFootForce(1, 3), 0);
+    ExpectForces(2, 1, -13.5, 31.5, -13.42, 30.58);
+    EXPECT_EQ(Body()[5], "45      1.10");
+    EXPECT_EQ(Body()[7], "09  (  -14.40)");
+    Reopen();
+    d.Opt.FootShearSecSw = 3;
+    ASSERT_EQ(fatigue::CalcFatigueFootForce(1, 3), 0);
+    ExpectForces(2, 1, -13.5, 31.5, -7.61, 20.26);
+    const auto body = Body();
+    ASSERT_EQ(body.size(), 40u);
+    EXPECT_EQ(body[7], "07    -10.00");
+    EXPECT_EQ(body[11], "08     -3.84");
+    EXPECT_EQ(body[21], "08      6.83");
+    ExpectFiniteBody();
 }
 
 // Both sides positive: the lower side overwrites the upper side's slot and
