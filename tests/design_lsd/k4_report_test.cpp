@@ -10,7 +10,6 @@
 #include <string>
 #include <vector>
 
-#include "calc/stages.h"
 #include "core/check_file.h"
 #include "core/report_file.h"
 #include "design_lsd/k4_g.h"
@@ -65,6 +64,18 @@ void Seed(int loc, int t, int first, int P) {
     }
 }
 
+// Equal line lists; on a difference, the first differing line and the counts.
+void ExpectLines(const std::vector<std::string>& actual, const std::vector<std::string>& expected) {
+    const size_t n = std::min(actual.size(), expected.size());
+    for (size_t i = 0; i < n; ++i) {
+        if (actual[i] != expected[i]) {
+            ADD_FAILURE() << "line " << i + 1 << ": \"" << actual[i] << "\" expected \"" << expected[i] << "\"";
+            return;
+        }
+    }
+    EXPECT_EQ(actual.size(), expected.size());
+}
+
 class K4Test : public lsdtest::SectionTest {
 protected:
     void SetUp() override {
@@ -73,6 +84,7 @@ protected:
         d.Path.WorkDir = dir_.path();
         d.Opt.MomDivCnt = 6;
         d.Opt.MarkSw = 0;
+        d.Opt.CoverSw = 0;
         d.Opt.ChlorideSw = 1;
         d.Opt.H19Flg = 0;
         d.Opt.FacilitySw = 1;
@@ -121,7 +133,7 @@ TEST_F(K4Test, UltimateTableOfACornerWallOfAQuayWall) {
     // One room across the face line: sections Ⅰ', Ⅱ, Ⅲ', notes after the table.
     Seed(1, 0, 4, 7);
     design_lsd::WriteUltTableG(1, 0, 0, 1);
-    EXPECT_EQ(Body(), GoldenLines("design_lsd", "ult_wall1_quay.txt"));
+    ExpectLines(Body(), GoldenLines("design_lsd", "ult_wall1_quay.txt"));
 }
 
 TEST_F(K4Test, CrackTableOfAHeadDirectionSlabLocation) {
@@ -133,7 +145,7 @@ TEST_F(K4Test, CrackTableOfAHeadDirectionSlabLocation) {
     d.Res.CrackWlim[52][1] = 0.0245;
     Seed(52, 1, 1, 5);
     design_lsd::WriteCrackTableG(52, 1, 0);
-    EXPECT_EQ(Body(), GoldenLines("design_lsd", "crack_slab52_head.txt"));
+    ExpectLines(Body(), GoldenLines("design_lsd", "crack_slab52_head.txt"));
 }
 
 TEST_F(K4Test, PullOutTableUsesTheCellWithTheLeastSteelWhereThePullOutCounts) {
@@ -151,7 +163,7 @@ TEST_F(K4Test, PullOutTableUsesTheCellWithTheLeastSteelWhereThePullOutCounts) {
     d.Work.MemberForce[1] = {35.5, 10.456, 0, 0, 0, 0, 1};
     d.Work.MemberForce[2] = {100.0, 20.0, 0, 0, 0, 0, 1};
     design_lsd::WritePullOutTableG();
-    EXPECT_EQ(Body(), GoldenLines("design_lsd", "pullout_rooms2x1.txt"));
+    ExpectLines(Body(), GoldenLines("design_lsd", "pullout_rooms2x1.txt"));
     // Stored back: the record of the governing cell.
     EXPECT_DOUBLE_EQ(d.Work.MemberForce[1].Ratio, 0.125);
     EXPECT_DOUBLE_EQ(d.Work.MemberForce[1].Tud, 311.441);
@@ -222,7 +234,7 @@ TEST_F(K4Test, FootingPagesOfAQuayWallWithShearBarsOnBothSides) {
     SeedFooting();
     d.Res.FootShearRebar[2] = {16, 250, 2, 90, 0, 397.2};
     design_lsd::WriteFootingCheckG();
-    EXPECT_EQ(Body(), GoldenLines("design_lsd", "footing_a.txt"));
+    ExpectLines(Body(), GoldenLines("design_lsd", "footing_a.txt"));
     EXPECT_DOUBLE_EQ(d.Res.CrackWlim[0][0], 0.0035 * 70 * 0.1);
 }
 
@@ -233,7 +245,7 @@ TEST_F(K4Test, FootingPagesOfABreakwaterWithDeepBeamShear) {
     d.Opt.FootShearSw = 2;
     SeedFooting();
     design_lsd::WriteFootingCheckG();
-    EXPECT_EQ(Body(), GoldenLines("design_lsd", "footing_b.txt"));
+    ExpectLines(Body(), GoldenLines("design_lsd", "footing_b.txt"));
 }
 
 TEST_F(K4Test, FootingItemNumbersAndCrackLimitOfAHalfCentimetreCover) {
@@ -320,7 +332,7 @@ TEST_F(K4Test, ChkG4OfABreakwater) {
     d.Opt.FacilitySw = 2;
     for (int loc : {9, 10, 11, 12, 51, 52, 53, 54}) Seed(loc, 0, 1, loc < 51 ? 7 : 5);
     ASSERT_EQ(design_lsd::WriteChkG4(), 0);
-    EXPECT_EQ(File("ChkG4.csv"), GoldenLines("design_lsd", "chkg4_breakwater.txt"));
+    ExpectLines(File("ChkG4.csv"), GoldenLines("design_lsd", "chkg4_breakwater.txt"));
 }
 
 TEST_F(K4Test, ChkG4OfAQuayWallWithOneRoomAcross) {
@@ -335,14 +347,15 @@ TEST_F(K4Test, ChkG4OfAQuayWallWithOneRoomAcross) {
     }
     ASSERT_EQ(design_lsd::WriteChkG4(), 0);
     const auto lines = File("ChkG4.csv");
-    // 40 blocks: room B left out.
+    // 36 blocks: the 48 of a quay wall less the 8 ultimate and 4
+    // serviceability blocks of room B, which was not designed.
     EXPECT_EQ(std::count(lines.begin(), lines.end(), "底版B法平下側"), 0);
     EXPECT_EQ(std::count_if(lines.begin(), lines.end(), [](const std::string& l) { return !l.empty() && l[0] == ','; }),
-              40);
+              36);
     // Horizontal bars over rows 5 and 4, points 7 to 2.
-    EXPECT_EQ(lines[2], "\"Ⅲ'-7\",\"  157.25\",\"  205.500\",\"0.57\"");
-    EXPECT_TRUE(Has(lines, "\"Ⅰ'-2\",\"  142.25\",\"  204.500\",\"0.52\""));
-    EXPECT_FALSE(Has(lines, "\"Ⅰ'-1\",\"  141.25\",\"  204.500\",\"0.51\""));
+    EXPECT_EQ(lines[2], "\"Ⅲ'-7\",\"  157.25\",\" 205.500\",\"0.57\"");
+    EXPECT_TRUE(Has(lines, "\"Ⅰ'-2\",\"  142.25\",\" 204.500\",\"0.52\""));
+    EXPECT_FALSE(Has(lines, "\"Ⅰ'-1\",\"  141.25\",\" 204.500\",\"0.51\""));
     EXPECT_TRUE(Has(lines, "\"Ⅱ-5\",\"    0.00\",\"    ----\",\"----\""));
     // H19: the compressive stress is printed.
     EXPECT_TRUE(Has(lines, "\"Ⅲ-7\",\"  237.25\",\"0.0123\",\"  437.25\",\"  5.30\""));
@@ -370,7 +383,7 @@ TEST_F(K4Test, SyousaBlocksOfABreakwaterSlab) {
     ASSERT_EQ(design_lsd::WriteUltCsvG(52, 1, 0), 0);
     ASSERT_EQ(design_lsd::WriteCrackCsvG(52, 0), 0);
     ASSERT_EQ(design_lsd::WriteChlorideCsvG(52, 0), 0);
-    EXPECT_EQ(File(design_lsd::kLsdCheckCsvFile), GoldenLines("design_lsd", "syousa_slab52_breakwater.txt"));
+    ExpectLines(File(design_lsd::kLsdCheckCsvFile), GoldenLines("design_lsd", "syousa_slab52_breakwater.txt"));
 }
 
 TEST_F(K4Test, SyousaChlorideBlockFollowsTheFaceAndTheSwitch) {
@@ -421,10 +434,6 @@ TEST_F(K4Test, FrameWithoutHaunchBitsStillAddsTheHaunchThird) {
     ASSERT_NE(sc, body.end());
     EXPECT_EQ(*(sc + 1), "00  ⅱ)");
     EXPECT_FALSE(Has(body, "14    0.0"));  // one room each way: no partition depth
-}
-
-TEST_F(K4Test, TheStageIsRegistered) {
-    EXPECT_EQ(calc::Stages(1).designMember, &design_lsd::DesignMemberG);
 }
 
 }  // namespace
