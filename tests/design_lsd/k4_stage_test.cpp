@@ -143,6 +143,22 @@ TEST_F(StageTest, WithoutTheFatigueBodyNoFatigueSectionIsWritten) {
     EXPECT_TRUE(Exists("K4.pdt"));
 }
 
+TEST_F(StageTest, ABreakwaterSlabHasNoSeismicTableAndNoSeismicSummaries) {
+    core::D().Opt.FacilitySw = 2;
+    ASSERT_EQ(design_lsd::DesignMemberG(1), 0);
+    const auto k4 = File("K4.pdt");
+    const auto slab = std::find(k4.begin(), k4.end(), "$M1 底版");
+    ASSERT_NE(slab, k4.end());
+    // The first table of room A, then "$R  20" and the crack-width table.
+    const auto close = std::find(slab, k4.end(), "$H");
+    ASSERT_NE(close, k4.end());
+    const std::vector<std::string> next(close + 1, close + 5);
+    EXPECT_EQ(next, (std::vector<std::string>{"$R  20", "$0  1行.pfm", "$0  1行.pfm", "00   使用時(ひび割れ)"}));
+    EXPECT_FALSE(Has(k4, "終局地震"));
+    EXPECT_TRUE(Has(k4, "$N1 底版－法直方向の検討(使用ひび割れ)"));
+    EXPECT_FALSE(Has(k4, "使用圧縮応力"));
+}
+
 TEST_F(StageTest, AFailingFatigueBodyLeavesNoOutputOfTheStage) {
     core::D().Opt.FacilitySw = 2;
     design_lsd::SetFatigueBodyWriter(&StubFatigueBody);
