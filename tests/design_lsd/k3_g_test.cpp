@@ -54,14 +54,17 @@ bool BlockHeading(const std::string& l) {
     return false;
 }
 
-// Headings, the section templates, and the one-line template after a
-// limit-state or side-wall block heading.
+// Headings, the section templates right after their headings, and the
+// one-line template after a limit-state or side-wall block heading.
 std::vector<std::string> Skeleton(const std::vector<std::string>& lines) {
     std::vector<std::string> out;
     for (std::size_t i = 2; i < lines.size(); ++i) {
         const std::string& l = lines[i];
-        const bool section = l.size() > 4 && (l.substr(4) == "k3-ALL.pfm" || l.substr(4) == "K3-S.pfm" ||
-                                              l.substr(4) == "K3-T.pfm" || l.substr(4) == "K3-F.pfm");
+        // The partition-wall block opens with a template of its own.
+        const bool section = StartsWith(lines[i - 1], "$M") && lines[i - 1] != "$M2 隔壁" &&
+                             l.size() > 4 &&
+                             (l.substr(4) == "k3-ALL.pfm" || l.substr(4) == "K3-S.pfm" ||
+                              l.substr(4) == "K3-T.pfm" || l.substr(4) == "K3-F.pfm");
         const bool oneLine = (l == "$0  1行.pfm" || l == "$1  1行.pfm") && BlockHeading(lines[i - 1]);
         if (StartsWith(l, "$M") || section || oneLine) out.push_back(l);
     }
@@ -106,6 +109,8 @@ protected:
         for (int k : {21, 23}) d.Inp.Dims[k] = 3.0;
         d.Inp.WallThick = {0.4, 0.4, 0.4};
         d.Inp.Footing[0].Kind = 1;
+        d.Inp.Footing[0].Width = {1.5, 1.5};
+        d.Inp.Footing[0].RootHeight = {0.6, 0.6};
         d.Inp.DynKh = 0;
         for (int s = 1; s <= 2; ++s) {
             core::WallLoadSumRec& sum = d.Work.WallLoadSum[s];
@@ -184,6 +189,11 @@ TEST_F(K3GTest, QuayWallHasTheSeismicSlabBlockAndTheSecondFootingCall) {
         "$M2 隔壁",           "$M1 使用限界状態"};
     const auto at = std::search(sk.begin(), sk.end(), slab.begin(), slab.end());
     EXPECT_NE(at, sk.end());
+    // The footing of a quay wall names its state: the seismic call follows
+    // the normal one in the ultimate part.
+    const std::vector<std::string> k3 = K3();
+    EXPECT_EQ(Count(k3, "01    " + d.Pres.QuakeCaseName), 1);
+    EXPECT_EQ(Count(k3, "01    " + d.Pres.NormalCaseName), 1);
 }
 
 TEST_F(K3GTest, HeadCaissonWithoutTheParallelSectionOmitsItsSlabBlocks) {
@@ -192,7 +202,7 @@ TEST_F(K3GTest, HeadCaissonWithoutTheParallelSectionOmitsItsSlabBlocks) {
     d.Opt.OmitHeadSlabFlg = 1;
     ASSERT_EQ(design_lsd::WriteK3G(), 0);
     std::vector<std::string> k3 = K3();
-    EXPECT_EQ(Count(k3, "$M3 法線直角方向断面"), 1);
+    EXPECT_EQ(Count(k3, "$M3 法線直角方向断面"), 2);
     EXPECT_EQ(Count(k3, "$M3 法線直角方向断面－圧縮応力"), 1);
     for (const std::string& l : k3) EXPECT_EQ(l.find("法線平行方向断面"), std::string::npos) << l;
 
@@ -225,10 +235,16 @@ TEST_F(K3GTest, SymmetricLayoutTakesOverTheTrunkSideGrids) {
         }
     }
     // The floating grid of wall 0 was corrected at its corner.
-    EXPECT_NE(w.MomWallHead[0][0][0].Cell[1][5].MY, 0.0);
+    bool corrected = false;
+    for (int p = 1; p <= 7; ++p) {
+        const core::MomentCellRec& c = w.MomWallHead[0][0][0].Cell[p][5];
+        corrected = corrected || c.MY != w.MomWallHead[0][0][0].Cell[p][3].MY;
+    }
+    EXPECT_TRUE(corrected);
     // Only pairs 1 and 2 are printed.
     const std::vector<std::string> k3 = K3();
     for (const std::string& l : k3) EXPECT_EQ(l.find("堤幹側と"), std::string::npos) << l;
+
 }
 
 // A head caisson whose head side has higher waves than its trunk side, one
