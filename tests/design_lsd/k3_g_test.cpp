@@ -286,4 +286,13 @@ TEST_F(K3GTest, MissingCoefficientTableStopsWithoutASection) {
     EXPECT_FALSE(core::CurrentReport().IsOpen());
 }
 
+TEST_F(K3GTest, CheckFileThatCannotBeWrittenStopsWithoutASection) {
+    // A folder in the place of the side-wall check file.
+    std::filesystem::create_directory(dir_.path() / "Chk_Mo_So.csv");
+    os_.QueueMsgBox(plat::ID_OK);
+    EXPECT_EQ(design_lsd::WriteK3G(), -1);
+    EXPECT_EQ(os_.msgBoxes.size(), 1u);
+    EXPECT_FALSE(std::filesystem::exists(dir_.path() / "K3.pdt"));
+}
+
 }  // namespace
