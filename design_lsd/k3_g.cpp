@@ -6,6 +6,7 @@
 
 #include "core/design_data.h"
 #include "core/report_file.h"
+#include "design_lsd/k2_g_parts.h"
 #include "moments/adopted_moments.h"
 #include "moments/corner_correction.h"
 #include "moments/footing_moments.h"
@@ -46,7 +47,6 @@ void ClearGrids() {
     w.DistFactor2.fill(0.0);
 }
 
-bool IsH19() { return core::D().Opt.H19Flg == 1; }
 bool IsQuayWall() { return core::D().Opt.FacilitySw == 1; }
 bool IsHead() { return core::D().Opt.HeadCaissonFlg == 1; }
 bool HasWave(int i, int wall) { return core::D().Inp.WaveHeight[i][wall] > 0.0001; }
