@@ -4,6 +4,7 @@
 #include "design_asd/k2_kyo.h"
 #include "design_lsd/k1_g.h"
 #include "design_lsd/k2_g.h"
+#include "design_lsd/k3_g.h"
 #include "design_lsd/k4_g.h"
 
 namespace calc {
@@ -25,7 +26,7 @@ MethodStages g_allowableStress{
 MethodStages g_limitState{
     "WriteK1G", design_lsd::WriteK1G,
     "WriteK2G", design_lsd::WriteK2G,
-    "WriteK3G", nullptr,
+    "WriteK3G", design_lsd::WriteK3G,
     "DesignMemberG", design_lsd::DesignMemberG,
 };
 
