@@ -11,6 +11,7 @@
 #include "design_asd/asd_location_design.h"
 #include "design_asd/asd_report_tables.h"
 #include "design_asd/footing_check_asd.h"
+#include "design_asd/section_figure.h"
 #include "figures/slab/slab_summary.h"
 #include "moments/rebar_result_figures.h"
 #include "rebar/bar_text.h"
@@ -144,7 +145,8 @@ int WriteBlocks(const std::vector<LocDir>& list) {
 int WriteStressChapters(core::ReportFile& rep) {
     const K4Calls& calls = K4CallTable();
     rep.HeadingM(1, "応力度計算");
-    rep.TemplateFigure(1, "LB_231.PFM", "LB_230.pzk");
+    rep.TemplateFigure(1, "LB_231.PFM", kSectionFigure);
+    if (WriteSectionFigure() != 0) return -1;
 
     rep.HeadingM(1, "側壁");
     if (WriteBlocks(WallLocations()) != 0) return -1;

@@ -67,8 +67,7 @@ protected:
     }
 
     // Every file of the folder without a value that is not a number, and
-    // every figure that a section refers to present (LB_230.pzk ships with
-    // the tables of the program folder).
+    // every figure that a section refers to present.
     void ExpectSoundOutputs() {
         const std::regex bad(R"((^|[^A-Za-z])(nan|inf|infinity)([^A-Za-z]|$))", std::regex::icase);
         std::set<std::string> present;
@@ -87,10 +86,6 @@ protected:
                 if (at == std::string::npos) continue;
                 const size_t start = line.find_last_of(' ', at) + 1;
                 std::string fig = line.substr(start, at + 4 - start);
-                if (fig == "LB_230.pzk") {
-                    EXPECT_TRUE(fs::exists(SourcePath("tables/LB_230.pzk")));
-                    continue;
-                }
                 std::transform(fig.begin(), fig.end(), fig.begin(),
                                [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
                 EXPECT_TRUE(present.count(fig)) << name << " refers to " << fig;
@@ -108,7 +103,7 @@ TEST_F(AsdEndToEnd, QuayWallRunsToTheEndWithSoundFiles) {
     for (const char* name : {"K1.pdt", "K2.pdt", "K3.pdt", "K4.pdt", "ChkK4.csv",
                              "Chk_SyousaKyoN.csv", "Chk_Mo_So.csv", "Chk_Mo_Te.csv",
                              "K浮遊時図.pzk", "K据付時図.pzk", "K総側0.pzk", "KA総鉄.pzk",
-                             "K総鉄隔直.pzk", "K総鉄隔平.pzk", "K底All0.pzk"}) {
+                             "K総鉄隔直.pzk", "K総鉄隔平.pzk", "K底All0.pzk", "LB_230.pzk"}) {
         EXPECT_TRUE(dir_.Exists(name)) << name;
     }
     EXPECT_FALSE(dir_.Exists("K5.pdt"));

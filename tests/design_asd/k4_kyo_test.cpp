@@ -219,6 +219,7 @@ TEST_F(K4KyoTest, OutlinesAsWorkedOutByHand) {
         c.set();
         ASSERT_EQ(design_asd::DesignMemberKyo(1), 0);
         EXPECT_EQ(Outline(), testsupport::GoldenLines("design_asd", c.golden));
+        EXPECT_TRUE(dir_.Exists("LB_230.pzk"));
     }
 }
 
@@ -372,4 +373,16 @@ TEST_F(K4KyoTest, NoOnTheFootingQuestionLeavesNoReport) {
     // The locations before the footing hold their designed bars.
     EXPECT_GT(d.Res.BarDia1[1][1][1][0], 0);
     EXPECT_GT(d.Res.BarDia1[3][1][58][0], 0);
+}
+
+// The cracked-section figure beside the stress tables: its name and size
+// lines, the section box first, the legend last.
+TEST_F(K4KyoTest, TheSectionFigureStandsBesideTheSection) {
+    ASSERT_EQ(design_asd::DesignMemberKyo(1), 0);
+    const auto lines = testsupport::ReadCp932Lines(dir_, "LB_230.pzk");
+    ASSERT_GE(lines.size(), 4u);
+    EXPECT_EQ(lines[0], "LB_230.pzk  応力度計算の断面");
+    EXPECT_EQ(lines[1], "46 16");
+    EXPECT_EQ(lines[2], "Q 300 300 1300 1500 0 2");
+    EXPECT_EQ(lines.back(), "b：幅 1m　d：有効高さ　x=kd：中立軸の深さ　jd：腕の長さ");
 }
