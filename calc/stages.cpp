@@ -2,6 +2,8 @@
 
 #include "design_asd/k1_kyo.h"
 #include "design_asd/k2_kyo.h"
+#include "design_asd/k3_kyo.h"
+#include "design_asd/k4_kyo.h"
 #include "design_lsd/k1_g.h"
 #include "design_lsd/k2_g.h"
 #include "design_lsd/k3_g.h"
@@ -19,8 +21,8 @@ MethodStages g_allowableStress{
     "WriteK1Kyo", design_asd::WriteK1Kyo,
     // The figures WriteK2Kyo still lacks are rows of the missing parts.
     "WriteK2Kyo", design_asd::WriteK2Kyo,
-    "WriteK3Kyo", nullptr,
-    "DesignMemberKyo", nullptr,
+    "WriteK3Kyo", design_asd::WriteK3Kyo,
+    "DesignMemberKyo", design_asd::DesignMemberKyo,
 };
 
 MethodStages g_limitState{
