@@ -73,7 +73,10 @@ InputScreens::InputScreens(QWidget* window, QStatusBar* statusBar)
     ConnectTabClicks();
 }
 
-InputScreens::~InputScreens() = default;
+// The tab groups may still change pages while the window deletes them.
+InputScreens::~InputScreens() {
+    for (const auto& c : tabClicks_) QObject::disconnect(c);
+}
 
 QTabWidget* InputScreens::Group(int n) const {
     return n >= 1 && n <= 6 ? groups_[n] : nullptr;
@@ -95,6 +98,7 @@ void InputScreens::BuildGroups() {
         tabs->tabBar()->setUsesScrollButtons(false);
         for (const PageDef& pd : g.pages) {
             auto* page = new QWidget(tabs);
+            page->setAutoFillBackground(true);
             auto* grid = new QGridLayout(page);
             grid->setContentsMargins(0, 0, 0, 0);
             for (const char* frame : pd.frames) AddPageFrame(page, frame);
@@ -119,13 +123,15 @@ QFrame* InputScreens::AddPageFrame(QWidget* page, const std::string& name) {
 
 void InputScreens::ConnectTabClicks() {
     for (int n = 1; n <= 6; ++n) {
-        QObject::connect(groups_[n], &QTabWidget::currentChanged, area_, [this, n](int tab) {
+        const auto clicked = [this, n](int tab) {
             const int previous = shownTab_[n];
             shownTab_[n] = tab;
             if (n == 1) ST1_Click(previous);
             if (n == 2) ST2_Click(previous);
             if (n == 3 && hooks_.ST3Click) hooks_.ST3Click(previous);
-        });
+        };
+        tabClicks_.push_back(
+            QObject::connect(groups_[n], &QTabWidget::currentChanged, area_, clicked));
     }
 }
 

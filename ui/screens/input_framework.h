@@ -14,9 +14,14 @@
 // also takes the status bar's place while the status bar is hidden).
 //
 // The main window keeps its menus, toolbars and status bar; it hands the
-// status bar over and calls the commands below. The pages are filled by
-// the screens of each group, which declare their frames and controls in
-// tables (controls.h) and add their steps to the hooks.
+// status bar over and calls the commands below.
+//
+// The pages are filled by the screens of each group: a screen unit has one
+// function Build...Pages(InputScreens&), called from the constructor after
+// the groups exist, which declares its frames and controls in tables
+// (controls.h) inside the page frames, hangs its handlers on the signals of
+// its controls (found with Controls().Get) and on Focus(), and sets the
+// hooks below that belong to it.
 #pragma once
 
 #include <QPointer>
@@ -26,6 +31,7 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "ui/screens/controls.h"
 #include "ui/screens/focus_rules.h"
@@ -112,6 +118,7 @@ private:
     QWidget* area_ = nullptr;
     std::array<QTabWidget*, 7> groups_{};  // 1..6
     std::array<int, 7> shownTab_{};        // the page each group showed last
+    std::vector<QMetaObject::Connection> tabClicks_;
     ControlRegistry registry_;
     std::unique_ptr<FocusRules> focus_;
     InputHooks hooks_;
