@@ -136,40 +136,34 @@ void SetBlock(core::FatRankBlockRec& blk, const core::FatLifeRec& L, int i, int 
     blk.Range[1] = L.SigR[k];
     blk.Perm = L.SigP[k];
     blk.Life[1] = L.Life[k];
-    blk.Alpha = L.Alpha[k];
+    if (k > 2) blk.Alpha = L.Alpha[k];  // the bar block only
 }
 
-// Rules S1 (i, j over 1 .. 2) and S2 (i = 1, j = f): the smallest life
-// above 0 and at most 2×10^6 of each class; an equal life replaces the one
-// found before it.
-void ScreenBending(int m, int iLast, int jFrom, int jTo) {
-    core::FatRankRec& rank = Res().FatRank[m];
+}  // namespace
+
+void ScreenBendingLives(core::FatRankRec& rank, const FatLifeArr& life, int iLast, int jFrom,
+                        int jTo) {
     double minConc = kFatScreenLife;
     double minBar = kFatScreenLife;
     for (int i = 1; i <= iLast; ++i) {
         for (int j = jFrom; j <= jTo; ++j) {
-            const core::FatLifeRec& L = Res().FatLife[i][j];
+            const core::FatLifeRec& L = life[i][j];
             for (int k = 1; k <= 4; ++k) {
                 const double v = L.Life[k];
                 double& mn = k <= 2 ? minConc : minBar;
                 if (!(v > 0.0) || !(v <= mn)) continue;
                 mn = v;
                 SetBlock(k <= 2 ? rank.Conc : rank.Bar, L, i, j, k);
-                if (k <= 2) rank.Conc.Alpha = 0;
             }
         }
     }
 }
 
-// Rule S3: among the sides whose concrete or shear-bar life is above 0 and
-// at most 2×10^6, the one with the smaller concrete life governs (the later
-// one on a tie); a side without a concrete life yields to one with it.
-void ScreenShear(int m, int f) {
-    core::FatRankBlockRec& blk = Res().FatRank[m].Shear;
+void ScreenShearLives(core::FatRankBlockRec& blk, const FatShearArr& res, int f) {
     bool have = false;
     double govKey = 0;
     for (int s = 1; s <= 2; ++s) {
-        const core::FatShearResRec& R = Res().FatShearRes[s][f];
+        const core::FatShearResRec& R = res[s][f];
         const bool byC = R.LifeC > 0.0 && R.LifeC <= kFatScreenLife;
         const bool byW = R.LifeW > 0.0 && R.LifeW <= kFatScreenLife;
         if (!byC && !byW) continue;
@@ -187,6 +181,24 @@ void ScreenShear(int m, int f) {
         blk.Life[1] = R.LifeC;
     }
 }
+
+void UpdateRankBlock(core::FatRankBlockRec& blk, int r, double range, double life, bool latch,
+                     bool& passed) {
+    if (latch && passed) return;
+    if (life > 0.0 && life <= kFatScreenLife) {
+        blk.Cnt = static_cast<std::int16_t>(r);
+        blk.Rows = 0;
+    } else {
+        passed = true;
+        if (blk.Rows != 0) return;
+        blk.Rows = static_cast<std::int16_t>(r);
+    }
+    blk.Range[r] = range;
+    blk.Life[r] = life;
+}
+
+
+namespace {
 
 // ---- Member pages ----------------------------------------------------------
 
@@ -289,7 +301,7 @@ int ScreenWall(Body& b) {
     }
     Rep().Template(d.Opt.FatLoadSw == 1 ? 0 : 1, "1行.pfm");
     if (MemberPages(b, kWall, 1) != 0) return -1;
-    ScreenBending(kWall, 2, 1, 2);
+    ScreenBendingLives(Res().FatRank[kWall], Res().FatLife, 2, 1, 2);
     return 0;
 }
 
@@ -326,7 +338,7 @@ int ScreenSlab(Body& b) {
         }
         if (MemberPages(b, m, 1) != 0) return -1;
         CopyToRank(b, 1, 3);
-        ScreenBending(m, 2, 1, 2);
+        ScreenBendingLives(Res().FatRank[m], Res().FatLife, 2, 1, 2);
     }
     return 0;
 }
@@ -373,8 +385,10 @@ int ScreenFooting(Body& b) {
         }
     }
     CopyToRank(b, 1, 3);
-    for (int f = b.firstFoot; f <= b.lastFoot; ++f) ScreenBending(FootMember(b, f), 1, f, f);
-    for (int f = b.firstFoot; f <= b.lastFoot; ++f) ScreenShear(FootMember(b, f), f);
+    for (int f = b.firstFoot; f <= b.lastFoot; ++f)
+        ScreenBendingLives(Res().FatRank[FootMember(b, f)], Res().FatLife, 1, f, f);
+    for (int f = b.firstFoot; f <= b.lastFoot; ++f)
+        ScreenShearLives(Res().FatRank[FootMember(b, f)].Shear, Res().FatShearRes, f);
     return 0;
 }
 
@@ -418,35 +432,16 @@ struct ClassRun {
     bool passed = false;
 };
 
-// Rule R. A life above 0 and at most 2×10^6 counts: Cnt moves to r and an
-// earlier pass is forgotten. Anything else (no stress range included) is a
-// pass; the first pass after the counted ranks is kept in Rows. With the
-// latch (the side wall) a class that has passed takes no further rank.
-void UpdateClass(ClassRun& c, int r, double range, double life, bool latch) {
-    if (latch && c.passed) return;
-    core::FatRankBlockRec& blk = *c.blk;
-    if (life > 0.0 && life <= kFatScreenLife) {
-        blk.Cnt = static_cast<std::int16_t>(r);
-        blk.Rows = 0;
-    } else {
-        c.passed = true;
-        if (blk.Rows != 0) return;
-        blk.Rows = static_cast<std::int16_t>(r);
-    }
-    blk.Range[r] = range;
-    blk.Life[r] = life;
-}
-
 void UpdateBending(ClassRun& c, int r, bool latch) {
     const core::FatRankBlockRec& blk = *c.blk;
     const core::FatLifeRec& L = Res().FatLife[blk.Dir][blk.Part];
-    UpdateClass(c, r, L.SigR[blk.Pos], L.Life[blk.Pos], latch);
+    UpdateRankBlock(*c.blk, r, L.SigR[blk.Pos], L.Life[blk.Pos], latch, c.passed);
 }
 
 void UpdateShear(ClassRun& c, int r) {
     const core::FatRankBlockRec& blk = *c.blk;
     const core::FatShearResRec& R = Res().FatShearRes[blk.Pos][blk.Part];
-    UpdateClass(c, r, R.Vrd, R.LifeC, false);
+    UpdateRankBlock(*c.blk, r, R.Vrd, R.LifeC, false, c.passed);
 }
 
 // The classes of member m: concrete and bars, and for a footing shear.
