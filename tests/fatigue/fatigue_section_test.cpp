@@ -339,4 +339,42 @@ TEST_F(FatigueSectionTest, PlateWithoutTableStops) {
     EXPECT_EQ(os_.msgBoxes.size(), 1u);
 }
 
+// The outer footing with 80 cm2 bars: at six times the wave only its shear
+// is flagged. Every rank is calculated (the bending classes never pass),
+// the stress and life pages of bending are not written, and the shear side
+// that governed gets its lines and its equivalent-cycle page.
+TEST_F(FatigueSectionTest, FootingFlaggedForShearOnly) {
+    auto& r = core::D().Res;
+    for (int p = 1; p <= 2; ++p)
+        for (int f = 1; f <= 2; ++f) r.BarAs[p][f][0][0] = 80;
+    SetWaves(6.0);
+    CopyRank(2, 100, 0.5);
+    CopyRank(3, 100, 0.05);
+    ASSERT_EQ(fatigue::WriteFatigueBody(0), 0);
+    const Lines body = Body();
+    const core::FatRankRec& rk = r.FatRank[0];
+    ASSERT_EQ(rk.Conc.Cnt, 0);
+    ASSERT_EQ(rk.Bar.Cnt, 0);
+    ASSERT_GT(rk.Shear.Cnt, 0);
+    EXPECT_EQ(Main(0, 0), 1);
+    size_t from = 0;
+    while (from < body.size() && body[from] != "$M2 港外側フーチングの検討") ++from;
+    ASSERT_LT(from, body.size());
+    const Lines part(body.begin() + static_cast<long>(from), body.end());
+    EXPECT_EQ(Count(part, "$0  Hirou05-1.pfm"), 0);
+    EXPECT_EQ(Count(part, "01    波高ランク    2.500mの検討"), 1);
+    EXPECT_EQ(Count(part, "01    波高ランク    0.250mの検討"), 1);
+    const bool upper = rk.Shear.Pos == 1;
+    const Lines side = upper ? Lines{"$1  4行.pfm", "02   せん断力に対する疲労寿命",
+                                     "03    港外側フーチング上側"}
+                             : Lines{"$1  3行.pfm", "02    港外側フーチング下側"};
+    Lines want = {"$M2 港外側フーチングの検討"};
+    for (int k = 0; k < 2; ++k) Append(want, side);
+    Append(want, {"$M3 等価繰り返し回数せん断"});
+    EXPECT_EQ(MissingInOrder(part, want), "");
+    EXPECT_FALSE(Has(part, "$M3 等価繰り返し回数鉄筋"));
+    EXPECT_EQ(Sub(0, 0), rk.Shear.Ratio <= 1.0 ? 0 : 1);
+    EXPECT_TRUE(BodyIsClean());
+}
+
 }  // namespace
