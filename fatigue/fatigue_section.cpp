@@ -22,6 +22,7 @@
 #include "loads/slab_load_rec.h"
 #include "loads/wall_water.h"
 #include "loads/wall_wave.h"
+#include "platform/platform.h"
 #include "rebar/layout.h"
 
 namespace fatigue {
@@ -650,7 +651,10 @@ void ResetResults() {
 }  // namespace
 
 int WriteFatigueBody(int dirNo) {
-    if (dirNo != 0 && dirNo != 1) return -1;
+    if (dirNo != 0 && dirNo != 1) {
+        plat::MsgBox("疲労照査の方向が範囲外です。WriteFatigueBody()");
+        return -1;
+    }
     core::DesignData& d = core::D();
     core::ResultData& r = d.Res;
     for (int m = 0; m <= 11; ++m) {

@@ -96,11 +96,15 @@ protected:
     }
 
     // The fatigue waves of the standard direction: rank 1 as the project
-    // has it (5 m, 70.5 kN/m2 at the tide level) with every load scaled by
-    // `scale`; ranks 2 .. 15 without cycles.
+    // has it (5 m, 70.5 kN/m2 at the tide level, 0 at +6.0) carried down to
+    // the caisson foot (50 kN/m2 at -15.0), every load scaled by `scale`;
+    // ranks 2 .. 15 without cycles.
     static void SetWaves(double scale) {
         core::FatInputRec& f = core::D().Inp.FatInput[0];
         for (int r = 2; r <= 15; ++r) f.Cycles[r] = 0;
+        for (int p = 3; p <= 10; ++p) f.WavePos[1][p] = -999;
+        f.WavePos[1][3] = -15.0;
+        f.WaveForce[1][3] = 50 * scale;
         f.WaveForce[1][2] = 70.5 * scale;
         f.CrestUplift[1] = 30 * scale;
         f.CrestReact1[1] = 150 + 50 * scale;

@@ -115,7 +115,7 @@ Lines RankCheckLines() {
         Append(l, {"$0  1行.pfm", "00    " + name});
     Append(l, {"$0  1行.pfm", "00    について等価繰り返し回数を用いて検討を行う。"});
     const char* hd[5] = {"", "", "  3.000", "  1.500", "  0.500"};
-    // The side wall: its bars pass at rank 4.
+    // The side wall: its concrete passes at rank 3, its bars at rank 4.
     l.push_back("$M2 側壁");
     for (int r = 2; r <= 4; ++r) {
         l.push_back("$1  3行.pfm");
@@ -123,7 +123,7 @@ Lines RankCheckLines() {
         Append(l, {std::string("01    波高ランク  ") + hd[r] + "m", "02      i) 波の山作用時",
                    "$1  3行.pfm", "02     ii) 波の谷作用時", "$1  1行.pfm"});
     }
-    l.push_back("$M3 等価繰り返し回数鉄筋");
+    Append(l, {"$M3 等価繰り返し回数コンクリート", "$M3 等価繰り返し回数鉄筋"});
     l.push_back("$M2 底版、フーチング荷重");
     for (int r = 2; r <= 4; ++r) {
         l.push_back("$1  4行.pfm");
@@ -176,7 +176,7 @@ TEST_F(ThreeRankTest, WallRoomsAndFootingsRankByRank) {
     struct Row {
         int m, main, concCnt, concRows, barCnt, barRows;
     };
-    const Row rows[] = {{11, 1, 0, 0, 3, 4}, {1, 1, 2, 3, 3, 4}, {2, 1, 0, 0, 2, 3},
+    const Row rows[] = {{11, 1, 2, 3, 3, 4}, {1, 1, 2, 3, 3, 4}, {2, 1, 0, 0, 2, 3},
                         {0, 1, 0, 0, 4, 0},  {3, 1, 0, 0, 4, 0}, {4, 0, 0, 0, 0, 0}};
     for (const Row& r : rows) {
         EXPECT_EQ(Main(r.m, 0), r.main) << r.m;
