@@ -96,6 +96,13 @@ void Raise(int& result, int cell) {
     }
 }
 
+// A cell without bars cannot pass, whatever its stored results say (a
+// check that was never run reads 0).
+bool HasBars(int p, int s, int loc, int t) {
+    const core::ResultData& r = core::D().Res;
+    return r.BarDia1[p][s][loc][t] > 0 && r.BarAs[p][s][loc][t] > 0.0;
+}
+
 int LimitStateCell(int p, int s, int loc, int t, int recalc) {
     const core::DesignData& d = core::D();
     const CellChecks& checks = GetCellChecks();
@@ -237,6 +244,7 @@ int GetPosStatus(int loc, int table, int recalc) {
             } else {
                 cell = carried = AllowableStressCell(carried, p, s, loc, t, recalc);
             }
+            if (!HasBars(p, s, loc, t)) cell = carried = kStatusFail;
             Raise(result, cell);
         }
     }

@@ -41,7 +41,8 @@ int StatusRowMap(int row, int rowCount, int loc);
 
 // The status of location loc (0 .. 82) in direction table `table` over all
 // its check cells: 1 when a cell fails, else 2 when a cell lies above the
-// threshold, else 0. recalc 1 first runs the cell checks of the design method
+// threshold, else 0. A cell without bars (BarDia1 or BarAs not above 0)
+// fails. recalc 1 first runs the cell checks of the design method
 // on every cell with its bars (not for the footing). Partition walls run the
 // pull-out on each cell's BarAs; with recalc 0 the pull-out record is put
 // back as it was afterwards, so that asking for a status changes no result.

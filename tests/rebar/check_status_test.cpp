@@ -31,6 +31,7 @@ protected:
         d.Inp.Threshold = 0.9;
         d.Opt.FacilitySw = 2;
         for (auto& loc : d.Res.CrackWlim) loc = {0.02, 0.02};
+        GiveEveryCellBars();
     }
     static double& Mud(int p, int s, int loc, int slot = 1, int t = 0) {
         return D().Res.MudRatio[p][s][loc][slot][t];
@@ -161,6 +162,19 @@ TEST_F(StatusTest, OneFailingCellTurnsTheLocationRed) {
     EXPECT_EQ(GetPosStatus(55, 1, 0), 0);
 }
 
+// A cell without bars fails whatever its results say, in both methods.
+TEST_F(StatusTest, ACellWithoutBarsFails) {
+    for (int method : {1, 0}) {
+        D().Opt.DesignMethodSw = static_cast<std::int16_t>(method);
+        SetCell(4, 2, 51, 13, 0, 0.0);
+        EXPECT_EQ(GetPosStatus(51, 0, 0), 1) << method;
+        SetCell(4, 2, 51, 0, 0, 5.07);
+        EXPECT_EQ(GetPosStatus(51, 0, 0), 1) << method;
+        SetCell(4, 2, 51, 13, 0, 5.07);
+        EXPECT_EQ(GetPosStatus(51, 0, 0), 0) << method;
+    }
+}
+
 // Each check of a limit-state cell, alone above its limit.
 TEST_F(StatusTest, TheChecksOfALimitStateCell) {
     core::DesignData& d = D();
@@ -180,6 +194,7 @@ TEST_F(StatusTest, TheChecksOfALimitStateCell) {
         SCOPED_TRACE(c.what);
         d.Res = core::ResultData{};
         for (auto& loc : d.Res.CrackWlim) loc = {0.02, 0.02};
+        GiveEveryCellBars();
         c.set();
         d.Opt.FacilitySw = 1;
         EXPECT_EQ(GetPosStatus(3, 0, 0), c.quayWall);
@@ -316,8 +331,8 @@ TEST_F(StatusTest, RecalcRunsTheCellChecksFirst) {
     EXPECT_EQ(GetPosStatus(51, 1, 1), 0);
     ASSERT_EQ(Fake().calls.size(), 2u * 5 * 3);
     // Rows, then points; Get_Mud1 before Get_W1.
-    EXPECT_EQ(Fake().calls[0], (ruletest::CheckCall{"Get_Mud1", 1, 1, 51, 0, 0, 1}));
-    EXPECT_EQ(Fake().calls[1], (ruletest::CheckCall{"Get_W1", 1, 1, 51, 0, 0, 1}));
+    EXPECT_EQ(Fake().calls[0], (ruletest::CheckCall{"Get_Mud1", 1, 1, 51, 13, 0, 1}));
+    EXPECT_EQ(Fake().calls[1], (ruletest::CheckCall{"Get_W1", 1, 1, 51, 13, 0, 1}));
     EXPECT_EQ(Fake().calls[2 * (5 * 2 + 1)], (ruletest::CheckCall{"Get_Mud1", 2, 3, 51, 19, 13, 1}));
 
     Fake().calls.clear();

@@ -112,6 +112,16 @@ protected:
         r.BarDia2[k][l][loc][t] = static_cast<std::int16_t>(d2);
         r.BarAs[k][l][loc][t] = as;
     }
+    // Every cell of every location with D13 alone (5.07 cm2 at 25 cm).
+    static void GiveEveryCellBars() {
+        for (int k = 0; k <= 9; ++k) {
+            for (int l = 0; l <= 5; ++l) {
+                for (int loc = 0; loc <= 82; ++loc) {
+                    for (int t = 0; t <= 1; ++t) SetCell(k, l, loc, 13, 0, 5.07, t);
+                }
+            }
+        }
+    }
     static int D1(int k, int l, int loc, int t = 0) { return core::D().Res.BarDia1[k][l][loc][t]; }
     static int D2(int k, int l, int loc, int t = 0) { return core::D().Res.BarDia2[k][l][loc][t]; }
     static double As(int k, int l, int loc, int t = 0) { return core::D().Res.BarAs[k][l][loc][t]; }

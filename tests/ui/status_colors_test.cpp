@@ -28,6 +28,7 @@ protected:
         d.Inp.Fck = 24.0;
         d.Inp.Threshold = 0.9;
         for (auto& loc : d.Res.CrackWlim) loc = {0.02, 0.02};
+        GiveEveryCellBars();
         for (int n = 0; n <= 122; ++n) {
             auto* b = new QPushButton(&screen);
             b->setObjectName(QString("cmd_TS(%1)").arg(n));
