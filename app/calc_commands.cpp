@@ -113,8 +113,14 @@ void mnuKeiChou_Click(CalcView& view, int index) {
 }
 
 void mnuKeiChou2_Click(CalcView& view) {
-    calc::RunRulesCalculation([&view](int index) { mnuKeiChou_Click(view, index); },
-                              rebar::SetAutoBarRule);
+    // The rule step between the passes runs with the busy pointer too; the
+    // pointer is normal again however the command ends.
+    auto rule = [](int loc, int table) {
+        plat::Plat().cursor->SetBusy(true);
+        rebar::SetAutoBarRule(loc, table);
+    };
+    calc::RunRulesCalculation([&view](int index) { mnuKeiChou_Click(view, index); }, rule);
+    plat::Plat().cursor->SetBusy(false);
 }
 
 void CalcFromWindow(frmMain& w, int index) {

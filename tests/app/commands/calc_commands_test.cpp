@@ -334,6 +334,7 @@ TEST_F(RulesCommandTest, AutomaticPassRulesThenModifiedPass) {
                                                      "WriteK3Kyo", "DesignMemberKyo(2)"}));
     EXPECT_FALSE(momentFilesInSecondPass);
     EXPECT_GT(g_cellChecks, 0);  // the rules ran between the passes
+    EXPECT_FALSE(os.busy);
     EXPECT_EQ(D().State.BatchSw, 0);
     EXPECT_EQ(view.modifiedCalc, 1);
     EXPECT_EQ(D().State.ResultFlg, 1);
