@@ -13,12 +13,6 @@ bool LimitStateBreakwater(bool) {
     return o.DesignMethodSw == 1 && o.FacilitySw == 2;
 }
 bool LimitStateBreakwaterWindow(bool window) { return window && LimitStateBreakwater(window); }
-// Partition walls in either direction: the pull-out section draws the
-// composite load and the plan of the bottom slab.
-bool WithPartitions(bool) {
-    const core::InputData& in = core::D().Inp;
-    return in.RoomCnt[1] > 1 || in.RoomCnt[2] > 1;
-}
 
 struct MissingPart {
     const char* name;
@@ -28,7 +22,6 @@ struct MissingPart {
 // One row per routine not built yet. Delete the row when the routine
 // exists and is called where the calculation needs it.
 const MissingPart kMissingParts[] = {
-    {"DrawCompositeLoad", WithPartitions},     // pull-out section
     {"WriteFatigueBody", LimitStateBreakwater},  // fatigue section "K5.pdt"
     {"Form4", LimitStateBreakwaterWindow},     // fatigue result view
 };

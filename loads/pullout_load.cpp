@@ -12,6 +12,7 @@
 #include "core/report_file.h"
 #include "core/rounding.h"
 #include "figures/slab/slab_plan.h"
+#include "figures/wall/composite_load.h"
 #include "loads/wall_dynamic.h"
 #include "loads/wall_load_report.h"
 #include "loads/wall_water.h"
@@ -168,20 +169,19 @@ std::array<CandidateDef, kCandidateCnt> SideCandidates(int dirR) {
 }
 
 // Runs the calculation of one candidate without printing; the diagram of
-// its wall is left in the side-wall level records.
-void RunCandidate(const CandidateDef& c, int kind, double frontLevel) {
-    if (c.dynamic) {
-        WriteDynWater(c.wallNo, -2, frontLevel, 0, 0);
-    } else {
-        WriteInnerWater(c.wallNo, -std::abs(kind), frontLevel, 0, 0);
-    }
+// its wall is left in the side-wall level records. Returns the combination
+// code of that diagram (the block variant of the writer).
+int RunCandidate(const CandidateDef& c, int kind, double frontLevel) {
+    if (c.dynamic) return WriteDynWater(c.wallNo, -2, frontLevel, 0, 0);
+    return WriteInnerWater(c.wallNo, -std::abs(kind), frontLevel, 0, 0);
 }
 
 double CheckLevelPressure() { return core::D().Work.SideLdLevelF[0].Pt[6]; }
 
 // Force of the partition of direction dirR on the side walls; MemberForce
-// element 2 dirR - 1.
-void WriteSideWallPullOut(int dirR, int kind) {
+// element 2 dirR - 1. With the figure of the governing composite load; 0,
+// or -1 when the figure failed.
+int WriteSideWallPullOut(int dirR, int kind) {
     auto& d = core::D();
     auto& w = d.Work;
     auto& rep = core::CurrentReport();
@@ -191,7 +191,7 @@ void WriteSideWallPullOut(int dirR, int kind) {
     if (d.Inp.RoomCnt[dirR] < 2) {
         rep.Template(0, "1行.pfm");
         rep.Field(0, kNoPartition);
-        return;
+        return 0;
     }
 
     const PartitionSpans sp = GetPartitionSpans(dirR);
@@ -218,7 +218,7 @@ void WriteSideWallPullOut(int dirR, int kind) {
     const int govId = GetGovCandidate(values, computed);
     const CandidateDef& gov = cands[govId >= 0 ? govId : 1];
     // Once more, so that the records hold the governing diagram.
-    RunCandidate(gov, kind, frontLevel);
+    const int combCode = RunCandidate(gov, kind, frontLevel);
     const double p = CheckLevelPressure();
     const double Td = core::RoundLoad(L * p);
     w.LoadWork[3] = Td;
@@ -231,12 +231,12 @@ void WriteSideWallPullOut(int dirR, int kind) {
     rep.Line("01 " + core::FormatLoad(p));
     rep.Field(2, LenNum(7, L));
     rep.Field(3, core::FormatLoad(Td));
-    // The figure of the governing composite load belongs here once its
-    // writer exists; nothing refers to a figure that is not written.
+    if (figures::DrawCompositeLoad(dirR, 1, combCode, 0) != 0) return -1;
 
     auto& mf = w.MemberForce[2 * dirR - 1];
     mf.T = Td;
     mf.State = static_cast<std::int16_t>(gov.dynamic ? 3 : 1);
+    return 0;
 }
 
 // ---- Partition and bottom slab --------------------------------------------
@@ -449,7 +449,9 @@ int WritePullOutLoad(int kind) {
     rep.Field(1, d.Opt.PullPosSw != 0
                      ? "    設計の際に求めた合成荷重の底版中心線からL/2の位置の荷重強度を用いる。"
                      : "    設計の際に求めた合成荷重の最大荷重強度を用いる。");
-    for (int dirR = 1; dirR <= 2; ++dirR) WriteSideWallPullOut(dirR, kind);
+    for (int dirR = 1; dirR <= 2; ++dirR) {
+        if (WriteSideWallPullOut(dirR, kind) != 0) return -1;
+    }
 
     const double load = WriteSlabLoad();
     if (figures::DrawSlabPlan() != 0) return -1;

@@ -286,6 +286,7 @@ protected:
         ClearSlabSlots();
         SetSlot(d.Work.SlabLoadPerp[23], {{-52.3, -48.1}, {-47.0, -47.0}});
         for (auto& mf : d.Work.MemberForce) mf = core::PullOutRec{99, 0, 0, 0, 0, 0, 9};
+        d.Pres.FigCnt = 0;
     }
 };
 
@@ -314,6 +315,7 @@ TEST_F(PullOutTest, QuayWallSectionAndForces) {
         "01    62.98",
         "02    4.500",
         "03    283.41",
+        "$0                   K側Uti0.pzk",
         "$0  2行.pfm",
         "01         2) 法線平行方向隔壁と法線直角方向側壁",
         "$0  k2-3-6-a1.pfm",
@@ -324,6 +326,7 @@ TEST_F(PullOutTest, QuayWallSectionAndForces) {
         "01    59.98",
         "02    5.000",
         "03    299.90",
+        "$0                   K側Uti1.pzk",
         "$1  2行.pfm",
         "$0  k2-3-6-c2.pfm",
         "00     48.10",
@@ -372,13 +375,33 @@ TEST_F(PullOutTest, QuayWallSectionAndForces) {
     EXPECT_DOUBLE_EQ(w.LoadWork[5], 50.2);
     EXPECT_TRUE(os_.msgBoxes.empty());
     EXPECT_TRUE(dir_.Exists("K底版平面図.pzk"));
+    EXPECT_TRUE(dir_.Exists("K側Uti0.pzk"));
+    EXPECT_TRUE(dir_.Exists("K側Uti1.pzk"));
+    EXPECT_EQ(core::D().Pres.FigCnt, 2);
 }
 
-// One room: no partition, so no plan of the slab either.
+// One room: no partition, so neither the composite figures nor the plan.
 TEST_F(PullOutTest, OneRoomWritesNoPlan) {
     core::D().Inp.RoomCnt = {0, 1, 1};
     ASSERT_EQ(loads::WritePullOutLoad(1), 0);
     EXPECT_FALSE(Printed("$0                   K底版平面図.pzk"));
+    EXPECT_FALSE(dir_.Exists("K底版平面図.pzk"));
+    EXPECT_FALSE(Printed("$0                   K側Uti0.pzk"));
+    EXPECT_FALSE(dir_.Exists("K側Uti0.pzk"));
+    EXPECT_EQ(core::D().Pres.FigCnt, 0);
+}
+
+// A composite figure that cannot be drawn (no caisson height and no drawn
+// width to scale by) stops the section with the figure's message.
+TEST_F(PullOutTest, AFailedCompositeFigureStopsTheSection) {
+    auto& d = core::D();
+    d.Inp.Level[2] = d.Inp.Level[3];
+    d.Inp.Dims[1] = d.Inp.Dims[12] = 0;
+    d.Inp.WallThick.Side = 0;
+    os_.QueueMsgBox(plat::ID_OK);
+    EXPECT_EQ(loads::WritePullOutLoad(1), -1);
+    EXPECT_EQ(os_.msgBoxes.size(), 1u);
+    EXPECT_FALSE(dir_.Exists("K側Uti0.pzk"));
     EXPECT_FALSE(dir_.Exists("K底版平面図.pzk"));
 }
 
