@@ -16,8 +16,8 @@ std::string CountText(double v) {
     return core::PowerOfTenText(core::RoundValue(mant, 0.001), expo);
 }
 
-std::string LifeMark(double life) {
-    if (!(life > 0.0)) return "";
+std::string LifeMark(double life, const char* noLife) {
+    if (!(life > 0.0)) return noLife;
     return life > 2.0e6 ? "＞" : "≦";
 }
 

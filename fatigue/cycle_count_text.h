@@ -18,7 +18,8 @@ inline constexpr const char* kNoCountText = "  ----×10$U--$Z ";
 std::string CountText(double v);
 
 // The mark that compares a life with 2×10^6 cycles: "＞" above it, "≦" at or
-// below it, "" for a life that is not above 0 (no life).
-std::string LifeMark(double life);
+// below it; for a life that is not above 0 (no life) the page's own mark,
+// noLife ("" unless the page shows one).
+std::string LifeMark(double life, const char* noLife = "");
 
 }  // namespace fatigue

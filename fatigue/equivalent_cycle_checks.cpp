@@ -9,6 +9,7 @@
 #include "core/report_file.h"
 #include "core/rounding.h"
 #include "fatigue/cycle_count_text.h"
+#include "fatigue/fatigue_load_sum.h"
 #include "platform/platform.h"
 #include "rebar/layout.h"
 
@@ -207,22 +208,15 @@ bool ValidDir(int dirNo, const char* procName) {
 }  // namespace
 
 std::string FatMemberName(int row, int dirNo, int dir, int part) {
-    const core::PresentationData& pr = core::D().Pres;
+    const std::string base = FatMemberName(row, dirNo);
     const std::string partWord = part == 1 ? "スパン部" : "支点部";
-    if (row == 11) {
-        const std::string wall = dirNo == 0 ? pr.WallName[1] : pr.WallName[0] + pr.HeadTrunkName[0];
-        return wall + (dir == 1 ? "鉛直方向" : "平行方向") + partWord;
-    }
+    if (row == 11) return base + (dir == 1 ? "鉛直方向" : "平行方向") + partWord;
     const int rooms = rebar::GetRoomCnt(dirNo);
     if (row >= 1 && row <= rooms && row <= 8) {
-        static const char* const kRoomStd[8] = {"Ａ室", "Ｂ室", "Ｃ室", "Ｄ室", "Ｅ室", "Ｆ室", "Ｇ室", "Ｈ室"};
-        static const char* const kRoomHead[8] = {"１室", "２室", "３室", "４室", "５室", "６室", "７室", "８室"};
-        const std::string room = dirNo == 0 ? kRoomStd[row - 1] : kRoomHead[row - 1];
         const bool across = (dirNo == 0) == (dir == 1);
-        return "底版" + room + (across ? "法線直角方向" : "法線平行方向") + partWord;
+        return base + (across ? "法線直角方向" : "法線平行方向") + partWord;
     }
-    if (row == 0) return "港外側フーチング";
-    if (row == rooms + 1) return "港内側フーチング";
+    if (row == 0 || row == rooms + 1) return base;
     return "";
 }
 
