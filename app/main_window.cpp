@@ -7,9 +7,7 @@
 #include <QMenuBar>
 #include <QScreen>
 #include <QStatusBar>
-#include <QTabWidget>
 #include <QToolBar>
-#include <QVBoxLayout>
 
 #include <functional>
 #include <vector>
@@ -91,34 +89,6 @@ const char* const kToolbar1[] = {"設計条件", "堤体寸法", "外力", "配�
 const char* const kToolbar2[] = {"新規", "開く",     "上書き保存", "", "自動配筋ルール付加", "自動配筋",
                                  "修正配筋", "", "印刷", "", "ヘルプ"};
 
-// The six input tab groups and the captions of their pages.
-struct GroupDef {
-    const char* name;
-    std::vector<const char*> pages;
-};
-const GroupDef kGroups[] = {
-    {"ST1", {"設計条件(1)", "設計条件(2)", "設計条件(3)", "設計条件(4)", "設計条件(5)",
-             "設計条件(6)", "限界"}},
-    {"ST2", {"堤体寸法（1）", "堤体寸法（2）"}},
-    {"ST3", {"揚圧力", "底版反力", "波圧", "土圧", "載荷重", "動水圧"}},
-    {"ST4", {"係数１", "係数２", "係数３"}},
-    {"ST5", {"配筋編集(1)", "配筋編集(2)"}},
-    {"ST6", {"最大波高", "最大波高除く各波高", "最大波高－堤頭側", "最大波高以外－堤頭側"}},
-};
-
-// Which group a Toolbar1 button or an input-menu item shows.
-int GroupOfButton(int index) {
-    switch (index) {
-        case 1: return 1;
-        case 2: return 2;
-        case 3: return 3;
-        case 4: return 5;
-        case 5: return 4;
-        case 6: return 6;
-        default: return 0;
-    }
-}
-
 // A menu caption as Qt shows it: "&" before a letter stays the mnemonic,
 // any other "&" (in a file path) is shown as it is.
 QString MenuText(const std::string& caption) {
@@ -134,10 +104,11 @@ frmMain::frmMain(QWidget* parent) : QMainWindow(parent) {
     ConnectCompanionCommands(*this);
     ConnectCalcCommands(*this);
     BuildToolbars();
-    BuildGroups();
     auto* sb = new QStatusBar(this);
     sb->setObjectName("SB1");
     setStatusBar(sb);
+    screens_ = std::make_unique<screens::InputScreens>(this, sb);
+    setCentralWidget(screens_->Area());
     SetCaption(plat::Plat().appTitle + " -" + kUntitled);
 }
 
@@ -209,23 +180,6 @@ void frmMain::BuildToolbars() {
     }
 }
 
-void frmMain::BuildGroups() {
-    auto* area = new QWidget(this);
-    area->setObjectName("InputArea");
-    auto* layout = new QVBoxLayout(area);
-    layout->setContentsMargins(0, 0, 0, 0);
-    for (int n = 1; n <= 6; ++n) {
-        const GroupDef& g = kGroups[n - 1];
-        auto* tabs = new QTabWidget(area);
-        tabs->setObjectName(g.name);
-        for (const char* page : g.pages) tabs->addTab(new QWidget(tabs), ToQ(page));
-        tabs->setVisible(n == 1);
-        layout->addWidget(tabs);
-        groups_[n] = tabs;
-    }
-    setCentralWidget(area);
-}
-
 QAction* frmMain::ToolbarButton(int toolbar, int index) const {
     if (toolbar == 1 && index >= 1 && index <= 6) return toolbar1_[index];
     if (toolbar == 2 && index >= 1 && index <= 11) return toolbar2_[index];
@@ -241,14 +195,9 @@ int frmMain::Form_Load(const std::filesystem::path& programDir) {
     return LoadMainWindow(*this, state_, programDir);
 }
 
-void frmMain::ShowGroup(int n) {
-    if (n < 1 || n > 6) return;
-    for (int i = 1; i <= 6; ++i) {
-        if (i != n) groups_[i]->hide();
-    }
-    groups_[n]->show();
-}
-
+// The button pressed before is released and the clicked one pressed (the
+// exclusive group of the toolbar does both); the input menu never changes
+// the pressed button.
 void frmMain::Toolbar1_ButtonClick(int index) {
     if (index < 1 || index > 6) return;
     toolbar1_[index]->setChecked(true);
@@ -274,13 +223,9 @@ void frmMain::Toolbar2_ButtonClick(int index) {
     }
 }
 
-void frmMain::mnuInput_Click(int index) {
-    statusBar()->show();
-    if (index == 4) return;
-    ShowGroup(GroupOfButton(index));
-}
+void frmMain::mnuInput_Click(int index) { screens_->mnuInput_Click(index); }
 
-void frmMain::mnuHEdit_Click() { ShowGroup(5); }
+void frmMain::mnuHEdit_Click() { screens_->ShowGroup(5); }
 
 void frmMain::Help_Click(int index) {
     if (index == 3) {
@@ -338,10 +283,7 @@ void frmMain::ShowRecentFileMenu(const RecentFileMenu& menu) {
 }
 
 void frmMain::SSTab_Set() {
-    for (int n = 1; n <= 6; ++n) {
-        groups_[n]->setCurrentIndex(0);
-        if (n > 1) groups_[n]->hide();
-    }
+    screens_->SSTab_Set();
     curInputBtn_ = 1;
     toolbar1_[1]->setChecked(true);
 }

@@ -1,9 +1,11 @@
 // The main window: menu bar, the command toolbar Toolbar2, the tab toolbar
-// Toolbar1, the status bar SB1 and the six input tab groups ST1 to ST6.
+// Toolbar1 and the status bar SB1, around the input area with the six
+// input tab groups ST1 to ST6 (ui/screens).
 //
 // Controls carry the names the program has always given them as object
 // names; an element of a control array is named "Name(index)", a toolbar
-// button "Toolbar1.Buttons(index)".
+// button "Toolbar1.Buttons(index)". The controls of the input screens are
+// found through Screens().Controls().
 #pragma once
 
 #include <QMainWindow>
@@ -14,6 +16,7 @@
 
 #include "app/file_commands.h"
 #include "app/shell_view.h"
+#include "ui/screens/input_framework.h"
 
 class QAction;
 class QTabWidget;
@@ -33,7 +36,8 @@ public:
     int Form_Load(const std::filesystem::path& programDir);
 
     ShellState& State() { return state_; }
-    QTabWidget* Group(int n) const { return groups_[n]; }  // ST1..ST6 by n = 1..6
+    QTabWidget* Group(int n) const { return screens_->Group(n); }  // ST1..ST6 by n = 1..6
+    screens::InputScreens& Screens() { return *screens_; }
     QAction* ToolbarButton(int toolbar, int index) const;
     int CurInputBtn() const { return curInputBtn_; }
 
@@ -64,11 +68,9 @@ protected:
 private:
     void BuildMenus();
     void BuildToolbars();
-    void BuildGroups();
-    void ShowGroup(int n);
 
     ShellState state_;
-    std::array<QTabWidget*, 7> groups_{};            // 1..6
+    std::unique_ptr<screens::InputScreens> screens_;
     std::array<QAction*, 12> toolbar1_{};            // 1..6
     std::array<QAction*, 12> toolbar2_{};            // 1..11
     std::array<QAction*, kRecentFileItems + 1> recentItems_{};

@@ -46,11 +46,7 @@ int PrepareProjectValues() {
         if (rebar::SetBarStandardData(d.Opt.RebarStdSw) < 0) return -1;
     }
     core::SetDerivedValues();
-    if (!(d.Pres.RebarPitch > 0)) {
-        plat::MsgBox(kPitchMessage, plat::MB_OK | plat::MB_ICONEXCLAMATION);
-        return -1;
-    }
-    return 0;
+    return core::ChkRebarPitch();
 }
 
 void RemoveOldOutputs() {

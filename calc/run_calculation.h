@@ -48,9 +48,6 @@ inline const char* const kWallMomentFile = "MoSoku.csv";
 inline const char* const kSlabMomentFile = "MoTei.csv";
 inline const char* const kPatternFile = "Pattern.csv";
 
-inline const std::string kPitchMessage =
-    "鉄筋の配置間隔（ピッチ）が0以下のため計算できません。";
-
 int RunCalculation(int index, const rebar::ScreenValues& screen, const RunOptions& options = {});
 
 }  // namespace calc

@@ -2,8 +2,12 @@
 
 #include "design_asd/k1_kyo.h"
 #include "design_asd/k2_kyo.h"
+#include "design_asd/k3_kyo.h"
+#include "design_asd/k4_kyo.h"
 #include "design_lsd/k1_g.h"
 #include "design_lsd/k2_g.h"
+#include "design_lsd/k3_g.h"
+#include "design_lsd/k4_g.h"
 
 namespace calc {
 
@@ -17,15 +21,15 @@ MethodStages g_allowableStress{
     "WriteK1Kyo", design_asd::WriteK1Kyo,
     // The figures WriteK2Kyo still lacks are rows of the missing parts.
     "WriteK2Kyo", design_asd::WriteK2Kyo,
-    "WriteK3Kyo", nullptr,
-    "DesignMemberKyo", nullptr,
+    "WriteK3Kyo", design_asd::WriteK3Kyo,
+    "DesignMemberKyo", design_asd::DesignMemberKyo,
 };
 
 MethodStages g_limitState{
     "WriteK1G", design_lsd::WriteK1G,
     "WriteK2G", design_lsd::WriteK2G,
-    "WriteK3G", nullptr,
-    "DesignMemberG", nullptr,
+    "WriteK3G", design_lsd::WriteK3G,
+    "DesignMemberG", design_lsd::DesignMemberG,
 };
 
 void CopyRoutines(MethodStages& to, const MethodStages& from) {

@@ -5,6 +5,12 @@
 
 namespace core {
 
+std::string ZoneLine(const std::string& first, const std::string& second) {
+    constexpr int kPrintZone = 14;
+    const int pad = kPrintZone - GetStrByteLen(first) % kPrintZone;
+    return first + std::string(pad, ' ') + second;
+}
+
 CheckFileAppender::CheckFileAppender(const char* name)
     : path_(ResolveNoCase(D().Path.WorkDir, name)) {
     ok_ = writer_.Open(path_);

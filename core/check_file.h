@@ -13,6 +13,12 @@
 
 namespace core {
 
+// A print line of two items, the second starting at the next print zone of
+// 14 columns after the first; the columns count code page 932 bytes, so
+// "σs" (3 bytes) is followed by 11 blanks and "W ひび割れ幅(cm)" (16 bytes)
+// by 12.
+std::string ZoneLine(const std::string& first, const std::string& second);
+
 class CheckFileAppender {
 public:
     // The file `name` in the program folder (WorkDir), its name matched

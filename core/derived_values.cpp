@@ -1,6 +1,7 @@
 #include "core/derived_values.h"
 
 #include "core/design_data.h"
+#include "platform/platform.h"
 
 namespace core {
 
@@ -43,6 +44,12 @@ void SetDerivedValues() {
                           d.Inp.SlabReaction[3][0].Width > 1e-7)
                              ? 1
                              : 0;
+}
+
+int ChkRebarPitch() {
+    if (D().Pres.RebarPitch > 0) return 0;
+    plat::MsgBox(kPitchMessage, plat::MB_OK | plat::MB_ICONEXCLAMATION);
+    return -1;
 }
 
 }  // namespace core

@@ -6,6 +6,8 @@
 // calculate with the same data.
 #pragma once
 
+#include <string>
+
 namespace core {
 
 // From the stored inputs, in this order:
@@ -20,5 +22,13 @@ namespace core {
 //   QuakeL2Flg: 1 when a limit-state quay wall has a width in the third
 //   reaction row (the level-2 seismic case), else 0.
 void SetDerivedValues();
+
+inline const std::string kPitchMessage =
+    "鉄筋の配置間隔（ピッチ）が0以下のため計算できません。";
+
+// Every bar spacing is the pitch or a part of it, so a pitch that is not
+// positive would print every spacing as 0: 0 when RebarPitch > 0, else -1
+// after kPitchMessage.
+int ChkRebarPitch();
 
 }  // namespace core

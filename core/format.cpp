@@ -186,6 +186,11 @@ std::string FormatNum(int width, int decimals, const std::string& value) {
     return RightAlign(value, width);
 }
 
+std::string FormatNumOrDash(int width, int decimals, double value) {
+    if (!std::isfinite(value)) return RightAlign(kNoValueDash, width);
+    return FormatNum(width, decimals, value);
+}
+
 std::string FormatNumNeg(int width, int decimals, double value) {
     const std::string t = Format(value, DecimalMask(decimals));
     const int room = width - CharLength(t);

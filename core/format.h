@@ -49,6 +49,11 @@ std::string FormatNum(int width, int decimals, double value);
 // unchanged, right-aligned in the width.
 std::string FormatNum(int width, int decimals, const std::string& value);
 
+// As FormatNum, but a value a check could not give (+infinity, NaN) is the
+// dash text "----" right-aligned in the width: the reports and check files
+// of the limit-state design never show "inf" or "nan".
+inline constexpr const char* kNoValueDash = "----";
+std::string FormatNumOrDash(int width, int decimals, double value);
 // As FormatNum, but a negative value is put in round brackets when the field
 // has room for them: (8, 2, -1.5) gives "( -1.50)", the blanks inside the
 // brackets. Without room it is written as FormatNum writes it.

@@ -475,6 +475,18 @@ double LeadingNumber(const std::string& text, size_t* consumed) {
     return negative ? -value : value;
 }
 
+double Val(const std::string& text, bool* whole) {
+    std::string packed;
+    packed.reserve(text.size());
+    for (char c : text) {
+        if (c != ' ' && c != '\t' && c != '\n') packed += c;
+    }
+    size_t used = 0;
+    const double value = LeadingNumber(packed, &used);
+    if (whole) *whole = used > 0 && used == packed.size();
+    return value;
+}
+
 // ===========================================================================
 // Files named like the original
 // ===========================================================================

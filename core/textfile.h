@@ -156,6 +156,15 @@ private:
 // there is no number), so text.substr(consumed) is what follows it.
 double LeadingNumber(const std::string& text, size_t* consumed = nullptr);
 
+// The number typed into a screen box, read as the screens have always read
+// their texts: blanks, tabs and line feeds are skipped wherever they stand
+// ("1 2.5" reads 12.5), then the leading number is read as LeadingNumber
+// reads it (the first other character ends it; no number, or one too large
+// for a double, reads 0; never inf or NaN). Full-width digits and "&H"/"&O"
+// prefixes are not numbers. `whole` (optional) tells whether the text was
+// a number and nothing else, blanks aside; a blank text is not.
+double Val(const std::string& text, bool* whole = nullptr);
+
 // ---- Files named like the original ------------------------------------------
 
 // Regular files in `folder` whose names match `pattern` ("K*.PDT",

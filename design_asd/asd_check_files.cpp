@@ -17,15 +17,6 @@ namespace design_asd {
 
 namespace {
 
-constexpr int kPrintZone = 14;
-
-// Two items of a print line: the second starts at the next print zone.
-std::string Zoned(const std::string& first, const std::string& second) {
-    const int len = core::GetByteLen(first);
-    const int pad = kPrintZone - len % kPrintZone;
-    return first + std::string(pad, ' ') + second;
-}
-
 // One block of "ChkK4.csv": member label, location and the order of its
 // loops (points in the outer loop when pointsOuter), sections as listed.
 struct TableBlock {
@@ -66,14 +57,11 @@ const std::vector<TableBlock>& TableBlocks() {
     return blocks;
 }
 
-// Position labels of "ChkK4.csv": the section, "-" and the point.
-const char* const kPositionSection[6] = {"", "Ⅰ", "Ⅱ", "Ⅲ", "Ⅰ'", "Ⅲ'"};
-
 void TableRecord(core::TextWriter& out, const char* label, int location, int point, int section) {
     const core::DesignData& d = core::D();
     using core::Item;
     out.WriteRecord({Item::Txt(label),
-                     Item::Txt(std::string(kPositionSection[section]) + "-" + core::Format(point, "0")),
+                     Item::Txt(rebar::PositionLabel(section, point)),
                      Item::Txt(core::FormatNum(8, d.Pres.MomDecCnt, d.Work.MomSummary[point][section][location][1][0])),
                      Item::Txt(core::FormatNum(8, 3, d.Res.AsdChkA[point][section][location][0])),
                      Item::Txt(core::FormatNum(4, 2, d.Res.AsdChkB[point][section][location][0]))});
@@ -94,11 +82,11 @@ int WriteCheckCsvKyo(std::int16_t location, std::int16_t direction) {
         const PullOutCell cell = GoverningPullOut(loc);
         const int p = cell.point, s = cell.section;
         out.Line(PullOutTitle(loc));
-        out.Line(Zoned("Td", core::FormatNum(8, 3, d.Work.MemberForce[loc - 42].T)));
+        out.Line(core::ZoneLine("Td", core::FormatNum(8, 3, d.Work.MemberForce[loc - 42].T)));
         out.Line(BarSizesText(r.BarDia1[p][s][loc][0], r.BarDia2[p][s][loc][0]) + "@" +
                  core::FormatNum(5, 1, r.BarPitch[p][s][loc][0]));
-        out.Line(Zoned("TAs", core::FormatNum(8, 3, cell.area)));
-        out.Line(Zoned("σst", cell.ok ? core::FormatNum(8, 1, r.AsdChkC[loc - 42])
+        out.Line(core::ZoneLine("TAs", core::FormatNum(8, 3, cell.area)));
+        out.Line(core::ZoneLine("σst", cell.ok ? core::FormatNum(8, 1, r.AsdChkC[loc - 42])
                                       : core::FormatNum(8, 1, "---")));
     } else {
         out.Line(LocationName(loc, direction));
@@ -108,9 +96,9 @@ int WriteCheckCsvKyo(std::int16_t location, std::int16_t direction) {
     for (int l : TableSections(loc)) {
         for (int p = points; p >= 1; --p) {
             out.Line((p == points ? SectionLabel(l) : SectionLabel(0)) + core::Format(p, "0"));
-            out.Line(Zoned("M(kN･m)", core::FormatNum(8, d.Pres.MomDecCnt, d.Work.MomSummary[p][l][loc][1][t])));
-            out.Line(Zoned("σs", core::FormatNum(6, 1, r.AsdChkA[p][l][loc][t])));
-            out.Line(Zoned("σc", core::FormatNum(6, 2, r.AsdChkB[p][l][loc][t])));
+            out.Line(core::ZoneLine("M(kN･m)", core::FormatNum(8, d.Pres.MomDecCnt, d.Work.MomSummary[p][l][loc][1][t])));
+            out.Line(core::ZoneLine("σs", core::FormatNum(6, 1, r.AsdChkA[p][l][loc][t])));
+            out.Line(core::ZoneLine("σc", core::FormatNum(6, 2, r.AsdChkB[p][l][loc][t])));
         }
     }
     return out.Commit();

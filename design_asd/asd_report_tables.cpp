@@ -7,45 +7,6 @@
 
 namespace design_asd {
 
-namespace {
-
-// Rooms along a corner side wall.
-int RoomsAlongCornerWall(int location) {
-    const core::InputData& in = core::D().Inp;
-    const bool alongPerpendicular = location <= 8 || location >= 25;
-    return alongPerpendicular ? in.RoomCnt[2] : in.RoomCnt[1];
-}
-
-}  // namespace
-
-bool IsCornerWallLocation(int location) {
-    return location >= 1 && location <= 32 && (location - 1) % 4 < 2;
-}
-
-int TablePointCount(int location) {
-    return location < 51 ? core::D().Opt.MomDivCnt + 1 : 5;
-}
-
-std::vector<int> TableSections(int location) {
-    if (!IsCornerWallLocation(location)) return {1, 2, 3};
-    const int rooms = RoomsAlongCornerWall(location);
-    if (rooms > 2) return {1, 2, 3, 4, 5};
-    if (rooms == 2) return {4, 2, 3, 5};
-    return {4, 2, 5};
-}
-
-const std::string& SectionLabel(int section) {
-    static const std::string labels[6] = {"   ", "Ⅰ ", "Ⅱ ", "Ⅲ ", "Ⅰ'", "Ⅲ'"};
-    return labels[section >= 1 && section <= 5 ? section : 0];
-}
-
-bool PartitionExists(int location) {
-    const core::InputData& in = core::D().Inp;
-    if (location == 43 || location == 44) return in.RoomCnt[1] >= 2;
-    if (location == 45 || location == 46) return in.RoomCnt[2] >= 2;
-    return false;
-}
-
 const std::string& PullOutTitle(int location) {
     static const std::string titles[5] = {
         "", "法線平行方向側壁との抜け出しによる応力計算", "底版との抜け出しによる応力計算",
@@ -71,12 +32,6 @@ PullOutCell GoverningPullOut(int location) {
     }
     cell.ok = found && CalcPullOutStressKyo(static_cast<std::int16_t>(location), cell.area) == 0;
     return cell;
-}
-
-std::string BarSizesText(int dia1, int dia2) {
-    std::string text = "D" + core::Format(dia1, "0");
-    if (dia2 != 0) text += ",D" + core::Format(dia2, "0");
-    return text;
 }
 
 void WriteRebarTableKyo(std::int16_t location, std::int16_t direction) {

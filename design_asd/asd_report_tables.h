@@ -8,28 +8,17 @@
 #include <string>
 #include <vector>
 
+#include "rebar/location_table.h"
+
 namespace design_asd {
 
-// Whether a side-wall location is a corner one (the first two of every group
-// of four), whose moment summary carries the corrected sections 4 (Ⅰ') and
-// 5 (Ⅲ').
-bool IsCornerWallLocation(int location);
-
-// The points of the block (MomDivCnt + 1 below 51, 5 for the bottom slab)
-// and the section printed on every row, in order: 1, 2, 3; for a corner
-// side wall 4, 2, 5 with one room along it, 4, 2, 3, 5 with two and 1 .. 5
-// with more (the rooms along the wall: RoomCnt(2) for the locations 1, 2, 5,
-// 6, 25, 26, 29, 30, RoomCnt(1) for the other corner locations).
-int TablePointCount(int location);
-std::vector<int> TableSections(int location);
-
-// The section label of a table row, three columns wide: "Ⅰ " "Ⅱ " "Ⅲ "
-// "Ⅰ'" "Ⅲ'" for sections 1 .. 5.
-const std::string& SectionLabel(int section);
-
-// Whether the partition wall `location` (43 .. 46) exists: at least two rooms
-// in its direction (RoomCnt(1) for 43 and 44, RoomCnt(2) for 45 and 46).
-bool PartitionExists(int location);
+// The table layout both design methods share.
+using rebar::BarSizesText;
+using rebar::IsCornerWallLocation;
+using rebar::PartitionExists;
+using rebar::SectionLabel;
+using rebar::TablePointCount;
+using rebar::TableSections;
 
 // The pull-out title of a partition-wall location.
 const std::string& PullOutTitle(int location);
@@ -46,10 +35,6 @@ struct PullOutCell {
     bool ok = false;
 };
 PullOutCell GoverningPullOut(int location);
-
-// The bars of a cell as the tables print them: "D22", or "D22,D19" for a
-// pair.
-std::string BarSizesText(int dia1, int dia2);
 
 // Writes the block of `location` (0 .. 82) in `direction` (0 standard, 1
 // head) into the open report section core::CurrentReport(): the heading

@@ -97,11 +97,6 @@ bool IsPartition(int location) { return location >= 43 && location <= 46; }
 
 int DirTable(int location, int direction) { return location >= 51 && direction != 0 ? 1 : 0; }
 
-const std::string& LocationName(int location, int direction) {
-    const core::TableData& t = core::D().Tbl;
-    return direction != 0 ? t.RebarLocNameHead[location] : t.RebarLocName[location];
-}
-
 void ShowUncomputableMessage(int location, int direction) {
     plat::MsgBox("「" + LocationName(location, direction) +
                      "」に計算できない照査点があります（有効高さが0以下など）。寸法とかぶりを確認してください。",

@@ -16,6 +16,8 @@
 #include <cstdint>
 #include <string>
 
+#include "rebar/location_table.h"
+
 namespace design_asd {
 
 // Modular ratio and strip width of the allowable-stress section.
@@ -87,9 +89,7 @@ bool IsPartition(int location);
 // (51 and above), 0 for every other location.
 int DirTable(int location, int direction);
 
-// The name of a location as its block heading shows it: RebarLocNameHead
-// when direction is not 0, else RebarLocName.
-const std::string& LocationName(int location, int direction);
+using rebar::LocationName;
 
 // The message shown when a location has a check cell whose section cannot
 // be computed (an effective depth of 0 or less, a moment that is not a

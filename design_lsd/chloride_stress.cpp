@@ -11,18 +11,12 @@
 
 namespace design_lsd {
 
-namespace {
-
-// The surface chloride concentration C0 entry of a rebar location's face.
-int SurfaceEntry(int location) {
+int ChlorideSurfaceEntry(int location) {
     if (location == 0) return 4;
     if (location >= 43 && location <= 46) return 5;
     if (location >= 1 && location <= 32) return location % 2 == 0 ? 0 : 1;
     return location % 2 == 0 ? 2 : 3;
 }
-
-
-}  // namespace
 
 double CalcChlorideG(int point, int section, int location, double w, double wlim,
                      double sigmaSe, double c, int direction) {
@@ -53,7 +47,7 @@ double CalcChlorideG(int point, int section, int location, double w, double wlim
     }
     const double x = 0.1 * c / (2.0 * std::sqrt(dt));
     res.Dd = dd;
-    res.Cd = core::RoundValue(cl.GammaCl * cl.C0[SurfaceEntry(location)] * (1.0 - core::CalcErf(x)),
+    res.Cd = core::RoundValue(cl.GammaCl * cl.C0[ChlorideSurfaceEntry(location)] * (1.0 - core::CalcErf(x)),
                               0.000001);
     res.Ratio = core::RoundValue(d.Fac.GammaISvc * res.Cd / cl.Clim, 0.01);
     return res.Ratio;

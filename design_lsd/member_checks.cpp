@@ -28,35 +28,6 @@ bool Refused(const InputLimit& in) {
     return true;
 }
 
-// A location group of the check phase: locations first .. last under
-// direction table `direction`.
-struct LocGroup {
-    int first;
-    int last;
-    int direction;
-};
-
-std::vector<LocGroup> GetCheckGroups() {
-    const core::DesignData& d = core::D();
-    const bool headWalls = rebar::GetLayoutPattern(0) > 1;
-    const int rooms1 = d.Inp.RoomCnt[1];
-    const int rooms2 = d.Inp.RoomCnt[2];
-    std::vector<LocGroup> g;
-    g.push_back({1, 4, 0});
-    g.push_back({5, 8, 0});
-    if (headWalls) g.push_back({25, 28, 0});
-    if (headWalls) g.push_back({29, 32, 0});
-    g.push_back({9, 12, 0});
-    if (headWalls) g.push_back({13, 16, 0});
-    g.push_back({17, 20, 0});
-    if (headWalls) g.push_back({21, 24, 0});
-    if (rooms1 != 1 || rooms2 != 1) g.push_back({43, 46, 0});
-    g.push_back({51, 50 + 4 * rooms2, 0});
-    if (d.Opt.HeadCaissonFlg == 1 && d.Opt.OmitHeadSlabFlg != 1) g.push_back({51, 50 + 4 * rooms1, 1});
-    if (d.Inp.Footing[0].Kind != 0) g.push_back({0, 0, 0});
-    return g;
-}
-
 }  // namespace
 
 int CheckLsdInputs() {
@@ -104,6 +75,27 @@ int CheckLsdInputs() {
         if (Refused(in2)) return -1;
     }
     return 0;
+}
+
+std::vector<LocGroup> GetCheckGroups() {
+    const core::DesignData& d = core::D();
+    const bool headWalls = rebar::GetLayoutPattern(0) > 1;
+    const int rooms1 = d.Inp.RoomCnt[1];
+    const int rooms2 = d.Inp.RoomCnt[2];
+    std::vector<LocGroup> g;
+    g.push_back({1, 4, 0});
+    g.push_back({5, 8, 0});
+    if (headWalls) g.push_back({25, 28, 0});
+    if (headWalls) g.push_back({29, 32, 0});
+    g.push_back({9, 12, 0});
+    if (headWalls) g.push_back({13, 16, 0});
+    g.push_back({17, 20, 0});
+    if (headWalls) g.push_back({21, 24, 0});
+    if (rooms1 != 1 || rooms2 != 1) g.push_back({43, 46, 0});
+    g.push_back({51, 50 + 4 * rooms2, 0});
+    if (d.Opt.HeadCaissonFlg == 1 && d.Opt.OmitHeadSlabFlg != 1) g.push_back({51, 50 + 4 * rooms1, 1});
+    if (d.Inp.Footing[0].Kind != 0) g.push_back({0, 0, 0});
+    return g;
 }
 
 int DesignMemberChecksG(int mode) {

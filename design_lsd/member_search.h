@@ -16,6 +16,8 @@
 // keep what they got.
 #pragma once
 
+#include <vector>
+
 namespace design_lsd {
 
 // The inputs every limit-state check divides by: Fyk, Fck, Es, Ec, the
@@ -48,6 +50,18 @@ int DesignBarUltG(int mode, int location, int direction);
 // raised cell at the ultimate limit state (Get_Mud1). Mode 2 only evaluates
 // the stored bars; a cell without bars gets CrackW = +infinity.
 int DesignBarSvcG(int mode, int location, int direction);
+
+// A location group of the check phase: locations first .. last under
+// direction table `direction`.
+struct LocGroup {
+    int first;
+    int last;
+    int direction;
+};
+
+// The location groups in the order the check phase visits them (below).
+// The member-design section and its check files follow the same order.
+std::vector<LocGroup> GetCheckGroups();
 
 // The check phase of the member design: CheckLsdInputs, then for every
 // location group in order (side walls 1-4, 5-8, [25-28, 29-32], 9-12,

@@ -244,6 +244,12 @@ void MarkSvcNotChecked(int point, int section, int location, int table);
 // Serviceability: chloride ion and compressive stress
 // ---------------------------------------------------------------------------
 
+// The entry of ChlorideSet.C0 (the surface chloride concentration) of a
+// rebar location's face: 4 the footing, 5 the partition walls, 0 / 1 the
+// outer (even) / inner (odd) side-wall bars, 2 / 3 the lower (even) / upper
+// (odd) bottom-slab bars.
+int ChlorideSurfaceEntry(int location);
+
 // Chloride-ion check of a cell (w, wlim in mm, σse in N/mm2, cover c in
 // mm): w/l (0.000001), Dd (0.000001), Cd (0.000001) and
 // Ratio = GammaISvc·Cd/Clim (0.01), stored in ChlorideRes with the cover.

@@ -259,15 +259,6 @@ int GetWallLoadClass(int wallNo) {
     return 0;
 }
 
-std::string GetWallCaption(int wallNo) {
-    const auto& pr = core::D().Pres;
-    if (wallNo < 0 || wallNo > 3) return "";
-    const bool apart = rebar::GetLayoutPattern(1) > 1;
-    if (wallNo == 0 && apart) return pr.WallName[0] + pr.HeadTrunkName[0];
-    if (wallNo == 3 && apart) return pr.WallName[3] + pr.HeadTrunkName[1];
-    return pr.WallName[wallNo];
-}
-
 void WriteWallLoadSum(int headSw) {
     auto& rep = core::CurrentReport();
     const bool limitState = core::D().Opt.DesignMethodSw == 1;

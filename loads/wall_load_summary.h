@@ -15,6 +15,7 @@
 #include <string>
 
 #include "core/records.h"
+#include "rebar/layout.h"
 
 namespace loads {
 
@@ -36,10 +37,8 @@ void GetGovWallLoad(core::LoadPairRec& first, core::LoadPairRec& second,
 // under H19), 0 none (H19 without a design wave height).
 int GetWallLoadClass(int wallNo);
 
-// The wall's name in section headings; the perpendicular walls carry their
-// head or trunk name when the two sides are designed apart. "" for any
-// other number.
-std::string GetWallCaption(int wallNo);
+// The wall's name in section headings (rebar/layout.h).
+using rebar::GetWallCaption;
 
 // The summary in the standard form (allowable-stress method, and the
 // limit-state method under H11). It first completes the land-side wall 2

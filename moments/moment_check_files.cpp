@@ -9,6 +9,7 @@
 #include "core/textfile.h"
 #include "platform/platform.h"
 #include "rebar/layout.h"
+#include "rebar/location_table.h"
 
 namespace moments {
 
@@ -18,7 +19,6 @@ using core::CheckFileAppender;
 using core::Item;
 
 const char* const kCaseText[5] = {"", "許or終", "使", "地", "使圧応"};
-const char* const kRowName[6] = {"", "Ⅰ", "Ⅱ", "Ⅲ", "Ⅰ'", "Ⅲ'"};
 
 bool IsSlab(int kind) { return kind == 2 || kind == -2; }
 
@@ -29,7 +29,7 @@ int PointCount(int kind) {
 }
 
 Item RowLabel(int row, int point) {
-    return Item::Txt(std::string(kRowName[row]) + "-" + core::Format(point, "0"));
+    return Item::Txt(rebar::PositionLabel(row, point));
 }
 
 void SumBlock(CheckFileAppender& out, int kind, int rowCount, int component, int rebarLoc,

@@ -35,6 +35,14 @@ void BuildWallMomentSum(const core::MomentGridRec& G0, const core::MomentGridRec
                         const core::MomentGridRec& G4, const core::MomentGridRec& G5, int m1,
                         int m2, int m3, int m4, int caseNo);
 
+// The same over the seven grids of a part under the H19 edition: G0 .. G4
+// its own, G5 and G6 the corner grids.
+void BuildWallMomentSum2007(const core::MomentGridRec& G0, const core::MomentGridRec& G1,
+                            const core::MomentGridRec& G2, const core::MomentGridRec& G3,
+                            const core::MomentGridRec& G4, const core::MomentGridRec& G5,
+                            const core::MomentGridRec& G6, int m1, int m2, int m3, int m4,
+                            int caseNo);
+
 // The name of wall part partNo (1 .. 8 in the order of the summary) in its
 // heading, for the layout pattern given: with separate head and trunk
 // halves (layout 2 and more) the name tells the half and the end.
@@ -44,5 +52,16 @@ std::string WallPartName(int partNo, int layout);
 // 2 serviceability, 3 seismic), from WallGrids(caseNo). 0, or -1 when a
 // figure could not be written.
 int WriteWallMomentSum(int caseNo);
+
+// All wall parts of design case caseNo under the H19 edition of the
+// limit-state method, from the grids of the side-wall blocks
+// (member_force_2007.h): 1 ultimate and 2 serviceability over the
+// floating, trough, crest and calm grids of MomWallHead or MomWallTrunk
+// with the crest grids of the adjoining wall end at the corner; 3 the
+// earthquake grid (MomWallHead, load case 7) and 4 the calm grid
+// (MomWallTrunk, load case 6) alone. Unlike WriteWallMomentSum the parts of
+// separate halves exist in every case when the layout has them. 0, or -1
+// when a figure could not be written.
+int WriteMomentSum2007(int caseNo);
 
 }  // namespace moments

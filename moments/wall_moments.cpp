@@ -84,15 +84,6 @@ void OneLineTemplate(WallRun& run) {
     run.templateSet = true;
 }
 
-// Rows 'Ⅰ and 'Ⅲ take the computed rows Ⅰ and Ⅲ (MY).
-void RowCopy(MomentGridRec& g) {
-    const int m = GridPointCount(1);
-    for (int p = 1; p <= m; ++p) {
-        g.Cell[p][4].MY = g.Cell[p][1].MY;
-        g.Cell[p][5].MY = g.Cell[p][3].MY;
-    }
-}
-
 void Store(WallRun& run, int caseNo, std::initializer_list<int> walls, const MomentGridRec& g) {
     for (int w : walls) {
         (*run.grids)[w][0][caseNo] = g;
@@ -101,37 +92,27 @@ void Store(WallRun& run, int caseNo, std::initializer_list<int> walls, const Mom
 }
 
 // The text block and the plate of one kind (1 three-edge, 4 four-edge).
-int WritePlate(const PlateText& text, bool withLabel, const std::string& partLabel, int plateType,
-               double LX, double LY, double P1, double P2) {
+// A block of notes follows the form of `notes`; a separator (the four-edge
+// part after the three-edge one) is the same in every form.
+int WritePlate(const PlateText& text, const PlateNotes& notes, const std::string& caseLabel,
+               int plateType, double LX, double LY, double P1, double P2) {
     core::ReportFile& rep = core::CurrentReport();
-    const bool label = text.partLabel && withLabel;
-    const int lines = text.partLabel && !withLabel ? text.lines - 1 : text.lines;
-    rep.Template(1, core::Format(lines, "0") + "行.pfm");
-    int id = 1;
-    if (label) rep.Field(id++, partLabel);
-    for (const char* t : text.texts) rep.Field(id++, t);
+    if (!text.partLabel) {
+        rep.Template(1, core::Format(text.lines, "0") + "行.pfm");
+    } else if (notes.templateKind == 0) {
+        rep.Template(0, core::Format(static_cast<int>(text.texts.size()) + 1, "0") + "行.pfm");
+        int id = 0;
+        rep.Field(id++, notes.label);
+        for (const char* t : text.texts) rep.Field(id++, t);
+    } else {
+        rep.Template(1, core::Format(notes.withLabel ? text.lines : text.lines - 1, "0") + "行.pfm");
+        int id = 1;
+        if (notes.withLabel) rep.Field(id++, notes.label);
+        for (const char* t : text.texts) rep.Field(id++, t);
+    }
     rep.Template(0, "1行.pfm");
     rep.Field(0, text.caption);
-    return CalcPlateMoment(plateType, LX, LY, P1, P2, kOutsideLabel);
-}
-
-// The plates of an outside load by FourEdgeSw: the three-edge plate, the
-// four-edge plate, or both with the larger value adopted at every point.
-int OutsidePlates(double LX, double LY, double P1, double P2, bool withLabel,
-                  const std::string& partLabel, MomentGridRec& adopted, MomentGridRec& residual) {
-    core::DesignData& d = core::D();
-    const int s = std::clamp<int>(d.Opt.FourEdgeSw, 1, 5);
-    residual = MomentGridRec{};
-    if (s <= 3) {
-        if (WritePlate(kThreeEdgeText[s], withLabel, partLabel, 1, LX, LY, P1, P2) != 0) return -1;
-    }
-    if (s >= 2) {
-        if (s <= 3) residual = d.Work.MomWork[0];
-        if (WritePlate(kFourEdgeText[s], withLabel, partLabel, 4, LX, LY, P1, P2) != 0) return -1;
-    }
-    if (s == 2 || s == 3) SelectAdoptMoment(1, d.Work.MomWork[0], residual, 2);
-    adopted = d.Work.MomWork[0];
-    return 0;
+    return CalcPlateMoment(plateType, LX, LY, P1, P2, caseLabel);
 }
 
 // A plate of the floating state or the internal load, stored as caseNo.
@@ -146,7 +127,7 @@ int InsideStep(WallRun& run, int wall, const std::string& heading, double P1, do
     OneLineTemplate(run);
     if (CalcPlateMoment(1, LX, LY, P1, P2, label) != 0) return -1;
     MomentGridRec& g = d.Work.MomWork[0];
-    if (run.stateNo == 3) RowCopy(g);
+    if (run.stateNo == 3) CopyCornerRows(g);
     Store(run, caseNo, walls, g);
     return WriteMomentGridCsv(1, checkLabel, g, g, run.stateNo, 0);
 }
@@ -179,9 +160,12 @@ int WaveStep(WallRun& run, int wall, const std::string& heading, const std::stri
     } else {
         const std::string T =
             SmallWave(w2) ? "" : "     その１(" + d.Work.DesignLoadAux[2 * run.stateNo - 1] + ")";
-        if (OutsidePlates(LX, LY, w1.Upper, w1.Lower, true, T, adopted, residual) != 0) return -1;
-        RowCopy(adopted);
-        RowCopy(residual);
+        if (OutsidePlates(LX, LY, w1.Upper, w1.Lower, {1, true, T}, kOutsideLabel, adopted,
+                          residual) != 0) {
+            return -1;
+        }
+        CopyCornerRows(adopted);
+        CopyCornerRows(residual);
         Store(run, 2, {wall}, adopted);
         Store(run, 3, {wall}, residual);
     }
@@ -189,10 +173,13 @@ int WaveStep(WallRun& run, int wall, const std::string& heading, const std::stri
         const MomentGridRec part1Adopted = adopted;
         const MomentGridRec part1Residual = residual;
         const std::string T = "     その２(" + d.Work.DesignLoadAux[2 * run.stateNo] + ")";
-        if (OutsidePlates(LX, LY, w2.Upper, w2.Lower, true, T, adopted, residual) != 0) return -1;
+        if (OutsidePlates(LX, LY, w2.Upper, w2.Lower, {1, true, T}, kOutsideLabel, adopted,
+                          residual) != 0) {
+            return -1;
+        }
         SelectAdoptMomentParts(1, adopted, residual, part1Adopted, part1Residual, 2);
-        RowCopy(adopted);
-        RowCopy(residual);
+        CopyCornerRows(adopted);
+        CopyCornerRows(residual);
         Store(run, 2, {wall}, adopted);
         Store(run, 3, {wall}, residual);
     }
@@ -210,9 +197,12 @@ int EarthStep(WallRun& run) {
         double LY = 0;
         GetWallSpan(LX, LY, 2);
         Heading(d.Pres.WallName[2] + " 主働土圧");
-        if (OutsidePlates(LX, LY, e.Upper, e.Lower, false, "", adopted, residual) != 0) return -1;
-        RowCopy(adopted);
-        RowCopy(residual);
+        if (OutsidePlates(LX, LY, e.Upper, e.Lower, {1, false, ""}, kOutsideLabel, adopted,
+                          residual) != 0) {
+            return -1;
+        }
+        CopyCornerRows(adopted);
+        CopyCornerRows(residual);
         Store(run, 4, {2}, adopted);
         Store(run, 5, {2}, residual);
     }
@@ -220,6 +210,31 @@ int EarthStep(WallRun& run) {
 }
 
 }  // namespace
+
+int OutsidePlates(double LX, double LY, double P1, double P2, const PlateNotes& notes,
+                  const std::string& caseLabel, MomentGridRec& adopted, MomentGridRec& residual) {
+    core::DesignData& d = core::D();
+    const int s = std::clamp<int>(d.Opt.FourEdgeSw, 1, 5);
+    residual = MomentGridRec{};
+    if (s <= 3) {
+        if (WritePlate(kThreeEdgeText[s], notes, caseLabel, 1, LX, LY, P1, P2) != 0) return -1;
+    }
+    if (s >= 2) {
+        if (s <= 3) residual = d.Work.MomWork[0];
+        if (WritePlate(kFourEdgeText[s], notes, caseLabel, 4, LX, LY, P1, P2) != 0) return -1;
+    }
+    if (s == 2 || s == 3) SelectAdoptMoment(1, d.Work.MomWork[0], residual, 2);
+    adopted = d.Work.MomWork[0];
+    return 0;
+}
+
+void CopyCornerRows(MomentGridRec& g) {
+    const int m = GridPointCount(1);
+    for (int p = 1; p <= m; ++p) {
+        g.Cell[p][4].MY = g.Cell[p][1].MY;
+        g.Cell[p][5].MY = g.Cell[p][3].MY;
+    }
+}
 
 core::Arr3<core::MomentGridRec, 3, 1, 7>& WallGrids(int stateNo) {
     core::WorkData& w = core::D().Work;

@@ -12,9 +12,35 @@
 // loads, and the seismic internal load) carry rows Ⅰ and Ⅲ into 'Ⅰ and 'Ⅲ.
 #pragma once
 
+#include <string>
+
 #include "core/records.h"
 
 namespace moments {
+
+// The notes before the plates of an outside load on a side wall (the
+// method by FourEdgeSw): templateKind 1 writes them under "$1" with field
+// ids from 01 and the part label first when withLabel is set; templateKind
+// 0 under "$0" with ids from 00, the label (empty or not) always first.
+struct PlateNotes {
+    int templateKind = 1;
+    bool withLabel = true;
+    std::string label;
+};
+
+// The plates of an outside load by FourEdgeSw: the three-edge plate, the
+// four-edge plate, or both with the larger value adopted at every point
+// (SelectAdoptMoment, its table included). adopted takes the result,
+// residual the values of the other sign where both plates were computed
+// (blank otherwise). caseLabel marks every moment. 0, or -1 when a plate
+// could not be computed.
+int OutsidePlates(double LX, double LY, double P1, double P2, const PlateNotes& notes,
+                  const std::string& caseLabel, core::MomentGridRec& adopted,
+                  core::MomentGridRec& residual);
+
+// Rows 'Ⅰ and 'Ⅲ (MY) take rows Ⅰ and Ⅲ at points 1 to MomDivCnt + 1,
+// ready for the corner correction or, where none follows, as they are.
+void CopyCornerRows(core::MomentGridRec& g);
 
 // The grid array of a design state: 1 ultimate (or allowable stress)
 // MomWallHead, 2 serviceability MomWallTrunk, 3 seismic MomWallQuake;

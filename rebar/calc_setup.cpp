@@ -19,10 +19,10 @@ constexpr std::int16_t kNoSeg = -10000;
 
 double R3(double x) { return core::RoundValue(x, 0.001, core::RoundProject); }
 
-// A length control read as the screens give it: the number its text starts
-// with, rounded to 0.001 m.
+// A length control read as the screens give it: the number of its text
+// (core::Val, as every screen text is read), rounded to 0.001 m.
 double ScreenLength(const ScreenValues& screen, const std::string& name) {
-    return R3(core::LeadingNumber(screen.ControlText(name)));
+    return R3(core::Val(screen.ControlText(name)));
 }
 
 bool RoomCntValid(int n) { return n >= 1 && n <= kMaxRooms; }
@@ -163,7 +163,7 @@ void LargestSlabLoad(const core::DesignData& d, double ll, double& s, double& c)
 }  // namespace
 
 int ScreenRoomCnt(const ScreenValues& screen, int dir) {
-    const double v = core::LeadingNumber(screen.ControlText(dir == 1 ? "cbo_T2" : "cbo_T1"));
+    const double v = core::Val(screen.ControlText(dir == 1 ? "cbo_T2" : "cbo_T1"));
     if (!(v >= 1.0 && v < kMaxRooms + 1.0)) return 0;
     return static_cast<int>(v);
 }

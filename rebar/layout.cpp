@@ -137,6 +137,15 @@ int GetLayoutPattern(int ignoreLoads) {
     return nPara == 1 ? 3 : 5;
 }
 
+std::string GetWallCaption(int wallNo) {
+    const auto& pr = core::D().Pres;
+    if (wallNo < 0 || wallNo > 3) return "";
+    const bool apart = GetLayoutPattern(1) > 1;
+    if (wallNo == 0 && apart) return pr.WallName[0] + pr.HeadTrunkName[0];
+    if (wallNo == 3 && apart) return pr.WallName[3] + pr.HeadTrunkName[1];
+    return pr.WallName[wallNo];
+}
+
 int ChkFloating() { return core::D().Inp.Level[15] > 0.0001 ? 1 : 0; }
 
 void MakeBarPosNames() {

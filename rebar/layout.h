@@ -16,6 +16,7 @@
 #pragma once
 
 #include <initializer_list>
+#include <string>
 
 namespace rebar {
 
@@ -42,6 +43,11 @@ void GetSlabSpan(double& spanX, double& spanY, int roomNo, int dirNo);
 // of the design wave heights makes the caisson asymmetric.
 // Reads the inputs only; no shared data are changed.
 int GetLayoutPattern(int ignoreLoads);
+
+// The wall's name in section headings: WallName(wallNo); the perpendicular
+// walls carry their head or trunk name (HeadTrunkName) when the two sides
+// are designed apart (GetLayoutPattern(1) > 1). "" for any other number.
+std::string GetWallCaption(int wallNo);
 
 // 1 when the floating state is checked (draught Level(15) above 0.0001), else 0.
 int ChkFloating();

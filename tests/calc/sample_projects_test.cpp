@@ -4,6 +4,9 @@
 //                          six moment divisions
 //   breakwater_head.dov    breakwater head caisson, limit-state method, H19
 //                          edition, TCVN bars, with fatigue input
+//   quay_wall_2x2.dov      the quay wall with 2 x 2 rooms and the 20 cm
+//                          pitch class (class 3), checked by hand in
+//                          asd_end_to_end_test.cpp
 // The runner and the end-to-end tests calculate them. When the project
 // layout changes, rewrite them with
 //   CAISSON_WRITE_SAMPLE_PROJECTS=1 build/debug/tests/test_calc --gtest_filter='SampleProjects*'
@@ -26,6 +29,12 @@ namespace fs = std::filesystem;
 
 namespace {
 
+void SetQuayWall2x2Project() {
+    chktest::SetQuayWallProject();
+    core::D().Inp.RoomCnt = {0, 2, 2};
+    core::D().Opt.RebarPitchSw = 3;
+}
+
 struct Sample {
     const char* name;
     std::function<void()> set;
@@ -34,6 +43,7 @@ struct Sample {
 const Sample kSamples[] = {
     {"quay_wall", chktest::SetQuayWallProject},
     {"breakwater_head", chktest::SetBreakwaterHeadProject},
+    {"quay_wall_2x2", SetQuayWall2x2Project},
 };
 
 fs::path SourceFolder() { return fs::path(CAISSON_SOURCE_DIR) / "tests" / "calc" / "projects"; }

@@ -1,0 +1,46 @@
+// The layout of the per-location tables of the member-design section and of
+// the check files that follow them, shared by both design methods: which
+// partition walls exist, how many points a table lists, in which order its
+// sections run, how a row and a bar pair are labelled.
+#pragma once
+
+#include <string>
+#include <vector>
+
+namespace rebar {
+
+// Whether a side-wall location is a corner one (the first two of every group
+// of four: the horizontal bars), whose moment summary carries the corrected
+// sections 4 (Ⅰ') and 5 (Ⅲ').
+bool IsCornerWallLocation(int location);
+
+// The points of a table (MomDivCnt + 1 below 51, 5 for the bottom slab) and
+// the section printed on every row, in order: 1, 2, 3; for a corner side
+// wall 4, 2, 5 with one room along it, 4, 2, 3, 5 with two and 1 .. 5 with
+// more (the rooms along the wall: RoomCnt(2) for the locations 1, 2, 5, 6,
+// 25, 26, 29, 30, RoomCnt(1) for the other corner locations).
+int TablePointCount(int location);
+std::vector<int> TableSections(int location);
+
+// The section label of a table row, three columns wide: "Ⅰ " "Ⅱ " "Ⅲ "
+// "Ⅰ'" "Ⅲ'" for sections 1 .. 5, three blanks for any other number.
+const std::string& SectionLabel(int section);
+
+// Whether the partition wall `location` (43 .. 46) exists: at least two rooms
+// in its direction (RoomCnt(1) for 43 and 44, RoomCnt(2) for 45 and 46).
+bool PartitionExists(int location);
+
+// The bars of a cell as the tables print them: "D22", or "D22,D19" for a
+// pair.
+std::string BarSizesText(int dia1, int dia2);
+
+// The position of a check cell in the check files: the section's numeral
+// ("Ⅰ" "Ⅱ" "Ⅲ" "Ⅰ'" "Ⅲ'" for 1 .. 5), "-" and the point, no blank
+// ("Ⅲ'-9").
+std::string PositionLabel(int section, int point);
+
+// The name of a location as its table heading shows it: RebarLocNameHead
+// when direction is not 0, else RebarLocName.
+const std::string& LocationName(int location, int direction);
+
+}  // namespace rebar

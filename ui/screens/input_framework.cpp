@@ -1,0 +1,242 @@
+#include "ui/screens/input_framework.h"
+
+#include <QFrame>
+#include <QGridLayout>
+#include <QRadioButton>
+#include <QStatusBar>
+#include <QTabBar>
+#include <QTabWidget>
+#include <QVBoxLayout>
+
+#include <vector>
+
+#include "platform/qt/qt_platform.h"
+#include "ui/screens/design_conditions.h"
+
+namespace screens {
+
+namespace {
+
+using plat::qt::ToQ;
+
+// The groups, the captions of their pages and the page frame of each page
+// ("" for a page whose frames its screen declares). Page 6 of ST1 holds two
+// frames in the same place, F1(6) and F1(7); page 1 of ST3 holds the
+// breakwater form F3(1) over the quay-wall form F3(4).
+struct PageDef {
+    const char* caption;
+    std::vector<const char*> frames;
+};
+struct GroupDef {
+    const char* name;
+    std::vector<PageDef> pages;
+};
+const GroupDef kGroups[] = {
+    {"ST1",
+     {{"設計条件(1)", {"F1(0)"}},
+      {"設計条件(2)", {"F1(1)"}},
+      {"設計条件(3)", {"F1(2)"}},
+      {"設計条件(4)", {"F1(3)"}},
+      {"設計条件(5)", {"F1(4)"}},
+      {"設計条件(6)", {"F1(5)"}},
+      {"限界", {"F1(6)", "F1(7)"}}}},
+    {"ST2", {{"堤体寸法（1）", {"F2(0)"}}, {"堤体寸法（2）", {"F2(1)"}}}},
+    {"ST3",
+     {{"揚圧力", {"F3(0)"}},
+      {"底版反力", {"F3(4)", "F3(1)"}},
+      {"波圧", {"F3(2)"}},
+      {"土圧", {"F3(3)"}},
+      {"載荷重", {"F3(5)"}},
+      {"動水圧", {"F3(6)"}}}},
+    {"ST4", {{"係数１", {}}, {"係数２", {}}, {"係数３", {}}}},
+    {"ST5", {{"配筋編集(1)", {}}, {"配筋編集(2)", {}}}},
+    {"ST6",
+     {{"最大波高", {"FFF(25)"}},
+      {"最大波高除く各波高", {"FFF(24)"}},
+      {"最大波高－堤頭側", {"FFF(82)"}},
+      {"最大波高以外－堤頭側", {"FFF(83)"}}}},
+};
+
+// The page frames that SSTab_Set makes borderless, by group.
+void SetBorderless(ControlRegistry& reg, const char* name, int first, int last) {
+    for (int i = first; i <= last; ++i) reg.Get<QFrame>(name, i).setFrameShape(QFrame::NoFrame);
+}
+
+}  // namespace
+
+InputScreens::InputScreens(QWidget* window, QStatusBar* statusBar)
+    : window_(window), statusBar_(statusBar), focus_(std::make_unique<FocusRules>(window)) {
+    area_ = new QWidget(window);
+    area_->setObjectName("InputArea");
+    BuildGroups();
+    BuildDesignConditionPages(*this);
+    ConnectTabClicks();
+}
+
+// The tab groups may still change pages while the window deletes them.
+InputScreens::~InputScreens() {
+    for (const auto& c : tabClicks_) QObject::disconnect(c);
+}
+
+QTabWidget* InputScreens::Group(int n) const {
+    return n >= 1 && n <= 6 ? groups_[n] : nullptr;
+}
+
+QWidget* InputScreens::Page(int n, int p) const {
+    QTabWidget* g = Group(n);
+    return g && p >= 0 && p < g->count() ? g->widget(p) : nullptr;
+}
+
+void InputScreens::BuildGroups() {
+    auto* layout = new QVBoxLayout(area_);
+    layout->setContentsMargins(0, 0, 0, 0);
+    for (int n = 1; n <= 6; ++n) {
+        const GroupDef& g = kGroups[n - 1];
+        auto* tabs = new QTabWidget(area_);
+        registry_.Add(g.name, tabs);
+        tabs->tabBar()->setExpanding(false);
+        tabs->tabBar()->setUsesScrollButtons(false);
+        for (const PageDef& pd : g.pages) {
+            auto* page = new QWidget(tabs);
+            page->setAutoFillBackground(true);
+            auto* grid = new QGridLayout(page);
+            grid->setContentsMargins(0, 0, 0, 0);
+            for (const char* frame : pd.frames) AddPageFrame(page, frame);
+            tabs->addTab(page, ToQ(pd.caption));
+        }
+        tabs->setVisible(n == 1);
+        layout->addWidget(tabs);
+        groups_[n] = tabs;
+    }
+}
+
+// A page frame fills its page; the frames of one page lie on each other.
+QFrame* InputScreens::AddPageFrame(QWidget* page, const std::string& name) {
+    auto* frame = new QFrame(page);
+    frame->setAutoFillBackground(true);  // the upper frame hides the lower one
+    registry_.Add(name, frame);
+    auto* grid = new QGridLayout(frame);
+    grid->setAlignment(Qt::AlignTop | Qt::AlignLeft);
+    static_cast<QGridLayout*>(page->layout())->addWidget(frame, 0, 0);
+    return frame;
+}
+
+void InputScreens::ConnectTabClicks() {
+    for (int n = 1; n <= 6; ++n) {
+        const auto clicked = [this, n](int tab) {
+            const int previous = shownTab_[n];
+            shownTab_[n] = tab;
+            if (n == 1) ST1_Click(previous);
+            if (n == 2) ST2_Click(previous);
+            if (n == 3 && hooks_.ST3Click) hooks_.ST3Click(previous);
+        };
+        tabClicks_.push_back(
+            QObject::connect(groups_[n], &QTabWidget::currentChanged, area_, clicked));
+    }
+}
+
+void InputScreens::OfferPage(int n, int p, bool offered) {
+    if (QTabWidget* g = Group(n); g && p >= 0 && p < g->count()) g->setTabVisible(p, offered);
+}
+
+bool InputScreens::IsPageOffered(int n, int p) const {
+    QTabWidget* g = Group(n);
+    return g && p >= 0 && p < g->count() && g->isTabVisible(p);
+}
+
+void InputScreens::SetFrameEnabled(const std::string& name, bool enabled) {
+    registry_.Widget(name).setEnabled(enabled);
+}
+
+void InputScreens::SSTab_Set() {
+    // 1. The first design-condition page.
+    groups_[1]->setCurrentIndex(0);
+    // 2. The groups share the rectangle of the input area between the tab
+    // toolbar and the status bar: the window's layout gives it to them.
+    // 3. The design-condition frames: borderless, only F1(0) enabled.
+    SetBorderless(registry_, "F1", 0, 7);
+    for (int i = 0; i <= 7; ++i) SetFrameEnabled(ElementName("F1", i), i == 0);
+    // 4.-6. and 9.: the other groups hidden, their page frames borderless.
+    SetBorderless(registry_, "F2", 0, 1);
+    SetBorderless(registry_, "F3", 0, 6);
+    for (int n = 2; n <= 6; ++n) groups_[n]->hide();
+    // 7. (bar-size and room-count lists) belongs to the design-condition
+    // and dimension screens; 8. (CurInputBtn) to the main window.
+}
+
+void InputScreens::ShowGroup(int n) {
+    if (n < 1 || n > 6) return;
+    for (int i = 1; i <= 6; ++i) {
+        if (i != n) groups_[i]->hide();
+    }
+    groups_[n]->show();
+}
+
+void InputScreens::mnuInput_Click(int index) {
+    if (statusBar_) statusBar_->show();
+    switch (index) {
+        case 1:
+            ShowGroup(1);  // ST1 keeps the page it showed last
+            break;
+        case 2:
+            ShowGroup(2);
+            groups_[2]->setCurrentIndex(0);
+            ST2_Click(1);
+            break;
+        case 3:
+            groups_[1]->hide();
+            groups_[2]->hide();
+            if (hooks_.ExternalForcePages) hooks_.ExternalForcePages();
+            groups_[3]->show();
+            for (int n = 4; n <= 6; ++n) groups_[n]->hide();
+            if (hooks_.ExternalForceShown) hooks_.ExternalForceShown();
+            break;
+        case 5:
+            ShowGroup(4);
+            break;
+        case 6:
+            ShowGroup(6);
+            if (hooks_.FatigueSetup) hooks_.FatigueSetup();
+            // The fatigue group takes the status bar's place as well.
+            if (statusBar_) statusBar_->hide();
+            groups_[6]->setCurrentIndex(0);
+            SetBorderless(registry_, "FFF", 25, 25);
+            SetBorderless(registry_, "FFF", 82, 82);
+            break;
+        default:
+            break;  // no group: only the status bar was shown
+    }
+}
+
+void InputScreens::ST1_Click(int /*previousTab*/) {
+    const int t = groups_[1]->currentIndex();
+    if (t >= 0 && t <= 5) {
+        for (int i = 0; i <= 7; ++i) SetFrameEnabled(ElementName("F1", i), i == t);
+    } else if (t == 6) {
+        for (int i = 0; i <= 5; ++i) SetFrameEnabled(ElementName("F1", i), false);
+        const bool allowable = hooks_.AllowableStressSelected && hooks_.AllowableStressSelected();
+        SetFrameEnabled("F1(6)", allowable);
+        SetFrameEnabled("F1(7)", !allowable);
+    }
+}
+
+void InputScreens::ST2_Click(int previousTab) {
+    const int t = groups_[2]->currentIndex();
+    SetFrameEnabled(ElementName("F2", t), true);
+    if (previousTab != t && previousTab >= 0 && previousTab <= 1)
+        SetFrameEnabled(ElementName("F2", previousTab), false);
+    if (hooks_.ST2ClickSteps) hooks_.ST2ClickSteps(previousTab);
+}
+
+void InputScreens::ShowNote(const std::string& note) {
+    if (!statusBar_) return;
+    if (!note.empty()) {
+        note_ = ToQ(note);
+        statusBar_->showMessage(note_);
+    } else if (!note_.isEmpty() && statusBar_->currentMessage() == note_) {
+        statusBar_->clearMessage();
+        note_.clear();
+    }
+}
+
+}  // namespace screens

@@ -1,0 +1,52 @@
+// Number boxes: the one focus rule of the text boxes that hold a number.
+//
+// Entering a number box selects its whole text (also after a mouse click),
+// so that typing replaces the old value. Leaving it reads the text with
+// core::Val and writes the number back with the box's mask through
+// core::Format ("0.0", "0.00", "0.000"; halves away from zero, a period as
+// decimal point in every locale). Negative and large values stay; only the
+// decimals change. The rule never writes the shared design data.
+//
+// A text that was not wholly a number (blanks aside) is still reformatted,
+// but the status bar says what was read ("「12abc」を12.000として読み取り
+// ました。"), without a modal box, so the focus order is untouched.
+//
+// The generic boxes take their masks from one table, MaskOf; the screen
+// that places such a box declares it as Kind::NumberBox with mask "".
+// Boxes of other screens give their mask in their own table row.
+#pragma once
+
+#include <QLineEdit>
+
+#include <functional>
+#include <string>
+
+#include "ui/screens/focus_rules.h"
+
+namespace screens {
+
+// The mask of a generic box: `Txt`(1) "0.00", `T許`(2) "0.00", `Tか`
+// "0.0", ... "" when the table does not hold the element (and for
+// `Txt`(0) and `txtSName`, which are no number boxes).
+std::string MaskOf(const std::string& name, int index);
+
+// The text a number box shows after leaving it with `mask`.
+std::string NumberBoxText(const std::string& typed, const std::string& mask);
+
+// The status-bar note for a text that was not wholly a number; "" when it
+// was one (or was blank).
+std::string ReadAsNote(const std::string& typed, const std::string& mask);
+
+// Where the notes go: `show` with the note, or with "" to take back a note
+// this rule showed.
+using NoteSink = std::function<void(const std::string& note)>;
+
+// Hangs the rule on a box: select on entering; with a mask, reformat on
+// leaving. A box with mask "" only selects (the name boxes).
+void AttachNumberBox(FocusRules& focus, QLineEdit* box, const std::string& mask, NoteSink notes);
+
+// Selects the whole text once the event that brought the focus is done
+// (a mouse press places the cursor after the focus arrived).
+void SelectAllWhenFocused(QLineEdit* box);
+
+}  // namespace screens
