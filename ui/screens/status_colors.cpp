@@ -1,29 +1,24 @@
 #include "ui/screens/status_colors.h"
 
 #include <QAbstractButton>
-#include <QApplication>
-#include <QPalette>
 #include <QString>
 #include <QWidget>
 
 #include "rebar/check_status.h"
+#include "ui/screens/colours.h"
 
-namespace ui {
+namespace screens {
 
 QColor StatusBackColor(int status) {
     switch (rebar::GetStatusColour(status)) {
-        case rebar::StatusColour::Red: return QColor(255, 0, 0);
-        case rebar::StatusColour::Green: return QColor(0, 255, 0);
+        case rebar::StatusColour::Red: return QBColor(12);
+        case rebar::StatusColour::Green: return QBColor(10);
         case rebar::StatusColour::ButtonFace: break;
     }
-    return QApplication::palette().color(QPalette::Button);
+    return VbColor(kButtonFace);
 }
 
-void SetStatusColor(int status, QAbstractButton& button) {
-    QPalette pal = button.palette();
-    pal.setColor(QPalette::Button, StatusBackColor(status));
-    button.setPalette(pal);
-}
+void SetStatusColor(int status, QAbstractButton& button) { SetBackColor(&button, StatusBackColor(status)); }
 
 void SetAllStatusColor(QWidget& screen) {
     for (const rebar::ButtonStatus& b : rebar::GetAllPosStatus()) {
@@ -33,4 +28,4 @@ void SetAllStatusColor(QWidget& screen) {
     }
 }
 
-}  // namespace ui
+}  // namespace screens

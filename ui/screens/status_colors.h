@@ -10,10 +10,10 @@
 class QAbstractButton;
 class QWidget;
 
-namespace ui {
+namespace screens {
 
-// The back colour of a status: RGB 255, 0, 0 for 1, RGB 0, 255, 0 for 2,
-// the button face of the application palette for anything else.
+// The back colour of a status: QBColor(12) (RGB 255, 0, 0) for 1,
+// QBColor(10) (RGB 0, 255, 0) for 2, the button face for anything else.
 QColor StatusBackColor(int status);
 
 // Sets the back colour of a button for a status.
@@ -25,4 +25,4 @@ void SetStatusColor(int status, QAbstractButton& button);
 // opens and when a new threshold is applied.
 void SetAllStatusColor(QWidget& screen);
 
-}  // namespace ui
+}  // namespace screens

@@ -49,11 +49,11 @@ protected:
 
 TEST_F(StatusColorTest, OneButtonTakesTheColourOfItsStatus) {
     QPushButton b;
-    ui::SetStatusColor(1, b);
+    screens::SetStatusColor(1, b);
     EXPECT_EQ(b.palette().color(QPalette::Button), kRed);
-    ui::SetStatusColor(2, b);
+    screens::SetStatusColor(2, b);
     EXPECT_EQ(b.palette().color(QPalette::Button), kGreen);
-    ui::SetStatusColor(0, b);
+    screens::SetStatusColor(0, b);
     EXPECT_EQ(b.palette().color(QPalette::Button), Face());
 }
 
@@ -68,7 +68,7 @@ TEST_F(StatusColorTest, AStandardCaissonColoursItsButtonsOnly) {
     d.Res.MudRatio[3][2][17][1][0] = 1.5;     // fails
     d.Res.MudRatio[1][2][52][1][0] = 0.95;    // near its limit
     d.Res.MudRatio[1][2][55][1][0] = 1.5;     // room 2 does not exist
-    ui::SetAllStatusColor(screen);
+    screens::SetAllStatusColor(screen);
     EXPECT_EQ(Colour(0), kUntouched);
     EXPECT_EQ(Colour(17), kRed);
     EXPECT_EQ(Colour(52), kGreen);
@@ -86,7 +86,7 @@ TEST_F(StatusColorTest, AHeadCaissonColoursItsHeadButtonsFromTheHeadTable) {
     d.Res.MudRatio[1][1][53][1][1] = 1.5;
     d.Res.MudRatio[1][1][58][1][1] = 0.95;
     d.Res.MudRatio[1][1][0][1][0] = 0.95;
-    ui::SetAllStatusColor(screen);
+    screens::SetAllStatusColor(screen);
     EXPECT_EQ(Colour(0), kGreen);
     EXPECT_EQ(Colour(93), kRed);
     EXPECT_EQ(Colour(98), kGreen);
@@ -99,9 +99,9 @@ TEST_F(StatusColorTest, AHeadCaissonColoursItsHeadButtonsFromTheHeadTable) {
 TEST_F(StatusColorTest, ANewThresholdRecolours) {
     D().Inp.RoomCnt[2] = 1;
     D().Res.MudRatio[1][2][52][1][0] = 0.85;
-    ui::SetAllStatusColor(screen);
+    screens::SetAllStatusColor(screen);
     EXPECT_EQ(Colour(52), Face());
     D().Inp.Threshold = 0.8;
-    ui::SetAllStatusColor(screen);
+    screens::SetAllStatusColor(screen);
     EXPECT_EQ(Colour(52), kGreen);
 }
