@@ -361,4 +361,77 @@ TEST_F(CompositeLoadTest, NoScaleFailsTheFigure) {
     EXPECT_EQ(os_.msgBoxes.size(), 1u);
 }
 
+// Three rooms across the face line, worked by hand from the drawing rules
+// (the golden file composite_three_rooms.pzk holds every line):
+//   front 0.6, rear 0.5; end rooms 4.5 clear, centre room 4.0, partition 0.3;
+//   centre-line spans 4.95 (front room), 4.3 (centre), 4.9 (rear room):
+//   4.95 + 0.0001 is not below 4.9, so the section starts at the front wall
+//   drawn width 1.5 + 0.6 + 4.5 + 0.3 + 4.0 + 0.3 + 4.5 + 0.5 + 1.0 = 17.2 > 15 m
+//   scale RoundValue(1500 / 17.2 = 87.2093) = 87.209; sectionLen 1499.99 -> 1500
+//   footings: width 130.81 -> 131 / 87.209 -> 87, tip 43.60 -> 44 / 34.88 -> 35,
+//     root 69.77 -> 70 / 61.05 -> 61, haunch 26.16 -> 26 / 17.44 -> 17
+//   bottomY 1608.135 -> 1608, waterY 387.209 -> 387, slab mid-plane 1573.25 -> 1573
+//   level points: +1.0 -> 648.84 -> 649, -2.0 -> 910.46 -> 910,
+//     +0.5 -> 692.44 -> 692, -7.3 -> 1372.67 -> 1373
+//   spans: end 392.44 -> 392, centre 348.84 -> 349; centre-line spans
+//     431.68 -> 432, 374.9987 -> 375, 427.32 -> 427
+//   walls: front 52.33 -> 52, rear 43.60 -> 44; partition 26, slab 70, haunch 26
+//   slab centre line 26 + 531 = 557 to 400 + 1500 - 87 - 26 = 1787
+//   baseX: 400 -> 531 (after footing 0) -> 975 (first partition wall)
+//     -> 1350 (second partition wall) -> 1768 (inner face of the rear wall)
+//     -> 2500 (zero line of the diagram)
+//   near end room: c = 557, c + A = 989; span text 557 + 216 - 62.5 = 710.5 -> 710;
+//     half room at 773, rising to 1573 - 216 = 1357; width text 926.5 -> 926
+//   centre room: P = 988, P + C = 1363, text 1113; half room 1175.5 -> 1176,
+//     rising to 1385.5 -> 1386
+//   rear end room: P = 1363, P + C = 1790, text 1363 + 213.5 - 62.5 = 1514
+//   rear wall: outer face 1812, centre line 1790, footing 1812..1899,
+//     footing root at 1608 - 78 = 1530
+//   diagram: heading y 1608 + 100 + 50 = 1758; tips (× 10 + 2500):
+//     2.50 -> 2525, 6.20 -> 2562, 31.40 -> 2814, 38.10 -> 2881,
+//     46.75 -> 2967.5 -> 2968, 42.30 -> 2923
+//   outline by level: 2 (+1.0), 4 (+0.5), 3 (-2.0), 6 (-7.3), then 5
+TEST_F(CompositeLoadTest, GoldenThreeRoomsAcrossTheFaceLine) {
+    auto& d = D();
+    auto& in = d.Inp;
+    d.Pres.FigCnt = 3;
+    d.Pres.FigTextSize = 50;
+    d.Pres.LoadFmt = "0.00";
+    d.Work.WallFigScale = 10.0;
+    d.Opt.RoundingSw = 2;
+    d.Opt.PullPosSw = 1;
+    d.Work.PullOutRefVal = 4.625;
+    in.Level[2] = 5.0;
+    in.Level[3] = -10.0;
+    in.Level[13] = 1.0;
+    in.Level[14] = 4.0;
+    in.RoomCnt = {0, 2, 3};
+    in.WallThick.Front = 0.6;
+    in.WallThick.Rear = 0.5;
+    in.WallThick.Side = 0.4;
+    in.Dims[2] = 4.5;
+    in.Dims[4] = 4.0;
+    in.Dims[5] = 0.3;
+    in.Dims[12] = 0.3;
+    in.Dims[13] = 0.8;
+    in.Dims[21] = 4.85;
+    in.Dims[22] = 4.95;
+    in.Dims[23] = 4.3;
+    in.Dims[24] = 4.3;
+    in.Dims[26] = 4.9;
+    auto& f = in.Footing[0];
+    f.Width = {1.5, 1.0};
+    f.TipHeight = {0.5, 0.4};
+    f.RootHeight = {0.8, 0.7};
+    f.Haunch = {0.3, 0.2};
+    d.Fac.GammaFBwWaveWallInEarthUlt = 1.1;
+    d.Fac.GammaFBwWaveWallInWaterUlt = 1.1;
+    d.Fac.GammaFBwWaveWallInWaterVarUlt = 1.2;
+    SetLevels({4.0, 1.0, -2.0, 0.5, -9.6, -7.3}, {2.5, 6.2, 31.4, 38.1, 46.75, 42.3});
+
+    figures::DrawCompositeLoad(2, 1, 4, 0);
+
+    testsupport::ExpectGoldenBytes(dir_, "K側Uti3.pzk", "figures", "composite_three_rooms.pzk");
+}
+
 }  // namespace
