@@ -218,6 +218,7 @@ void frmMain::Toolbar2_ButtonClick(int index) {
         case 1: new_data_Click(*this, state_); break;
         case 2: open_data_Click(*this, state_); break;
         case 3: save_data_Click(*this, state_); break;
+        case 5: RulesCalcFromWindow(*this); break;
         case 6: CalcFromWindow(*this, 1); break;
         case 7: CalcFromWindow(*this, 2); break;
         case 9: PrintReport(*this); break;
