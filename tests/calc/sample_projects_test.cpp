@@ -35,6 +35,14 @@ void SetQuayWall2x2Project() {
     core::D().Opt.RebarPitchSw = 3;
 }
 
+// The breakwater head caisson of the input-list tests, with the check point
+// its list shows without a section numeral moved onto section Ⅰ: a fatigue
+// check point needs a section of the moment grid to be calculated.
+void SetBreakwaterHeadSample() {
+    chktest::SetBreakwaterHeadProject();
+    core::D().Res.ChkPtSection[2][1][2] = 1;
+}
+
 struct Sample {
     const char* name;
     std::function<void()> set;
@@ -42,7 +50,7 @@ struct Sample {
 
 const Sample kSamples[] = {
     {"quay_wall", chktest::SetQuayWallProject},
-    {"breakwater_head", chktest::SetBreakwaterHeadProject},
+    {"breakwater_head", SetBreakwaterHeadSample},
     {"quay_wall_2x2", SetQuayWall2x2Project},
 };
 
