@@ -40,6 +40,14 @@ void SetQuayWall2x2Project() {
     core::D().Opt.RebarPitchSw = 3;
 }
 
+// The breakwater head caisson of the input-list tests, with the check point
+// its list shows without a section numeral moved onto section Ⅰ: a fatigue
+// check point needs a section of the moment grid to be calculated.
+void SetBreakwaterHeadSample() {
+    chktest::SetBreakwaterHeadProject();
+    core::D().Res.ChkPtSection[2][1][2] = 1;
+}
+
 // The quay wall of quay_wall_2x2.dov by the limit-state method. Both
 // footings (kind 1), the chloride check (ChlorideSw 2), DynKh 0.15 and the
 // inner water (InnerWaterSw 1) come from the quay wall itself.
@@ -71,7 +79,7 @@ struct Sample {
 
 const Sample kSamples[] = {
     {"quay_wall", chktest::SetQuayWallProject},
-    {"breakwater_head", chktest::SetBreakwaterHeadProject},
+    {"breakwater_head", SetBreakwaterHeadSample},
     {"quay_wall_2x2", SetQuayWall2x2Project},
     {"quay_wall_lsd", SetQuayWallLsdProject},
     {"quay_wall_lsd_h11", SetQuayWallLsdH11Project},
