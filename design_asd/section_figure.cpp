@@ -1,25 +1,15 @@
 #include "design_asd/section_figure.h"
 
-#include <string>
-
-#include "figures/figure_file.h"
+#include "figures/fixed_figure.h"
 
 namespace design_asd {
 
 namespace {
 
-// One drawing command: 'Q' box, 'L' line, 'Y' arrow, 'K' text; the
-// operands in the order of the figure file.
-struct Cmd {
-    char kind;
-    int v[7];
-    const char* text;
-};
-
 // Page units, y downwards. The section b x h stands at x 300 .. 1300 with
 // the bars at d = 1050 below its top; the neutral axis lies at kd = 420
 // and C at kd / 3 below the top.
-const Cmd kDrawing[] = {
+const figures::FigureCmd kDrawing[] = {
     {'Q', {300, 300, 1300, 1500, 0, 2}, nullptr},
     {'Q', {420, 1310, 500, 1390, 0, 2}, nullptr},
     {'Q', {760, 1310, 840, 1390, 0, 2}, nullptr},
@@ -53,19 +43,7 @@ const Cmd kDrawing[] = {
 }  // namespace
 
 int WriteSectionFigure() {
-    figures::FigureFile fig;
-    if (fig.Create(kSectionFigure, std::string(kSectionFigure) + "  応力度計算の断面", 16) != 0)
-        return -1;
-    for (const Cmd& c : kDrawing) {
-        const int* v = c.v;
-        switch (c.kind) {
-            case 'Q': fig.Box(v[0], v[1], v[2], v[3], v[4], v[5]); break;
-            case 'L': fig.Line(v[0], v[1], v[2], v[3], v[4], v[5]); break;
-            case 'Y': fig.Arrow(v[0], v[1], v[2], v[3], v[4], v[5], v[6]); break;
-            default: fig.Text(v[0], v[1], figures::kText95, c.text); break;
-        }
-    }
-    return fig.Close();
+    return figures::WriteFixedFigure(kSectionFigure, "応力度計算の断面", kDrawing);
 }
 
 }  // namespace design_asd

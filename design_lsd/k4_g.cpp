@@ -11,6 +11,7 @@
 #include "core/report_file.h"
 #include "core/rounding.h"
 #include "core/textfile.h"
+#include "design_lsd/k4_figures.h"
 #include "design_lsd/k4_tables.h"
 #include "design_lsd/member_search.h"
 #include "figures/slab/slab_summary.h"
@@ -82,14 +83,21 @@ void WriteEffectiveDepths(core::ReportFile& out) {
 
 // ---- Block 2: materials ----
 
-void WriteMaterials(core::ReportFile& out) {
+// A reference to one of the sketches of the section, with the sketch
+// written beside it. 0, or -1 after the figure writer's message.
+int SketchRef(core::ReportFile& out, const char* form, const char* figure) {
+    out.TemplateFigure(0, form, figure);
+    return WriteK4Figure(figure);
+}
+
+int WriteMaterials(core::ReportFile& out) {
     const core::DesignData& d = core::D();
     const core::InputData& in = d.Inp;
     const double fyd = d.Fac.GammaSUlt != 0.0 ? core::RoundValue(in.Fyk / d.Fac.GammaSUlt, 0.1, 0) : 0.0;
     const double fcd = d.Fac.GammaCUlt != 0.0 ? core::RoundValue(in.Fck / d.Fac.GammaCUlt, 0.1, 0) : 0.0;
     out.HeadingM(1, "部材の検討");
     out.Template(1, "0行.pfm");
-    out.TemplateFigure(0, "LG_230A.PFM", "LG_230A.PZK");
+    if (SketchRef(out, "LG_230A.PFM", kUltSectionFigure) != 0) return -1;
     out.Field(0, core::FormatField(in.Fyk, "##0.0"));
     out.Field(1, core::FormatField(d.Fac.GammaSUlt, "0.00"));
     out.Field(2, core::FormatField(fyd, "##0.0"));
@@ -97,9 +105,9 @@ void WriteMaterials(core::ReportFile& out) {
     out.Field(4, core::FormatField(d.Fac.GammaCUlt, "0.00"));
     out.Field(5, core::FormatField(fcd, "#0.0"));
     if (d.Opt.ChlorideSw == 2 || d.Opt.H19Flg == 1) {
-        out.TemplateFigure(0, "CW_DKG17.PFM", "CW_DKG17.PZK");
+        if (SketchRef(out, "CW_DKG17.PFM", kCrackFigure2002) != 0) return -1;
     } else {
-        out.TemplateFigure(0, "LG_230C.PFM", "LG_230C.PZK");
+        if (SketchRef(out, "LG_230C.PFM", kCrackFigure) != 0) return -1;
     }
     out.Template(0, "LG_230Wlim表.pfm");
 
@@ -108,15 +116,16 @@ void WriteMaterials(core::ReportFile& out) {
         for (int i = 0; i <= 5; ++i) chlorideItem = chlorideItem || in.ChlorideSet.C0[i] > 0.0001;
     }
     if (chlorideItem) {
-        out.TemplateFigure(0, "RCF_HGK32.PFM", "RCF_HGK32.PZK");
+        if (SketchRef(out, "RCF_HGK32.PFM", kChlorideFigure) != 0) return -1;
         out.Field(0, "ⅱ)");
         out.Template(0, "RCF_HGK52.PFM");
-        out.TemplateFigure(0, "RCF_HGK53.PFM", "RCF_HGK53.PZK");
+        if (SketchRef(out, "RCF_HGK53.PFM", kChlorideDiffusionFigure) != 0) return -1;
     }
     if (d.Opt.H19Flg == 1 && d.Opt.DesignMethodSw == 1) {
         out.Template(0, "LG_SCEX.PFM");
         out.Field(0, chlorideItem ? "ⅲ)" : "ⅱ)");
     }
+    return 0;
 }
 
 // ---- Blocks 3 to 6: the tables of every location ----
@@ -291,7 +300,7 @@ int WriteK4BodyG() {
     out.Template(1, "1行.pfm");
     out.HeadingM(1, "有効厚");
     WriteEffectiveDepths(out);
-    WriteMaterials(out);
+    if (WriteMaterials(out) != 0) return -1;
     if (WriteMemberTables(out) != 0) return -1;
     if (moments::WriteRebarResults() != 0) return -1;
     return WriteSlabSummaries(out);

@@ -5,96 +5,20 @@
 // method.
 #include <gtest/gtest.h>
 
-#include <algorithm>
-#include <cctype>
-#include <filesystem>
-#include <regex>
-#include <set>
 #include <string>
 #include <vector>
 
-#include "calc/run_calculation.h"
-#include "core/defaults.h"
-#include "core/design_data.h"
-#include "core/project_file.h"
-#include "core/textfile.h"
 #include "design_asd/asd_section_check.h"
-#include "rebar/khyo_file.h"
-#include "rebar/newtek_file.h"
-#include "rebar/screen_values.h"
-#include "support/cp932_lines.h"
-#include "support/scripted.h"
-#include "support/tempdir.h"
-
-namespace fs = std::filesystem;
+#include "end_to_end_fixture.h"
 
 namespace {
 
-fs::path SourcePath(const std::string& rel) { return fs::path(CAISSON_SOURCE_DIR) / rel; }
+using calctest::Contains;
+using calctest::WithoutStamp;
 
-class AsdEndToEnd : public testing::Test {
+class AsdEndToEnd : public calctest::EndToEnd {
 protected:
-    void Open(const char* project) {
-        for (const char* name : {"NewTek.Dat", "NewTekTCVN.Dat", "Khyo.new"}) {
-            fs::copy_file(SourcePath("tables") / name, dir_.path() / name,
-                          fs::copy_options::overwrite_existing);
-        }
-        core::ResetState();
-        core::InitData();
-        ASSERT_EQ(core::OpenDataFile(SourcePath("tests/calc/projects") / project), 0);
-        core::DesignData& d = core::D();
-        d.Path.WorkDir = dir_.path();
-        ASSERT_EQ(rebar::ReadKhyoFile(), 0);
-        ASSERT_EQ(rebar::SetBarStandardData(d.Opt.RebarStdSw), 0);
-        os_.SetNow(2024, 3, 15, 14, 5, 9);
-    }
-    void TearDown() override { core::D().Path = core::PathData{}; }
-
-    int Run(int index) {
-        calc::RunOptions opt;
-        opt.allowMissing = true;  // parts of other sections not built yet
-        rebar::DataScreenValues screen;
-        return calc::RunCalculation(index, screen, opt);
-    }
-
-    std::vector<std::string> Lines(const std::string& name) {
-        return testsupport::ReadCp932Lines(dir_, name);
-    }
-
-    // Whether `seq` stands in `lines` as consecutive lines.
-    static bool Contains(const std::vector<std::string>& lines, const std::vector<std::string>& seq) {
-        return std::search(lines.begin(), lines.end(), seq.begin(), seq.end()) != lines.end();
-    }
-
-    // Every file of the folder without a value that is not a number, and
-    // every figure that a section refers to present.
-    void ExpectSoundOutputs() {
-        const std::regex bad(R"((^|[^A-Za-z])(nan|inf|infinity)([^A-Za-z]|$))", std::regex::icase);
-        std::set<std::string> present;
-        for (const std::string& n : dir_.Names()) {
-            std::string lower = n;
-            std::transform(lower.begin(), lower.end(), lower.begin(),
-                           [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
-            present.insert(lower);
-        }
-        for (const std::string& name : dir_.Names()) {
-            const std::string text = core::Cp932ToUtf8(dir_.Read(name));
-            EXPECT_FALSE(std::regex_search(text, bad)) << name;
-            if (name.size() < 4 || name.substr(name.size() - 4) != ".pdt") continue;
-            for (const std::string& line : Lines(name)) {
-                const size_t at = line.find(".pzk");
-                if (at == std::string::npos) continue;
-                const size_t start = line.find_last_of(' ', at) + 1;
-                std::string fig = line.substr(start, at + 4 - start);
-                std::transform(fig.begin(), fig.end(), fig.begin(),
-                               [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
-                EXPECT_TRUE(present.count(fig)) << name << " refers to " << fig;
-            }
-        }
-    }
-
-    testsupport::Scripted os_;
-    testsupport::TempDir dir_;
+    int Run(int index) { return EndToEnd::Run(index, true); }  // parts of other sections not built yet
 };
 
 TEST_F(AsdEndToEnd, QuayWallRunsToTheEndWithSoundFiles) {
@@ -162,11 +86,6 @@ TEST_F(AsdEndToEnd, QuayWallAgreesWithTheHandCalculation) {
     const auto chk = Lines("ChkK4.csv");
     EXPECT_TRUE(Contains(chk, {R"("側壁水平外側","Ⅲ'-2","  157.93"," 190.900","6.86")"}));
     EXPECT_TRUE(Contains(chk, {R"("底版A室法直下側","Ⅰ-5","  112.58"," 169.900","3.34")"}));
-}
-
-std::vector<std::string> WithoutStamp(std::vector<std::string> lines) {
-    if (lines.size() > 1) lines[1].clear();
-    return lines;
 }
 
 // The modified arrangement re-checks the bars it is given: unchanged bars

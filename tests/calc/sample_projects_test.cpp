@@ -7,6 +7,11 @@
 //   quay_wall_2x2.dov      the quay wall with 2 x 2 rooms and the 20 cm
 //                          pitch class (class 3), checked by hand in
 //                          asd_end_to_end_test.cpp
+//   quay_wall_lsd.dov      the same quay wall by the limit-state method,
+//                          H19 edition, footings on both sides, chloride
+//                          check on, a level-2 seismic bottom reaction;
+//                          calculated in lsd_end_to_end_test.cpp
+//   quay_wall_lsd_h11.dov  the same under the H11 edition
 // The runner and the end-to-end tests calculate them. When the project
 // layout changes, rewrite them with
 //   CAISSON_WRITE_SAMPLE_PROJECTS=1 build/debug/tests/test_calc --gtest_filter='SampleProjects*'
@@ -43,6 +48,30 @@ void SetBreakwaterHeadSample() {
     core::D().Res.ChkPtSection[2][1][2] = 1;
 }
 
+// The quay wall of quay_wall_2x2.dov by the limit-state method. Both
+// footings (kind 1), the chloride check (ChlorideSw 2), DynKh 0.15 and the
+// inner water (InnerWaterSw 1) come from the quay wall itself.
+void SetQuayWallLsdProject() {
+    SetQuayWall2x2Project();
+    core::DesignData& d = core::D();
+    d.Opt.DesignMethodSw = 1;
+    d.Opt.H19Flg = 1;
+    d.Inp.SlabReaction[3][0] = {260, 40, 4.5, 1};  // level-2 seismic reaction
+    // Chloride settings a quay wall can meet with its covers: 50 years, a
+    // dense concrete, the sea face of the walls in the splash zone and the
+    // slab and footing under water. The settings of the input-items list
+    // (100 years, Dk 0.15) fail at every outer cell whatever the bars.
+    core::ChlorideSetRec& cl = d.Inp.ChlorideSet;
+    cl.C0 = {9, 0, 4.5, 0, 4.5, 0};
+    cl.DesignLife = 50;
+    cl.Dk = 0.065;
+}
+
+void SetQuayWallLsdH11Project() {
+    SetQuayWallLsdProject();
+    core::D().Opt.H19Flg = 0;
+}
+
 struct Sample {
     const char* name;
     std::function<void()> set;
@@ -52,6 +81,8 @@ const Sample kSamples[] = {
     {"quay_wall", chktest::SetQuayWallProject},
     {"breakwater_head", SetBreakwaterHeadSample},
     {"quay_wall_2x2", SetQuayWall2x2Project},
+    {"quay_wall_lsd", SetQuayWallLsdProject},
+    {"quay_wall_lsd_h11", SetQuayWallLsdH11Project},
 };
 
 fs::path SourceFolder() { return fs::path(CAISSON_SOURCE_DIR) / "tests" / "calc" / "projects"; }

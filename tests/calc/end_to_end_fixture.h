@@ -1,0 +1,104 @@
+// A whole calculation from a sample project in tests/calc/projects into a
+// fresh program folder, and the checks every finished run must pass.
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cctype>
+#include <filesystem>
+#include <regex>
+#include <set>
+#include <string>
+#include <vector>
+
+#include "calc/run_calculation.h"
+#include "core/defaults.h"
+#include "core/design_data.h"
+#include "core/project_file.h"
+#include "core/textfile.h"
+#include "rebar/khyo_file.h"
+#include "rebar/newtek_file.h"
+#include "rebar/screen_values.h"
+#include "support/cp932_lines.h"
+#include "support/scripted.h"
+#include "support/tempdir.h"
+
+namespace calctest {
+
+inline std::filesystem::path SourcePath(const std::string& rel) {
+    return std::filesystem::path(CAISSON_SOURCE_DIR) / rel;
+}
+
+inline std::string Lower(std::string s) {
+    std::transform(s.begin(), s.end(), s.begin(),
+                   [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
+    return s;
+}
+
+// The lines with the stamp line (the second) masked.
+inline std::vector<std::string> WithoutStamp(std::vector<std::string> lines) {
+    if (lines.size() > 1) lines[1].clear();
+    return lines;
+}
+
+// Whether `seq` stands in `lines` as consecutive lines.
+inline bool Contains(const std::vector<std::string>& lines, const std::vector<std::string>& seq) {
+    return std::search(lines.begin(), lines.end(), seq.begin(), seq.end()) != lines.end();
+}
+
+class EndToEnd : public testing::Test {
+protected:
+    void Open(const char* project) {
+        for (const char* name : {"NewTek.Dat", "NewTekTCVN.Dat", "Khyo.new"}) {
+            std::filesystem::copy_file(SourcePath("tables") / name, dir_.path() / name,
+                                       std::filesystem::copy_options::overwrite_existing);
+        }
+        core::ResetState();
+        core::InitData();
+        ASSERT_EQ(core::OpenDataFile(SourcePath("tests/calc/projects") / project), 0);
+        core::DesignData& d = core::D();
+        d.Path.WorkDir = dir_.path();
+        ASSERT_EQ(rebar::ReadKhyoFile(), 0);
+        ASSERT_EQ(rebar::SetBarStandardData(d.Opt.RebarStdSw), 0);
+        os_.SetNow(2024, 3, 15, 14, 5, 9);
+    }
+    void TearDown() override { core::D().Path = core::PathData{}; }
+
+    int Run(int index, bool allowMissing) {
+        calc::RunOptions opt;
+        opt.allowMissing = allowMissing;
+        rebar::DataScreenValues screen;
+        return calc::RunCalculation(index, screen, opt);
+    }
+
+    std::vector<std::string> Lines(const std::string& name) {
+        return testsupport::ReadCp932Lines(dir_, name);
+    }
+
+    // Every file of the folder without a value that is not a number, and
+    // every figure that a section refers to present (names compared
+    // without regard to case, as the program looks for them).
+    void ExpectSoundOutputs() {
+        const std::regex bad(R"((^|[^A-Za-z])(nan|inf|infinity)([^A-Za-z]|$))", std::regex::icase);
+        std::set<std::string> present;
+        for (const std::string& n : dir_.Names()) present.insert(Lower(n));
+        for (const std::string& name : dir_.Names()) {
+            const std::string text = core::Cp932ToUtf8(dir_.Read(name));
+            EXPECT_FALSE(std::regex_search(text, bad)) << name;
+            if (Lower(name).size() < 4 || Lower(name).substr(name.size() - 4) != ".pdt") continue;
+            for (const std::string& line : Lines(name)) {
+                const size_t at = Lower(line).find(".pzk");
+                if (at == std::string::npos) continue;
+                const size_t start = line.find_last_of(' ', at) + 1;
+                const std::string fig = Lower(line.substr(start, at + 4 - start));
+                EXPECT_TRUE(present.count(fig)) << name << " refers to " << fig;
+            }
+        }
+    }
+
+    testsupport::Scripted os_;
+    testsupport::TempDir dir_;
+};
+
+}  // namespace calctest
