@@ -170,11 +170,10 @@ TEST_F(CalcTest, AMissingPartStopsWithOneMessageAndTouchesNoFile) {
     EXPECT_TRUE(Rec().calls.empty());
     ASSERT_EQ(os.msgBoxes.size(), 1u);
     const std::string& text = os.msgBoxes[0].prompt;
-    EXPECT_EQ(text.rfind(calc::kMissingPartsMessage + "\rWriteK1G\rWriteK3G\r", 0), 0u) << text;
-    EXPECT_NE(text.find("\rWriteFatigueBody"), std::string::npos);
-    // The fatigue result view of the window exists: from the window the same
-    // parts are missing.
-    EXPECT_EQ(text.find("Form4"), std::string::npos);
+    // Only the empty stage rows: every other routine a breakwater's
+    // limit-state calculation reaches (the fatigue section and, from the
+    // window, its result view) exists.
+    EXPECT_EQ(text, calc::kMissingPartsMessage + "\rWriteK1G\rWriteK3G");
     EXPECT_EQ(calc::MissingPartsNeeded(true), calc::MissingPartsNeeded(false));
 }
 
