@@ -19,6 +19,7 @@
 #include "app/version_window.h"
 #include "core/design_data.h"
 #include "platform/qt/qt_platform.h"
+#include "ui/screens/design_options.h"
 
 namespace app {
 
@@ -280,6 +281,8 @@ void frmMain::ShowRecentFileMenu(const RecentFileMenu& menu) {
         recentItems_[i]->setVisible(menu.visible[i]);
     }
 }
+
+int frmMain::SetCombo12(int kSw) { return screens::SetCombo12(*screens_, kSw); }
 
 void frmMain::SSTab_Set() {
     screens_->SSTab_Set();
