@@ -17,6 +17,7 @@
 #include "core/design_data.h"
 #include "support/screen_window.h"
 #include "ui/screens/controls.h"
+#include "ui/screens/colours.h"
 #include "ui/screens/design_options.h"
 
 namespace {
@@ -260,6 +261,57 @@ TEST_F(DesignConditionsTest, MaterialBoxesLeaveWithTheirMasks) {
     Focus("TG(7)");
     Focus("TG(6)");
     EXPECT_EQ(Text("TG(7)"), "0.00012345");
+}
+
+}  // namespace
+
+namespace {
+
+class TideDiagramTest : public DesignConditionsTest {
+protected:
+    // The colour of the label and of the seven lines of a mark; "" when
+    // they differ.
+    std::string MarkColour(int mark) {
+        const QColor label =
+            Ctl<QLabel>("Label" + std::to_string(mark)).palette().color(QPalette::WindowText);
+        for (int k = 0; k < 7; ++k) {
+            const QColor line =
+                Ctl(ElementName("Line" + std::to_string(mark), k)).palette().color(QPalette::Window);
+            if (line != label) return "";
+        }
+        if (label == screens::QBColor(15)) return "white";
+        if (label == screens::QBColor(14)) return "yellow";
+        return "other";
+    }
+};
+
+TEST_F(TideDiagramTest, LevelBoxHighlightsItsLevel) {
+    for (int mark = 200; mark <= 204; ++mark) EXPECT_EQ(MarkColour(mark), "white") << mark;
+    Select("O係防", 2);
+    ShowPage(1, 2);
+    Ctl<QLabel>("Label200").setText("R.W.L");
+    Focus("TH1(12)");
+    EXPECT_EQ(FromQ(Ctl<QLabel>("Label200").text()), "H.W.L");
+    EXPECT_EQ(MarkColour(200), "yellow");
+    EXPECT_EQ(MarkColour(202), "white");
+    Type("1.5");
+    Focus("TH1(13)");
+    EXPECT_EQ(MarkColour(200), "white");
+    EXPECT_EQ(MarkColour(202), "yellow");
+    EXPECT_EQ(Text("TH1(12)"), "1.500");
+    Type("abc");
+    Focus("TH1(15)");
+    EXPECT_EQ(Text("TH1(13)"), "0.000");
+    EXPECT_EQ(MarkColour(203), "yellow");
+    // The caption stays as the focus left it.
+    EXPECT_EQ(FromQ(Ctl<QLabel>("Label200").text()), "H.W.L");
+}
+
+TEST_F(TideDiagramTest, FacilityNamesTheTopLevel) {
+    Select("O係防", 2);
+    EXPECT_EQ(FromQ(Ctl<QLabel>("Label200").text()), "H.W.L");
+    Select("O係防", 1);
+    EXPECT_EQ(FromQ(Ctl<QLabel>("Label200").text()), "R.W.L");
 }
 
 }  // namespace

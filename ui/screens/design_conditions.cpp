@@ -9,6 +9,7 @@
 #include "ui/screens/controls.h"
 #include "ui/screens/design_options.h"
 #include "ui/screens/input_framework.h"
+#include "ui/screens/tide_diagram.h"
 
 namespace screens {
 
@@ -263,6 +264,7 @@ void BuildDesignConditionPages(InputScreens& screens) {
     reg.Get<QRadioButton>("OKikaku", 0).setToolTip(ToQ("JIS G 3112(通常はこちら)"));
     reg.Get<QRadioButton>("OKikaku", 1).setToolTip(ToQ("ベトナムでの規格"));
     reg.Widget("TH1(15)").setToolTip(ToQ("浮遊時を検討しない場合は0を入力してください"));
+    BuildTideDiagram(screens);
     ConnectDesignOptions(screens);
     // The method page shows the limit-state materials until the design
     // method says otherwise.
