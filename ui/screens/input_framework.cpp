@@ -105,6 +105,9 @@ void InputScreens::BuildGroups() {
             for (const char* frame : pd.frames) AddPageFrame(page, frame);
             tabs->addTab(page, ToQ(pd.caption));
         }
+        // The window keeps its size; a page larger than the area is cut
+        // off rather than growing the window.
+        tabs->setMinimumSize(1, 1);
         tabs->setVisible(n == 1);
         layout->addWidget(tabs);
         groups_[n] = tabs;
