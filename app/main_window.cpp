@@ -20,6 +20,7 @@
 #include "core/design_data.h"
 #include "platform/qt/qt_platform.h"
 #include "ui/dialogs/outer_options_dialog.h"
+#include "ui/screens/design_options.h"
 
 namespace app {
 
@@ -281,6 +282,8 @@ void frmMain::ShowRecentFileMenu(const RecentFileMenu& menu) {
         recentItems_[i]->setVisible(menu.visible[i]);
     }
 }
+
+int frmMain::SetCombo12(int kSw) { return screens::SetCombo12(*screens_, kSw); }
 
 void frmMain::SSTab_Set() {
     screens_->SSTab_Set();

@@ -56,6 +56,7 @@ public:
     void CloseSplash() override;
     void ShowRecentFileMenu(const RecentFileMenu& menu) override;
     void SSTab_Set() override;
+    int SetCombo12(int kSw) override;
     void SetValue() override;
     void GetValue() override;
     bool ScreensDiffer() override;

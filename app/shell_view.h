@@ -9,6 +9,8 @@
 
 #include <string>
 
+#include "rebar/newtek_file.h"
+
 namespace app {
 
 struct RecentFileMenu;
@@ -32,6 +34,10 @@ public:
     // ResetState, which always goes with it, and after an Open they hold
     // what the companion file says.
     virtual void SSTab_Set() = 0;
+    // The bar standard kSw in force: the shared bar tables and the
+    // bar-combination tables, and on the window the bar-size lists. -1 when
+    // a table could not be loaded (its loader showed the message).
+    virtual int SetCombo12(int kSw) { return rebar::SetBarStandardData(kSw); }
     // The shared data shown on the screens.
     virtual void SetValue() = 0;
     // The screens stored into the shared data (GetValue mode 0).

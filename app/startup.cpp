@@ -83,7 +83,7 @@ int LoadMainWindow(ShellView& view, ShellState& st, const fs::path& programDir) 
     // Without its coefficient and bar tables the program cannot calculate:
     // the loaders have said which file failed, and the program ends.
     if (rebar::ReadKhyoFile() < 0) return -1;
-    if (SetBarStandardData(d.Opt.RebarStdSw) < 0) return -1;
+    if (view.SetCombo12(d.Opt.RebarStdSw) < 0) return -1;
     // The rebar-edit screen re-checks cells of a project opened with its
     // results, before any calculation of this session.
     calc::InstallCellChecks();

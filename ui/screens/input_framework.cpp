@@ -1,5 +1,6 @@
 #include "ui/screens/input_framework.h"
 
+#include <QComboBox>
 #include <QFrame>
 #include <QGridLayout>
 #include <QRadioButton>
@@ -104,6 +105,9 @@ void InputScreens::BuildGroups() {
             for (const char* frame : pd.frames) AddPageFrame(page, frame);
             tabs->addTab(page, ToQ(pd.caption));
         }
+        // The window keeps its size; a page larger than the area is cut
+        // off rather than growing the window.
+        tabs->setMinimumSize(1, 1);
         tabs->setVisible(n == 1);
         layout->addWidget(tabs);
         groups_[n] = tabs;
@@ -160,8 +164,12 @@ void InputScreens::SSTab_Set() {
     SetBorderless(registry_, "F2", 0, 1);
     SetBorderless(registry_, "F3", 0, 6);
     for (int n = 2; n <= 6; ++n) groups_[n]->hide();
-    // 7. (bar-size and room-count lists) belongs to the design-condition
-    // and dimension screens; 8. (CurInputBtn) to the main window.
+    // 7. The bar-size lists at the largest upper and the smallest lower
+    // limit (the room-count lists belong to the dimension screens);
+    // 8. (CurInputBtn) belongs to the main window.
+    auto& upper = registry_.Get<QComboBox>("Combo1");
+    upper.setCurrentIndex(upper.count() - 1);
+    registry_.Get<QComboBox>("Combo2").setCurrentIndex(0);
 }
 
 void InputScreens::ShowGroup(int n) {

@@ -74,6 +74,9 @@ public:
     InputScreens& operator=(const InputScreens&) = delete;
 
     QWidget* Area() const { return area_; }
+    // The main window: its input menu items and Toolbar1 buttons follow
+    // the design options.
+    QWidget* Window() const { return window_; }
     QTabWidget* Group(int n) const;  // ST1..ST6 by n = 1..6; nullptr otherwise
     ControlRegistry& Controls() { return registry_; }
     FocusRules& Focus() { return *focus_; }
