@@ -275,4 +275,133 @@ TEST_F(K2GHandTest, QuayWallTablesByHand) {
     EXPECT_DOUBLE_EQ(w.SlabLoadPerp[31].MinOrd, -110.5);
 }
 
+// ---------------------------------------------------------------------------
+// Breakwater, H19 edition
+// ---------------------------------------------------------------------------
+//
+// Tide levels ticked: H.W.L for both limit states (flags 1 and 5), so both
+// front levels A and B are the H.W.L 1.5. No design wave height: no
+// wave-trough page. Live load 5.0 at the H.W.L, 10.0 at the L.W.L.
+//
+// Calm pages (kind 4, factors 1.0, no wave), walls 0 and 1 alike (span 4.0,
+// Q = 0 on a breakwater, T = live load at the L.W.L 10.0), front level 1.5:
+//   lid in air (1.5 not above Li 2.0): 11.3; B1 = (10.0 + 11.3) x 0.6 = 12.78,
+//   B3 = 36.78, D = RL(49.56 x 2.0 + 36.78 x 11.7) = 529.45
+//   dH = R3(2.0 - 1.5) = 0.5, h = R3(2.0 - 0.5 + 13.7) = 15.2
+//   S = RL(10.1 x 0.5) = 5.05, total S = RL(5.05 x 0.5 x 0.5 + 5.05 x 15.2)
+//     = RL(1.2625 + 76.76) = 78.02
+//   total = RL(78.02 + 529.45) = 607.47, bottom = RL(5.05 + 36.78) = 41.83
+//   top = RL(1214.94 / 15.7 - 41.83) = RL(77.38471 - 41.83) = 35.55
+//   -> WallLoadSum(2).calm(0..3) = (35.55, 41.83, "静穏時")
+//
+// Outer wave pressure on wall 1, case 1 (ultimate, H.W.L) and case 5
+// (serviceability, H.W.L), both the diagram 40.0 from 2.0 down to -13.7:
+//   H = RL(40 x 15.7) = 628.00, pT = 40.0
+//   fill at the H.W.L with the live load 5.0: B1 = (5.0 + 11.3) x 0.6 = 9.78,
+//   B3 = 33.78, D = RL(43.56 x 2.0 + 33.78 x 11.7) = RL(87.12 + 395.226) = 482.35
+//   case 1, gH 1.2, gE 0.8: net = RL(1.2 x 628 - 0.8 x 482.35)
+//     = RL(753.6 - 385.88) = 367.72
+//     top = RL(40 x 1.2 - 0.8 x 9.78) = RL(48 - 7.824) = 40.18
+//     bottom = RL(735.44 / 15.7 - 40.18) = RL(46.84331 - 40.18) = 6.66
+//   case 5, gH 1.0, gE 1.0: net = RL(628 - 482.35) = 145.65
+//     top = RL(40 - 9.78) = 30.22
+//     bottom = RL(291.3 / 15.7 - 30.22) = RL(18.55414 - 30.22) = -11.67 -> 0
+//   Rule 1, one case per state: DesignLoadTbl(22), (23) = 40.18, 6.66;
+//   (24), (25) = 30.22, 0; second states (40..43) 0. Only rule 3 captions
+//   the governing wave states: under rule 1 the captions stay "".
+//
+// Bottom slab (records of the slab design-load tests; reactions given for
+// the crest cases 1 and 9 and the calm case 17 only, so the trough cases
+// 5 and 13 are blank):
+//   case 1 (crest, ultimate): 0 (-48.48, -52.96), 1 (93.2, -89.1),
+//     2 (92.46, 301.19), 3 (402.72, 471.36)
+//   case 9 (crest, serviceability): W = 1.0 D\D0 + 0.5 dR + 1.0 U, with
+//     dR 0 (-210, -200), 1 (-140.16, -140.16), 2 (-30, 228), 3 (240, 300),
+//     D\D0 0 (202.8, 185.6), 1 (107.55, 64.55), 2 (64.55, 21.55),
+//     3 (95.6, 92.8), U 1 (58.67, 30.0), 2 (30.0, 1.33), none on footings:
+//     0: (-105 + 202.8, -100 + 185.6)            = (97.8, 85.6)
+//     1: (-70.08 + 107.55 + 58.67, -70.08 + 64.55 + 30.0) = (96.14, 24.47)
+//     2: (-15 + 64.55 + 30.0, 114 + 21.55 + 1.33)  = (79.55, 136.88)
+//     3: (120 + 95.6, 150 + 92.8)                 = (215.6, 242.8)
+//   case 17 (calm, with case 1): D\D0 above.
+//   Envelopes, rule 1: the only non-blank candidate of each group governs
+//   where its part is non-zero, with its caption; where nothing is non-zero
+//   the segment stays (0, 0).
+//     21 = up of case 1: (0, 0) (93.2, 0) (92.46, 301.19) (402.72, 471.36)
+//     23 = down of case 1: (-48.48, -52.96) (0, -89.1) (0, 0) (0, 0)
+//     25 = up of case 9: all four segments as case 9; 27: (0, 0) everywhere
+//     33 = up of case 17: as D\D0;                    35: (0, 0) everywhere
+TEST_F(K2GHandTest, BreakwaterTablesByHand) {
+    walltest::SetHandWorkedWall(2, 1);
+    SetHandSlab();
+    auto& in = D().Inp;
+    in.DesignCond.RoomSurch = {0, 5.0, 10.0, 10.0};
+    in.DesignCond.TideName = "";
+    for (auto& row : in.TideChkFlg) row = {0, 0};
+    in.TideChkFlg[1][0] = 1;
+    in.TideChkFlg[5][0] = 1;
+    for (int j : {1, 5}) in.WaveP[j][0] = walltest::Profile({{2.0, 40.0}, {-13.7, 40.0}});
+    in.SlabReaction[17][0] = {210.0, 100.0, 11.0, 2};
+    for (int c : {1, 9}) {
+        in.SlabReaction[c][0] = {400.0, 0.0, 8.0, 1};
+        in.Uplift[c][0] = 60.0;
+        in.UpliftInner[c][0] = 0.0;
+    }
+    core::FactorData& fc = D().Fac;
+    fc.GammaFBwWaveWallOutEarthUlt = 0.8;
+    fc.GammaFBwWaveSlabDeadUlt = 1.2;
+    fc.GammaFBwWaveSlabDeadUltDir = 0.9;
+    fc.GammaFBwWaveSlabReactVarUlt = 1.2;
+    fc.GammaFBwWaveSlabReactVarUltDir = 0.8;
+    fc.GammaFBwWaveSlabUpliftUlt = 1.3;
+    fc.GammaFBwWaveSlabUpliftUltDir = 0.7;
+    fc.GammaFBwWaveSlabReactUlt = 1.1;
+    fc.GammaFBwWaveSlabDeadSvc = 1.0;
+    fc.GammaFBwWaveSlabReactVarSvc = 0.5;
+    fc.GammaFBwWaveSlabUpliftSvc = 1.0;
+
+    ASSERT_EQ(Run(), 0);
+    const core::WorkData& w = D().Work;
+
+    for (int k = 10; k <= 21; ++k) EXPECT_DOUBLE_EQ(w.DesignLoadTbl[k], 0.0) << k;
+    const double wave[] = {40.18, 6.66, 30.22, 0.0};
+    for (int k = 0; k < 4; ++k) EXPECT_DOUBLE_EQ(w.DesignLoadTbl[22 + k], wave[k]) << 22 + k;
+    for (int k = 40; k <= 43; ++k) EXPECT_DOUBLE_EQ(w.DesignLoadTbl[k], 0.0) << k;
+    EXPECT_EQ(w.DesignLoadAux[1], "");
+    EXPECT_EQ(w.DesignLoadAux[3], "");
+    const core::LoadPairRec& ult = w.WallLoadSum[1].Wave1[1];
+    EXPECT_DOUBLE_EQ(ult.Upper, 40.18);
+    EXPECT_DOUBLE_EQ(ult.Lower, 6.66);
+    EXPECT_EQ(ult.Caption, "");
+    EXPECT_DOUBLE_EQ(w.WallLoadSum[2].Wave1[1].Upper, 30.22);
+    EXPECT_DOUBLE_EQ(w.WallLoadSum[2].Wave1[1].Lower, 0.0);
+    EXPECT_DOUBLE_EQ(w.WallLoadSum[1].Wave2[1].Upper, 0.0);
+    for (int k = 0; k <= 3; ++k) {
+        const core::LoadPairRec& calm = w.WallLoadSum[2].InnerAlt[k];
+        EXPECT_DOUBLE_EQ(calm.Upper, 35.55) << k;
+        EXPECT_DOUBLE_EQ(calm.Lower, 41.83) << k;
+        EXPECT_EQ(calm.Caption, "静穏時") << k;
+    }
+    EXPECT_EQ(w.WallLoadSum[1].Inner[1].Caption, "");  // no wave height, no trough page
+
+    const char* crestUp = "山HWL上:波の山H.W.L時";
+    const char* crestDn = "山HWL下:波の山H.W.L時";
+    ExpectCase(21, {{0, 0, 0, nullptr}, {1, 93.2, 0.0, crestUp}, {2, 92.46, 301.19, crestUp},
+                    {3, 402.72, 471.36, crestUp}});
+    ExpectCase(23, {{0, -48.48, -52.96, crestDn}, {1, 0.0, -89.1, crestDn}, {2, 0, 0, nullptr},
+                    {3, 0, 0, nullptr}});
+    ExpectCase(25, {{0, 97.8, 85.6, crestUp}, {1, 96.14, 24.47, crestUp},
+                    {2, 79.55, 136.88, crestUp}, {3, 215.6, 242.8, crestUp}});
+    const char* calmUp = "静HWL上:静穏時H.W.L時";
+    ExpectCase(33, {{0, 202.8, 185.6, calmUp}, {1, 107.55, 64.55, calmUp},
+                    {2, 64.55, 21.55, calmUp}, {3, 95.6, 92.8, calmUp}});
+    for (int c : {22, 24, 26, 27, 28, 34, 35, 36}) {
+        ExpectCase(c, {{0, 0, 0, nullptr}, {1, 0, 0, nullptr}, {2, 0, 0, nullptr},
+                       {3, 0, 0, nullptr}});
+    }
+    EXPECT_DOUBLE_EQ(w.SlabLoadPerp[21].MaxOrd, 471.36);
+    EXPECT_DOUBLE_EQ(w.SlabLoadPerp[23].MinOrd, -89.1);
+    EXPECT_DOUBLE_EQ(w.SlabLoadPerp[25].MaxOrd, 242.8);
+}
+
 }  // namespace
