@@ -73,6 +73,38 @@ void SetHandSlab() {
     d.Fac.GammaFQwInstPartHydroDiffSvc = d.Fac.GammaFBwInstPartHydroDiffSvc = 1.0;
 }
 
+// The breakwater of the hand-worked tables below.
+void SetHandBreakwater() {
+    walltest::SetHandWorkedWall(2, 1);
+    SetHandSlab();
+    auto& in = D().Inp;
+    in.DesignCond.RoomSurch = {0, 5.0, 10.0, 10.0};
+    in.DesignCond.TideName = "";
+    for (auto& row : in.TideChkFlg) row = {0, 0};
+    in.TideChkFlg[1][0] = 1;
+    in.TideChkFlg[5][0] = 1;
+    for (int j : {1, 5}) in.WaveP[j][0] = walltest::Profile({{2.0, 40.0}, {-13.7, 40.0}});
+    in.SlabReaction[17][0] = {210.0, 100.0, 11.0, 2};
+    for (int c : {1, 9}) {
+        in.SlabReaction[c][0] = {400.0, 0.0, 8.0, 1};
+        in.Uplift[c][0] = 60.0;
+        in.UpliftInner[c][0] = 0.0;
+    }
+    core::FactorData& fc = D().Fac;
+    fc.GammaFBwWaveWallOutEarthUlt = 0.8;
+    fc.GammaFBwWaveSlabDeadUlt = 1.2;
+    fc.GammaFBwWaveSlabDeadUltDir = 0.9;
+    fc.GammaFBwWaveSlabReactVarUlt = 1.2;
+    fc.GammaFBwWaveSlabReactVarUltDir = 0.8;
+    fc.GammaFBwWaveSlabUpliftUlt = 1.3;
+    fc.GammaFBwWaveSlabUpliftUltDir = 0.7;
+    fc.GammaFBwWaveSlabReactUlt = 1.1;
+    fc.GammaFBwWaveSlabDeadSvc = 1.0;
+    fc.GammaFBwWaveSlabReactVarSvc = 0.5;
+    fc.GammaFBwWaveSlabUpliftSvc = 1.0;
+
+}
+
 struct SegExp {
     int seg;
     double ord0, ord1;
@@ -332,34 +364,7 @@ TEST_F(K2GHandTest, QuayWallTablesByHand) {
 //     25 = up of case 9: all four segments as case 9; 27: (0, 0) everywhere
 //     33 = up of case 17: as D\D0;                    35: (0, 0) everywhere
 TEST_F(K2GHandTest, BreakwaterTablesByHand) {
-    walltest::SetHandWorkedWall(2, 1);
-    SetHandSlab();
-    auto& in = D().Inp;
-    in.DesignCond.RoomSurch = {0, 5.0, 10.0, 10.0};
-    in.DesignCond.TideName = "";
-    for (auto& row : in.TideChkFlg) row = {0, 0};
-    in.TideChkFlg[1][0] = 1;
-    in.TideChkFlg[5][0] = 1;
-    for (int j : {1, 5}) in.WaveP[j][0] = walltest::Profile({{2.0, 40.0}, {-13.7, 40.0}});
-    in.SlabReaction[17][0] = {210.0, 100.0, 11.0, 2};
-    for (int c : {1, 9}) {
-        in.SlabReaction[c][0] = {400.0, 0.0, 8.0, 1};
-        in.Uplift[c][0] = 60.0;
-        in.UpliftInner[c][0] = 0.0;
-    }
-    core::FactorData& fc = D().Fac;
-    fc.GammaFBwWaveWallOutEarthUlt = 0.8;
-    fc.GammaFBwWaveSlabDeadUlt = 1.2;
-    fc.GammaFBwWaveSlabDeadUltDir = 0.9;
-    fc.GammaFBwWaveSlabReactVarUlt = 1.2;
-    fc.GammaFBwWaveSlabReactVarUltDir = 0.8;
-    fc.GammaFBwWaveSlabUpliftUlt = 1.3;
-    fc.GammaFBwWaveSlabUpliftUltDir = 0.7;
-    fc.GammaFBwWaveSlabReactUlt = 1.1;
-    fc.GammaFBwWaveSlabDeadSvc = 1.0;
-    fc.GammaFBwWaveSlabReactVarSvc = 0.5;
-    fc.GammaFBwWaveSlabUpliftSvc = 1.0;
-
+    SetHandBreakwater();
     ASSERT_EQ(Run(), 0);
     const core::WorkData& w = D().Work;
 
@@ -402,6 +407,22 @@ TEST_F(K2GHandTest, BreakwaterTablesByHand) {
     EXPECT_DOUBLE_EQ(w.SlabLoadPerp[21].MaxOrd, 471.36);
     EXPECT_DOUBLE_EQ(w.SlabLoadPerp[23].MinOrd, -89.1);
     EXPECT_DOUBLE_EQ(w.SlabLoadPerp[25].MaxOrd, 242.8);
+}
+
+// A wave case of the bottom slab whose uplift has no range to act on: the
+// uplift routine's message, then the section stops with -1 and leaves no
+// "K2.pdt" behind.
+TEST_F(K2GHandTest, WaveCaseWithoutUpliftRangeLeavesNoSection) {
+    SetHandBreakwater();
+    core::SetDerivedValues();
+    ASSERT_EQ(rebar::InitCalc(rebar::DataScreenValues()), 0);
+    D().Work.FootAdjB[0] = D().Work.FootAdjA[0];
+    D().Path.WorkDir = dir_.path();
+    os_.QueueMsgBox(plat::ID_OK);
+    EXPECT_EQ(design_lsd::WriteK2G(), -1);
+    ASSERT_EQ(os_.msgBoxes.size(), 1u);
+    EXPECT_NE(os_.msgBoxes[0].prompt.find("揚圧力の作用範囲"), std::string::npos);
+    EXPECT_FALSE(std::filesystem::exists(dir_.path() / "K2.pdt"));
 }
 
 }  // namespace
