@@ -73,7 +73,8 @@ void SetHandSlab() {
     d.Fac.GammaFQwInstPartHydroDiffSvc = d.Fac.GammaFBwInstPartHydroDiffSvc = 1.0;
 }
 
-// The breakwater of the hand-worked tables below.
+// The breakwater of the hand-worked tables below (see the hand work
+// before its test).
 void SetHandBreakwater() {
     walltest::SetHandWorkedWall(2, 1);
     SetHandSlab();
@@ -102,7 +103,6 @@ void SetHandBreakwater() {
     fc.GammaFBwWaveSlabDeadSvc = 1.0;
     fc.GammaFBwWaveSlabReactVarSvc = 0.5;
     fc.GammaFBwWaveSlabUpliftSvc = 1.0;
-
 }
 
 struct SegExp {
