@@ -5,9 +5,12 @@
 
 #include "app/file_commands.h"
 #include "app/main_window.h"
+#include "calc/rules_calculation.h"
 #include "calc/run_calculation.h"
 #include "core/design_data.h"
 #include "platform/platform.h"
+#include "rebar/auto_rules.h"
+#include "ui/dialogs/fatigue_result_view.h"
 
 namespace app {
 
@@ -73,9 +76,7 @@ public:
     void SetResultCommands(bool modifiedCalc, bool rebarEdit) override {
         w_.SetResultCommands(modifiedCalc, rebarEdit);
     }
-    // The fatigue result view is not built yet; the calculation refuses to
-    // run where it would be shown (a part not built yet).
-    void ShowFatigueResults() override {}
+    void ShowFatigueResults() override { ui::ShowForm4(&w_); }
 
 private:
     frmMain& w_;
@@ -110,9 +111,25 @@ void mnuKeiChou_Click(CalcView& view, int index) {
     view.SetResultCommands(true, true);
 }
 
+void mnuKeiChou2_Click(CalcView& view) {
+    // The rule step between the passes runs with the busy pointer too; the
+    // pointer is normal again however the command ends.
+    auto rule = [](int loc, int table) {
+        plat::Plat().cursor->SetBusy(true);
+        rebar::SetAutoBarRule(loc, table);
+    };
+    calc::RunRulesCalculation([&view](int index) { mnuKeiChou_Click(view, index); }, rule);
+    plat::Plat().cursor->SetBusy(false);
+}
+
 void CalcFromWindow(frmMain& w, int index) {
     WindowCalcView view(w);
     mnuKeiChou_Click(view, index);
+}
+
+void RulesCalcFromWindow(frmMain& w) {
+    WindowCalcView view(w);
+    mnuKeiChou2_Click(view);
 }
 
 void ConnectCalcCommands(frmMain& w) {
@@ -121,6 +138,8 @@ void ConnectCalcCommands(frmMain& w) {
         if (QAction* a = w.findChild<QAction*>(name))
             QObject::connect(a, &QAction::triggered, &w, [&w, index] { CalcFromWindow(w, index); });
     }
+    if (QAction* a = w.findChild<QAction*>("mnuKeiChou2"))
+        QObject::connect(a, &QAction::triggered, &w, [&w] { RulesCalcFromWindow(w); });
 }
 
 }  // namespace app

@@ -1,5 +1,6 @@
 // The calculation commands of the main window: 自動配筋 (mnuKeiChou(1),
-// Toolbar2 button 6) and 修正配筋 (mnuKeiChou(2), Toolbar2 button 7).
+// Toolbar2 button 6), 修正配筋 (mnuKeiChou(2), Toolbar2 button 7) and
+// 自動配筋ルール付加 (mnuKeiChou2, Toolbar2 button 5).
 //
 // The command checks the input, asks the engineer to confirm (or to save
 // changed data first), stores the screens and runs the headless driver
@@ -44,8 +45,14 @@ inline const std::string kCalcDone = "計算終了";
 // index 1 automatic arrangement, 2 modified arrangement.
 void mnuKeiChou_Click(CalcView& view, int index);
 
+// The rules command: 自動配筋 as a first pass (questions, no closing
+// message), the rule arrangement of every rebar location, then 修正配筋
+// without questions and without the moment files; one "計算終了" at the end.
+void mnuKeiChou2_Click(CalcView& view);
+
 // The command on the real window, and its menu items connected.
 void CalcFromWindow(frmMain& w, int index);
+void RulesCalcFromWindow(frmMain& w);
 void ConnectCalcCommands(frmMain& w);
 
 }  // namespace app

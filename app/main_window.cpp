@@ -3,9 +3,9 @@
 #include <QAction>
 #include <QActionGroup>
 #include <QCloseEvent>
-#include <QGuiApplication>
+#include <QLayout>
 #include <QMenuBar>
-#include <QScreen>
+#include <QPushButton>
 #include <QStatusBar>
 #include <QToolBar>
 
@@ -19,6 +19,7 @@
 #include "app/version_window.h"
 #include "core/design_data.h"
 #include "platform/qt/qt_platform.h"
+#include "ui/dialogs/outer_options_dialog.h"
 
 namespace app {
 
@@ -109,6 +110,12 @@ frmMain::frmMain(QWidget* parent) : QMainWindow(parent) {
     setStatusBar(sb);
     screens_ = std::make_unique<screens::InputScreens>(this, sb);
     setCentralWidget(screens_->Area());
+    // Below the tabs: the options that have no place on them.
+    auto* options = new QPushButton(ToQ("枠外オプション"), screens_->Area());
+    options->setObjectName(ToQ("cmp枠外オプション"));
+    connect(options, &QPushButton::clicked, this, [this] { ui::Showfrm枠外オプション(this); });
+    screens_->Area()->layout()->addWidget(options);
+    screens_->Area()->layout()->setAlignment(options, Qt::AlignLeft);
     SetCaption(plat::Plat().appTitle + " -" + kUntitled);
 }
 
@@ -188,10 +195,7 @@ QAction* frmMain::ToolbarButton(int toolbar, int index) const {
 
 int frmMain::Form_Load(const std::filesystem::path& programDir) {
     resize(800, 600);
-    if (const QScreen* screen = QGuiApplication::primaryScreen()) {
-        const QRect s = screen->availableGeometry();
-        move(s.x() + (s.width() - width()) / 2, s.y() + (s.height() - height()) / 2);
-    }
+    plat::qt::CentreOnScreen(this);
     return LoadMainWindow(*this, state_, programDir);
 }
 
@@ -214,6 +218,7 @@ void frmMain::Toolbar2_ButtonClick(int index) {
         case 1: new_data_Click(*this, state_); break;
         case 2: open_data_Click(*this, state_); break;
         case 3: save_data_Click(*this, state_); break;
+        case 5: RulesCalcFromWindow(*this); break;
         case 6: CalcFromWindow(*this, 1); break;
         case 7: CalcFromWindow(*this, 2); break;
         case 9: PrintReport(*this); break;
@@ -260,11 +265,7 @@ void frmMain::SetVersionCheckMark(bool checked) {
 
 void frmMain::ShowSplash() {
     splash_ = std::make_unique<frmSplash>();
-    if (const QScreen* screen = QGuiApplication::primaryScreen()) {
-        const QRect s = screen->availableGeometry();
-        splash_->move(s.x() + (s.width() - splash_->width()) / 2,
-                      s.y() + (s.height() - splash_->height()) / 2);
-    }
+    plat::qt::CentreOnScreen(splash_.get());
     splash_->show();
     splash_->repaint();
 }

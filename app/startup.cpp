@@ -2,6 +2,7 @@
 
 #include <system_error>
 
+#include "calc/cell_checks.h"
 #include "core/defaults.h"
 #include "core/design_data.h"
 #include "core/textfile.h"
@@ -83,6 +84,9 @@ int LoadMainWindow(ShellView& view, ShellState& st, const fs::path& programDir) 
     // the loaders have said which file failed, and the program ends.
     if (rebar::ReadKhyoFile() < 0) return -1;
     if (SetBarStandardData(d.Opt.RebarStdSw) < 0) return -1;
+    // The rebar-edit screen re-checks cells of a project opened with its
+    // results, before any calculation of this session.
+    calc::InstallCellChecks();
 
     view.SetCaption(plat::Plat().appTitle + " -" + kUntitled);
     d.Work.WaveCaseNo = 1;

@@ -8,23 +8,15 @@ namespace calc {
 
 namespace {
 
-bool LimitStateBreakwater(bool) {
-    const core::OptionData& o = core::D().Opt;
-    return o.DesignMethodSw == 1 && o.FacilitySw == 2;
-}
-bool LimitStateBreakwaterWindow(bool window) { return window && LimitStateBreakwater(window); }
-
 struct MissingPart {
     const char* name;
     bool (*needed)(bool window);  // when a calculation reaches the routine
 };
 
 // One row per routine not built yet. Delete the row when the routine
-// exists and is called where the calculation needs it.
-const MissingPart kMissingParts[] = {
-    {"WriteFatigueBody", LimitStateBreakwater},  // fatigue section "K5.pdt"
-    {"Form4", LimitStateBreakwaterWindow},     // fatigue result view
-};
+// exists and is called where the calculation needs it. Every routine a
+// calculation reaches is built now.
+const std::vector<MissingPart> kMissingParts = {};
 
 bool g_assumeBuilt = false;
 

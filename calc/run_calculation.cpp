@@ -3,6 +3,7 @@
 #include <chrono>
 #include <optional>
 
+#include "calc/cell_checks.h"
 #include "calc/missing_parts.h"
 #include "calc/stages.h"
 #include "core/chk_sheet.h"
@@ -211,6 +212,7 @@ int RunStages(int index, const RunOptions& options) {
 
 int RunCalculation(int index, const rebar::ScreenValues& screen, const RunOptions& options) {
     core::DesignData& d = core::D();
+    InstallCellChecks();
 
     const std::vector<std::string> missing = MissingPartsNeeded(options.window);
     if (!options.allowMissing && ReportMissingParts(missing) < 0) return Stop();

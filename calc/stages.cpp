@@ -8,10 +8,19 @@
 #include "design_lsd/k2_g.h"
 #include "design_lsd/k3_g.h"
 #include "design_lsd/k4_g.h"
+#include "fatigue/fatigue_section.h"
 
 namespace calc {
 
 namespace {
+
+// The limit-state member design with the fatigue section of a breakwater.
+// The fatigue routines are built on the limit-state checks, so the member
+// design cannot call them itself: it is handed the fatigue body here.
+int DesignMemberGWithFatigue(int mode) {
+    design_lsd::SetFatigueBodyWriter(fatigue::WriteFatigueBody);
+    return design_lsd::DesignMemberG(mode);
+}
 
 // The place where a design method registers its report stages: put the
 // routine beside its name when it exists (for example
@@ -29,7 +38,7 @@ MethodStages g_limitState{
     "WriteK1G", design_lsd::WriteK1G,
     "WriteK2G", design_lsd::WriteK2G,
     "WriteK3G", design_lsd::WriteK3G,
-    "DesignMemberG", design_lsd::DesignMemberG,
+    "DesignMemberG", DesignMemberGWithFatigue,
 };
 
 void CopyRoutines(MethodStages& to, const MethodStages& from) {

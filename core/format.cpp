@@ -2,7 +2,6 @@
 
 #include <cmath>
 #include <charconv>
-#include <cstdio>
 #include <cstdlib>
 #include <vector>
 
@@ -268,9 +267,15 @@ std::int32_t GetByteLen(const std::string& text) { return GetStrByteLen(text); }
 std::string GeneralNumber(double value) {
     // The writers refuse a value that is not a number by Format's words.
     if (!std::isfinite(value)) return Format(value, "0");
-    char buf[40];
-    std::snprintf(buf, sizeof buf, "%.15G", value);
-    return buf;
+    // to_chars, not printf: the windows set the C locale from the
+    // environment, and a decimal comma must never reach a file or a screen.
+    char buf[40] = {};
+    const auto res = std::to_chars(buf, buf + sizeof buf - 1, value, std::chars_format::general, 15);
+    std::string text(buf, res.ptr);
+    for (char& c : text) {
+        if (c == 'e') c = 'E';  // "1E-05", as the program has always written it
+    }
+    return text;
 }
 
 }  // namespace core

@@ -28,8 +28,10 @@ std::string Format(double value, const std::string& mask);
 
 // A value in its general number text: as many digits as needed up to 15
 // significant ones, a minus sign when negative, no leading blank and no
-// trailing zeros (0.9 -> "0.9", 1.0 -> "1", 12.5 -> "12.5"). A value that
-// is not a finite number is written as Format writes it ("NaN", "Inf").
+// trailing zeros (0.9 -> "0.9", 1.0 -> "1", 12.5 -> "12.5"), very small and
+// very large values with an exponent ("1E-05", "1E+15"). The decimal point
+// is "." whatever the locale. A value that is not a finite number is written
+// as Format writes it ("NaN", "Inf"), so the writers refuse it.
 std::string GeneralNumber(double value);
 
 // True when `text` holds what Format writes for a value that is not a

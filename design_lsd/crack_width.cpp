@@ -56,15 +56,6 @@ SvcConst GetSvcConst(int location) {
     return k;
 }
 
-double GetFootCrackCover(int point) {
-    const core::DesignData& d = core::D();
-    if (d.Opt.CoverSw != 1) return 70.0;
-    const core::FootingRec& f = d.Inp.Footing[0];
-    return (point == 1 ? f.CoverUp : f.CoverLow) * 1000.0;
-}
-
-double GetFootCrackWlim(int point) { return rebar::GetPointFactor(0) * GetFootCrackCover(point) * 0.1; }
-
 CrackEval EvalCrackWidth(int point, int section, int location, int table, double As,
                          int dia1, int dia2, double cs, const SvcConst& k) {
     const core::DesignData& dd = core::D();

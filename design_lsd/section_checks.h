@@ -30,6 +30,7 @@
 #include <limits>
 
 #include "core/records.h"
+#include "rebar/bar_dia.h"
 
 namespace design_lsd {
 
@@ -194,16 +195,9 @@ struct SvcConst {
 };
 SvcConst GetSvcConst(int location);
 
-// Cover c (mm) of the crack-width check of the footing face at `point`:
-// with CoverSw = 1 the upper cover (point 1) or the lower cover (other
-// points) of Footing(0), else 70 mm.
-double GetFootCrackCover(int point);
-
-// Allowable crack width (cm, unrounded) of the footing face at `point`:
-// GetPointFactor(0) × GetFootCrackCover(point) / 10. The one footing limit
-// of the crack-width check, the ※ decision, the footing pages and the
-// check status.
-double GetFootCrackWlim(int point);
+// The cover and the allowable crack width of a footing face (rebar/bar_dia.h).
+using rebar::GetFootCrackCover;
+using rebar::GetFootCrackWlim;
 
 // One evaluation of an arrangement (As mm2, bars dia1/dia2, spacing cs mm)
 // at a cell, all in N, mm: p, k, j (0.00001), σse (0.001), cover c, φ of

@@ -48,4 +48,13 @@ double GetPointFactor(int location) {
     return outer ? in.WlimCoefOut : in.WlimCoefIn;
 }
 
+double GetFootCrackCover(int point) {
+    const core::DesignData& d = core::D();
+    if (d.Opt.CoverSw != 1) return 70.0;
+    const core::FootingRec& f = d.Inp.Footing[0];
+    return (point == 1 ? f.CoverUp : f.CoverLow) * 1000.0;
+}
+
+double GetFootCrackWlim(int point) { return GetPointFactor(0) * GetFootCrackCover(point) * 0.1; }
+
 }  // namespace rebar

@@ -32,4 +32,15 @@ double GetFatigueBarDia(int dia1, int dia2, int mode);
 // bottom-slab bars).
 double GetPointFactor(int location);
 
+// Cover c (mm) of the crack-width check of the footing face at `point`:
+// with CoverSw = 1 the upper cover (point 1) or the lower cover (other
+// points) of Footing(0), else 70 mm.
+double GetFootCrackCover(int point);
+
+// Allowable crack width (cm, unrounded) of the footing face at `point`:
+// GetPointFactor(0) × GetFootCrackCover(point) / 10. The one footing limit
+// of the crack-width check, the ※ decision, the footing pages and the
+// check status.
+double GetFootCrackWlim(int point);
+
 }  // namespace rebar

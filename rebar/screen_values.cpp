@@ -41,4 +41,13 @@ int DataScreenValues::ControlListIndex(const std::string& name) const {
     return -1;
 }
 
+bool ScreenValues::OptionSelected(const std::string& name) const {
+    const core::OptionData& o = core::D().Opt;
+    if (name == "O係防(1)") return o.FacilitySw == 1;
+    if (name == "O係防(2)") return o.FacilitySw == 2;
+    if (name == "oM(1)") return o.MomDivCnt == 6;
+    if (name == "oM(2)") return o.MomDivCnt == 8;
+    return false;
+}
+
 }  // namespace rebar

@@ -19,11 +19,17 @@ struct ScreenValues {
     virtual std::string ControlText(const std::string& name) const = 0;
     // The list position of a combo box, by control name: "Cbo_F".
     virtual int ControlListIndex(const std::string& name) const = 0;
+    // Whether an option button is selected, by control name: "O係防(1)"
+    // (quay wall), "oM(1)" (6 moment divisions), "oM(2)" (8 divisions).
+    // Screens that do not show the button answer from the shared design
+    // data, as DataScreenValues does.
+    virtual bool OptionSelected(const std::string& name) const;
 };
 
 // The controls as the screens would show the current shared design data:
 // lengths with three decimals, room counts as whole numbers, the footing
-// kind as the list position.
+// kind as the list position, the facility and the moment division count as
+// their option buttons.
 struct DataScreenValues : ScreenValues {
     std::string ControlText(const std::string& name) const override;
     int ControlListIndex(const std::string& name) const override;

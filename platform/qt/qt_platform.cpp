@@ -11,6 +11,7 @@
 #include <QLocale>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QScreen>
 #include <QTranslator>
 #include <QUrl>
 
@@ -33,6 +34,14 @@ QString PathToQ(const std::filesystem::path& p) {
 std::filesystem::path PathFromQ(const QString& s) {
     const QByteArray b = s.toUtf8();
     return std::filesystem::path(std::u8string(b.begin(), b.end()));
+}
+
+void CentreOnScreen(QWidget* window) {
+    const QScreen* screen = QGuiApplication::primaryScreen();
+    if (!window || !screen) return;
+    const QRect s = screen->availableGeometry();
+    window->move(s.x() + (s.width() - window->width()) / 2,
+                 s.y() + (s.height() - window->height()) / 2);
 }
 
 namespace {

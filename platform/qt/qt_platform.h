@@ -136,6 +136,11 @@ void InstallQtPlatform(QtPlatform& p);
 // translation is not installed (the texts then stay English).
 bool InstallJapaneseQtTexts();
 
+// ---- Windows -----------------------------------------------------------------------------
+// Moves a window to the centre of the primary screen's available area, at
+// its present size: left = (screen width - window width) / 2, likewise top.
+void CentreOnScreen(QWidget* window);
+
 // UTF-8 texts and paths to and from Qt.
 QString ToQ(const std::string& utf8);
 std::string FromQ(const QString& s);

@@ -172,10 +172,10 @@ TEST_F(CalcTest, AMissingPartStopsWithOneMessageAndTouchesNoFile) {
     const std::string& text = os.msgBoxes[0].prompt;
     EXPECT_EQ(text.rfind(calc::kMissingPartsMessage + "\rWriteK1G\rWriteK3G\r", 0), 0u) << text;
     EXPECT_NE(text.find("\rWriteFatigueBody"), std::string::npos);
-    // Only the window shows the fatigue result view.
+    // The fatigue result view of the window exists: from the window the same
+    // parts are missing.
     EXPECT_EQ(text.find("Form4"), std::string::npos);
-    const std::vector<std::string> window = calc::MissingPartsNeeded(true);
-    EXPECT_NE(std::find(window.begin(), window.end(), "Form4"), window.end());
+    EXPECT_EQ(calc::MissingPartsNeeded(true), calc::MissingPartsNeeded(false));
 }
 
 TEST_F(CalcTest, AProjectWithAnotherBarStandardCalculatesWithItsOwnTables) {

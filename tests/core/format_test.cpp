@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <clocale>
 #include <cmath>
 #include <string>
 
@@ -218,12 +219,32 @@ TEST(GeneralNumber, AsManyDigitsAsNeeded) {
     const Row rows[] = {
         {12.5, "12.5"}, {3, "3"}, {-0.125, "-0.125"}, {0, "0"}, {0.1 + 0.2, "0.3"},
         {123456789012345.0, "123456789012345"}, {15.888, "15.888"},
+        {0.0035 * 0.07 * 100, "0.0245"}, {0.00001, "1E-05"}, {-0.00012, "-0.00012"}, {-0.000012, "-1.2E-05"},
+        {1e15, "1E+15"}, {0.0001, "0.0001"}, {1.0 / 3, "0.333333333333333"},
         {std::nan(""), "NaN"}, {-INFINITY, "-Inf"},
     };
     for (const auto& r : rows) {
         SCOPED_TRACE(r.text);
         EXPECT_EQ(core::GeneralNumber(r.value), r.text);
     }
+}
+
+// The windows set the C locale from the environment; a decimal comma there
+// must not reach a report.
+TEST(GeneralNumber, APointUnderADecimalCommaLocale) {
+    const std::string saved = std::setlocale(LC_ALL, nullptr);
+    bool set = false;
+    for (const char* name : {"de_DE.UTF-8", "de_DE.utf8", "fr_FR.UTF-8", "de_DE"}) {
+        if (std::setlocale(LC_ALL, name)) {
+            set = true;
+            break;
+        }
+    }
+    if (!set) GTEST_SKIP() << "no locale with a decimal comma on this machine";
+    EXPECT_EQ(core::GeneralNumber(0.9), "0.9");
+    EXPECT_EQ(core::GeneralNumber(0.0035 * 0.07 * 100), "0.0245");
+    EXPECT_EQ(core::GeneralNumber(0.00001), "1E-05");
+    std::setlocale(LC_ALL, saved.c_str());
 }
 
 TEST(FirstChar, OneCharacterWhateverItsBytes) {

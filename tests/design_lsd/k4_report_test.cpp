@@ -162,6 +162,13 @@ TEST_F(K4Test, PullOutTableUsesTheCellWithTheLeastSteelWhereThePullOutCounts) {
     d.Res.BarAs[5][2][44][0] = 5.00;  // outside the pull-out range
     d.Work.MemberForce[1] = {35.5, 10.456, 0, 0, 0, 0, 1};
     d.Work.MemberForce[2] = {100.0, 20.0, 0, 0, 0, 0, 1};
+    // By hand (fyd = 345 / 1.0, γi = γb = 1.1 of the normal state):
+    // horizontal bars, least steel D16 9.93 cm2 at (3, Ⅱ): Tud = 993 × 345 / 1.1
+    // = 311441 N -> 311.441 kN, ratio 35500 × 1.1 / 311441 = 0.1254 -> 0.125;
+    // vertical bars, only point 1 counts, D19,D16 12.00 cm2 at (1, Ⅰ) with half
+    // the 20 cm pitch: Tud = 1200 × 345 / 1.1 = 376364 N, ratio 100000 × 1.1 /
+    // 376364 = 0.2923 -> 0.292. The larger pair D22,D19 at point 6 and the
+    // 5.00 cm2 at point 5 of the vertical bars do not govern.
     design_lsd::WritePullOutTableG();
     ExpectLines(Body(), GoldenLines("design_lsd", "pullout_rooms2x1.txt"));
     // Stored back: the record of the governing cell.
@@ -331,6 +338,8 @@ TEST_F(K4Test, ChkG4OfABreakwater) {
     core::DesignData& d = core::D();
     d.Opt.FacilitySw = 2;
     for (int loc : {9, 10, 11, 12, 51, 52, 53, 54}) Seed(loc, 0, 1, loc < 51 ? 7 : 5);
+    // H11 edition: no compressive-stress check ran, so the seeded γi·σ'c is
+    // not shown; its column holds dashes in every serviceability block.
     ASSERT_EQ(design_lsd::WriteChkG4(), 0);
     ExpectLines(File("ChkG4.csv"), GoldenLines("design_lsd", "chkg4_breakwater.txt"));
 }

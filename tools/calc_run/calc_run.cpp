@@ -6,11 +6,13 @@
 #include <system_error>
 
 #include "calc/missing_parts.h"
+#include "calc/rules_calculation.h"
 #include "calc/run_calculation.h"
 #include "core/design_data.h"
 #include "core/project_file.h"
 #include "core/textfile.h"
 #include "platform/platform.h"
+#include "rebar/auto_rules.h"
 #include "rebar/newtek_file.h"
 #include "rebar/khyo_file.h"
 #include "rebar/screen_values.h"
@@ -26,7 +28,7 @@ constexpr int kStopped = 1;
 constexpr int kBadInput = 2;
 
 const char* const kUsage =
-    "usage: calc_run PROJECT.dov OUTDIR [--modified] [--yes] [--allow-missing] [--time] "
+    "usage: calc_run PROJECT.dov OUTDIR [--modified | --rules] [--yes] [--allow-missing] [--time] "
     "[--tables DIR]";
 
 struct Arguments {
@@ -34,6 +36,7 @@ struct Arguments {
     fs::path outDir;
     fs::path tables = CAISSON_PROGRAM_DIR;
     bool modified = false;
+    bool rules = false;
     bool yes = false;
     bool allowMissing = false;
     bool time = false;
@@ -45,6 +48,8 @@ bool ParseArguments(const std::vector<std::string>& args, Arguments& a, std::ost
         const std::string& s = args[i];
         if (s == "--modified") {
             a.modified = true;
+        } else if (s == "--rules") {
+            a.rules = true;
         } else if (s == "--yes") {
             a.yes = true;
         } else if (s == "--allow-missing") {
@@ -63,6 +68,10 @@ bool ParseArguments(const std::vector<std::string>& args, Arguments& a, std::ost
         } else {
             positional.push_back(s);
         }
+    }
+    if (a.modified && a.rules) {
+        err << "calc_run: --modified and --rules exclude each other\n";
+        return false;
     }
     if (positional.size() != 2) return false;
     a.project = fs::absolute(core::Utf8ToPath(positional[0]));
@@ -140,7 +149,12 @@ int Run(const Arguments& a, std::ostream& out, std::ostream& err) {
     }
 
     rebar::DataScreenValues screen;
-    if (calc::RunCalculation(a.modified ? 2 : 1, screen, opt) < 0) return kStopped;
+    if (a.rules) {
+        auto pass = [&](int index) { calc::RunCalculation(index, screen, opt); };
+        if (calc::RunRulesCalculation(pass, rebar::SetAutoBarRule) < 0) return kStopped;
+    } else if (calc::RunCalculation(a.modified ? 2 : 1, screen, opt) < 0) {
+        return kStopped;
+    }
     out << "計算終了\n";
     return kDone;
 }

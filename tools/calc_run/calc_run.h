@@ -1,8 +1,10 @@
-// calc_run PROJECT.dov OUTDIR [--modified] [--yes] [--allow-missing] [--time] [--tables DIR]
+// calc_run PROJECT.dov OUTDIR [--modified | --rules] [--yes] [--allow-missing] [--time]
+//          [--tables DIR]
 //
 // Opens the project file, takes OUTDIR as the program folder of the run
 // (every report section, figure and check file goes there) and calculates:
-// 自動配筋, or 修正配筋 with --modified. The table files come from --tables
+// 自動配筋, 修正配筋 with --modified, or 自動配筋ルール付加 with --rules (an
+// automatic pass, the rule arrangement, a modified pass). The table files come from --tables
 // (default: the build's program folder). Message boxes are printed to
 // stderr; questions are answered No (Cancel where there is no No), or Yes
 // (OK) with --yes. --allow-missing runs although parts of the calculation

@@ -10,6 +10,7 @@
 #include "calc/calc_fixture.h"
 #include "calc/missing_parts.h"
 #include "platform/qt/qt_platform.h"
+#include "rebar/cell_checks.h"
 #include "support/qt_app.h"
 
 namespace {
@@ -276,4 +277,101 @@ TEST_F(WindowCalcTest, TheMissingPartsMessageOnceAndTheProgramFolderUnchanged) {
     for (const auto& e : fs::directory_iterator(prog.path())) after.push_back(e.path().filename().string());
     std::sort(after.begin(), after.end());
     EXPECT_EQ(after, before);
+}
+
+// ---- The rules command ---------------------------------------------------------------
+
+namespace {
+
+// Cell checks that pass whatever the bars (the recording stages choose no
+// bars), counted.
+int g_cellChecks = 0;
+int PassingCheck(int, int, int, int, int, int) {
+    ++g_cellChecks;
+    return 1;
+}
+
+class RulesCommandTest : public CalcCommandTest {
+protected:
+    void SetUp() override {
+        CalcCommandTest::SetUp();
+        g_cellChecks = 0;
+    }
+    rebar::CellChecksOverride checks{{PassingCheck, PassingCheck, PassingCheck, nullptr, nullptr}};
+};
+
+size_t Count(const std::vector<plat::MsgBoxCall>& boxes, const std::string& prompt) {
+    return static_cast<size_t>(std::count_if(boxes.begin(), boxes.end(),
+                                              [&](const plat::MsgBoxCall& b) { return b.prompt == prompt; }));
+}
+
+}  // namespace
+
+// Questions in the first pass only (the confirmation, and the offer to
+// read the project's moment file back), one "計算終了" at the end; the
+// second pass neither writes nor reads the moment files.
+TEST_F(RulesCommandTest, AutomaticPassRulesThenModifiedPass) {
+    D().Path.DataPath = dir / "p.dov";
+    D().Path.DataBase = dir / "p";
+    dir.Write("pMoSoku.csv", "an edited moment file");
+    bool momentFilesInSecondPass = true;
+    Rec().inside = [&](const std::string& name) {
+        if (name == "DesignMemberKyo(1)") {
+            fs::remove(dir / "MoSoku.csv");
+            fs::remove(dir / "MoTei.csv");
+        }
+        if (name == "DesignMemberKyo(2)")
+            momentFilesInSecondPass = dir.Exists("MoSoku.csv") || dir.Exists("MoTei.csv");
+    };
+    os.QueueMsgBox(plat::ID_YES, "自動配筋による配筋計算を開始します。\r");
+    os.QueueMsgBox(plat::ID_CANCEL);  // read the edited moment file back? (first pass)
+    os.QueueMsgBox(plat::ID_OK, app::kCalcDone);
+    app::mnuKeiChou2_Click(view);
+    EXPECT_EQ(os.msgBoxes.size(), 3u);
+    EXPECT_EQ(Count(os.msgBoxes, app::kCalcDone), 1u);
+    EXPECT_EQ(Rec().calls, (std::vector<std::string>{"WriteK1Kyo", "WriteK2Kyo", "WriteK3Kyo",
+                                                     "DesignMemberKyo(1)", "WriteK1Kyo", "WriteK2Kyo",
+                                                     "WriteK3Kyo", "DesignMemberKyo(2)"}));
+    EXPECT_FALSE(momentFilesInSecondPass);
+    EXPECT_GT(g_cellChecks, 0);  // the rules ran between the passes
+    EXPECT_FALSE(os.busy);
+    EXPECT_EQ(D().State.BatchSw, 0);
+    EXPECT_EQ(view.modifiedCalc, 1);
+    EXPECT_EQ(D().State.ResultFlg, 1);
+}
+
+TEST_F(RulesCommandTest, AFirstPassThatStopsAppliesNoRuleAndRunsNoSecondPass) {
+    os.QueueMsgBox(plat::ID_NO);  // the confirmation
+    app::mnuKeiChou2_Click(view);
+    EXPECT_EQ(os.msgBoxes.size(), 1u);
+    EXPECT_TRUE(Rec().calls.empty());
+    EXPECT_EQ(g_cellChecks, 0);
+    EXPECT_EQ(D().State.BatchSw, 0);
+
+    Rec().failAt = "DesignMemberKyo(1)";
+    os.QueueMsgBox(plat::ID_YES);
+    app::mnuKeiChou2_Click(view);
+    EXPECT_EQ(Rec().calls.back(), "DesignMemberKyo(1)");
+    EXPECT_EQ(g_cellChecks, 0);
+    EXPECT_EQ(Count(os.msgBoxes, app::kCalcDone), 0u);
+    EXPECT_EQ(D().State.BatchSw, 0);
+    EXPECT_EQ(view.modifiedCalc, 0);
+}
+
+TEST_F(WindowCalcTest, TheRulesCommandFromTheMenuAndTheToolbar) {
+    calc::AssumePartsBuilt built;
+    rebar::CellChecksOverride checks{{PassingCheck, PassingCheck, PassingCheck, nullptr, nullptr}};
+    os.QueueMsgBox(plat::ID_YES);
+    os.QueueMsgBox(plat::ID_OK, app::kCalcDone);
+    w.findChild<QAction*>("mnuKeiChou2")->trigger();
+    EXPECT_EQ(calctest::Rec().calls.size(), 8u);
+    EXPECT_EQ(calctest::Rec().calls.back(), "DesignMemberKyo(2)");
+    EXPECT_TRUE(Enabled("mnuKeiChou(2)"));
+
+    calctest::Rec().calls.clear();
+    os.QueueMsgBox(plat::ID_YES);
+    os.QueueMsgBox(plat::ID_OK, app::kCalcDone);
+    w.Toolbar2_ButtonClick(5);
+    EXPECT_EQ(calctest::Rec().calls.size(), 8u);
+    EXPECT_EQ(D().State.BatchSw, 0);
 }

@@ -3,6 +3,10 @@
 #include <gtest/gtest.h>
 
 #include <QAction>
+#include <QApplication>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTimer>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
@@ -109,6 +113,32 @@ TEST_F(MainWindowTest, ShownWithMenusToolbarsAndTabs) {
     EXPECT_TRUE(w.close());
     EXPECT_FALSE(w.isVisible());
     EXPECT_TRUE(os.msgBoxes.empty());
+}
+
+// The options button below the tabs opens frm枠外オプション modally, owned
+// by the main window; what it stores, and whether the project then counts as
+// changed, is the dialog's.
+TEST_F(MainWindowTest, TheOptionsButtonBelowTheTabsOpensTheOptionsDialog) {
+    ASSERT_EQ(w.Form_Load(prog.path()), 0);
+    w.show();
+    auto* button = w.findChild<QPushButton*>(ToQ("cmp枠外オプション"));
+    ASSERT_NE(button, nullptr);
+    EXPECT_EQ(button->text(), ToQ("枠外オプション"));
+    EXPECT_TRUE(button->isVisible());
+    QString opened;
+    QWidget* owner = nullptr;
+    QTimer::singleShot(0, [&] {
+        QWidget* dialog = QApplication::activeModalWidget();
+        ASSERT_NE(dialog, nullptr);
+        opened = dialog->objectName();
+        owner = dialog->parentWidget();
+        dialog->findChild<QRadioButton*>(ToQ("O自動(2)"))->setChecked(true);
+        dialog->findChild<QPushButton*>("cmd_ok")->click();
+    });
+    button->click();
+    EXPECT_EQ(opened, ToQ("frm枠外オプション"));
+    EXPECT_EQ(owner, &w);
+    EXPECT_EQ(core::D().Opt.AutoRebarRuleSw, 2);
 }
 
 TEST_F(MainWindowTest, CloseQuestionCancelKeepsTheWindow) {

@@ -116,6 +116,7 @@ TEST(CalcRun, BadArgumentsAndFilesExitWith2) {
         {"three names", {kQuayWall, folder, "x"}, 0},
         {"unknown option", {kQuayWall, folder, "--fast"}, 0},
         {"--tables without a folder", {kQuayWall, folder, "--tables"}, 0},
+        {"both passes asked for", {kQuayWall, folder, "--rules", "--modified"}, 0},
         {"no such project", {folder + "/none.dov", folder, "--tables", kTables}, 0},
         {"damaged project", {folder + "/broken.dov", folder, "--tables", kTables}, 1},
         {"no tables", {kQuayWall, folder, "--tables", folder}, 1},
@@ -126,4 +127,16 @@ TEST(CalcRun, BadArgumentsAndFilesExitWith2) {
         EXPECT_FALSE(r.err.empty()) << c.what;
         EXPECT_EQ(Count("\n" + r.err, "\n["), static_cast<size_t>(c.dialogs)) << c.what << "\n" << r.err;
     }
+}
+
+// The rules command: an automatic pass, the rules, a modified pass, and one
+// "計算終了" at the end.
+TEST(CalcRun, RulesRunBothPasses) {
+    testsupport::Scripted os;
+    testsupport::TempDir out;
+    const Outcome r = CalcRun({kQuayWall, Folder(out), "--rules", "--allow-missing", "--tables", kTables});
+    ASSERT_EQ(r.exit, 0) << r.err;
+    EXPECT_EQ(r.out, "計算終了\n");
+    EXPECT_TRUE(out.Exists("ChkSheet.pdt"));
+    EXPECT_TRUE(out.Exists("Pattern.csv"));
 }

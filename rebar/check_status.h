@@ -1,0 +1,65 @@
+// The check status of the rebar locations: whether the arrangement of a
+// location passes every check, fails one, or passes with a check value
+// above the engineer's threshold share (Threshold) of its limit.
+//
+// The rebar-edit screen colours one status button per location from it
+// (ui/screens/status_colors), and the rebar editor uses GetCheckStatus for
+// its own result labels. The status reads the check results the member
+// design left in the shared result arrays; the calculation clears them at
+// its start, so a check that is off reads 0.
+#pragma once
+
+#include <vector>
+
+namespace rebar {
+
+// Status codes.
+inline constexpr int kStatusPass = 0;
+inline constexpr int kStatusFail = 1;  // NG
+inline constexpr int kStatusNear = 2;  // passes, above the threshold share of its limit
+
+// The colour a status shows, as data; the screens map it to their colours.
+enum class StatusColour { ButtonFace, Red, Green };
+StatusColour GetStatusColour(int status);
+
+// The status of one check, chained from the status met so far:
+//   an incoming 1 stays 1;
+//   value > limit gives 1, and so does a limit that is not above 0 or a
+//   value or limit that is not a number (no check passes on such a limit);
+//   value > limit × ratio gives 2;
+//   otherwise the incoming status.
+// A value equal to its limit passes in both design methods, as the checks
+// themselves decide.
+int GetCheckStatus(int status, double limit, double value, double ratio);
+
+// The section row of the result arrays that display row `row` of a location
+// with rowCount rows stands for. Only the horizontal bars of the side walls
+// (1, 2, 5, 6, 9, 10, 13, 14, 17, 18, 21, 22, 25, 26, 29, 30) are mapped:
+// with 3 rows, rows 1 and 3 stand for the corner rows 4 and 5; with 4 rows,
+// rows 1 and 4 do. Every other row is itself.
+int StatusRowMap(int row, int rowCount, int loc);
+
+// The status of location loc (0 .. 82) in direction table `table` over all
+// its check cells: 1 when a cell fails, else 2 when a cell lies above the
+// threshold, else 0. A cell without bars (BarDia1 or BarAs not above 0)
+// fails. recalc 1 first runs the cell checks of the design method
+// on every cell with its bars (not for the footing). Partition walls run the
+// pull-out on each cell's BarAs; with recalc 0 the pull-out record is put
+// back as it was afterwards, so that asking for a status changes no result.
+int GetPosStatus(int loc, int table, int recalc);
+
+// One status button of the rebar-edit screen: element loc + 40 × table of
+// cmd_TS, and its status.
+struct ButtonStatus {
+    int button;
+    int status;
+};
+
+// The buttons in use and their statuses (recalc 0), in the order the screen
+// colours them: the footing when there is one, the side-wall parts of the
+// layout pattern, the partition walls of several rooms, the bottom-slab
+// rooms of the standard table, and for a head caisson the bottom-slab rooms
+// of the head table (buttons 91 and above).
+std::vector<ButtonStatus> GetAllPosStatus();
+
+}  // namespace rebar

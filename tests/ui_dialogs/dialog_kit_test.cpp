@@ -1,0 +1,140 @@
+// The number box, the option group and the storing at OK, on a bare dialog.
+#include <QLineEdit>
+#include <QSignalSpy>
+#include <QVBoxLayout>
+
+#include "dialog_fixture.h"
+#include "ui/dialogs/dialog_kit.h"
+
+namespace {
+
+using namespace dialogtest;
+
+class DialogKitTest : public DialogTest {
+protected:
+    DialogKitTest() : dlg(nullptr, "frmTest", "試験"), group(&dlg) {
+        auto* l = new QVBoxLayout(&dlg);
+        box = new ui::NumberBox("txt(0)", "0.00", &dlg);
+        other = new ui::NumberBox("txt(1)", "0.0", &dlg);
+        plain = new ui::NumberBox("txtPlain", "0.00", &dlg, false);
+        l->addWidget(box);
+        l->addWidget(other);
+        l->addWidget(plain);
+        l->addWidget(group.Add("O", 1, "ＯＮ", &dlg));
+        l->addWidget(group.Add("O", 2, "ＯＦＦ", &dlg));
+    }
+    ui::DetailDialog dlg;
+    ui::OptionGroup group;
+    ui::NumberBox* box;
+    ui::NumberBox* other;
+    ui::NumberBox* plain;
+};
+
+TEST_F(DialogKitTest, LeavingABoxShowsItsValueWithTheMaskAndRaisesItsChangeHandler) {
+    Activate(dlg);
+    struct Row { const char* typed; const char* shown; double value; };
+    const Row rows[] = {
+        {"1.234", "1.23", 1.23}, {"1.235", "1.24", 1.24}, {"abc", "0.00", 0},
+        {"12abc", "12.00", 12}, {"-3", "-3.00", -3}, {" 2e2", "200.00", 200},
+    };
+    for (const Row& r : rows) {
+        SCOPED_TRACE(r.typed);
+        QSignalSpy changed(box, &QLineEdit::textChanged);
+        Type(dlg, "txt(0)", r.typed, "txt(1)");
+        EXPECT_EQ(Text(dlg, "txt(0)"), r.shown);
+        EXPECT_EQ(box->Value(), r.value);
+        EXPECT_FALSE(changed.isEmpty());
+        EXPECT_EQ(changed.last().at(0).toString(), ToQ(r.shown));
+    }
+}
+
+TEST_F(DialogKitTest, OkStoresTheValueAsShownEvenWhenTheFocusNeverLeftTheBox) {
+    Activate(dlg);
+    box->setFocus(Qt::TabFocusReason);
+    QTest::keyClicks(box, "1.234");
+    EXPECT_EQ(Text(dlg, "txt(0)"), "1.234");
+    EXPECT_EQ(box->Value(), 1.23);
+    // A box without focus handlers keeps its text and gives its value.
+    plain->setFocus(Qt::TabFocusReason);
+    plain->selectAll();
+    QTest::keyClicks(plain, "1.234");
+    other->setFocus(Qt::TabFocusReason);
+    EXPECT_EQ(Text(dlg, "txtPlain"), "1.234");
+    EXPECT_EQ(plain->Value(), 1.234);
+}
+
+TEST_F(DialogKitTest, EnteringABoxSelectsItsWholeTextAlsoByAMouseClick) {
+    box->ShowValue(12.5);
+    other->ShowValue(3);
+    Activate(dlg);
+    other->setFocus(Qt::TabFocusReason);
+    box->setFocus(Qt::TabFocusReason);
+    EXPECT_EQ(box->selectedText(), "12.50");
+    other->setFocus(Qt::TabFocusReason);
+    EXPECT_EQ(box->selectedText(), "");
+    QTest::mouseClick(box, Qt::LeftButton, Qt::NoModifier, QPoint(4, box->height() / 2));
+    EXPECT_TRUE(box->hasFocus());
+    EXPECT_EQ(box->selectedText(), "12.50");
+    // A second click in the box that has the focus places the cursor.
+    QTest::mouseClick(box, Qt::LeftButton, Qt::NoModifier, QPoint(4, box->height() / 2));
+    EXPECT_EQ(box->selectedText(), "");
+}
+
+TEST_F(DialogKitTest, AFocusChangeToAMenuOrAnotherWindowIsNoLeaving) {
+    Activate(dlg);
+    box->setFocus(Qt::TabFocusReason);
+    QTest::keyClicks(box, "1.234");
+    QFocusEvent popup(QEvent::FocusOut, Qt::PopupFocusReason);
+    QApplication::sendEvent(box, &popup);
+    EXPECT_EQ(Text(dlg, "txt(0)"), "1.234");
+    QFocusEvent window(QEvent::FocusOut, Qt::ActiveWindowFocusReason);
+    QApplication::sendEvent(box, &window);
+    EXPECT_EQ(Text(dlg, "txt(0)"), "1.234");
+}
+
+TEST_F(DialogKitTest, AnOptionGroupSelectsByStoredIndexAndNoneForACodeWithoutAButton) {
+    const struct { int stored; int selected; } rows[] = {{1, 1}, {2, 2}, {0, -1}, {3, -1}, {1, 1}};
+    for (const auto& r : rows) {
+        group.Select(r.stored);
+        EXPECT_EQ(group.Selected(), r.selected) << r.stored;
+    }
+}
+
+TEST_F(DialogKitTest, TheStorerMarksTheProjectChangedOnlyWhenAValueDiffers) {
+    double x = 1.5;
+    std::int16_t flag = 1;
+    {
+        ui::Storer s;
+        s.Store(x, 1.5);
+        s.Store(flag, 1);
+        group.Select(0);  // none selected: the flag stays
+        s.Store(flag, group);
+        s.Finish();
+        EXPECT_EQ(flag, 1);
+        EXPECT_EQ(core::D().State.ChangedSw, 0);
+    }
+    {
+        ui::Storer s;
+        group.Select(2);
+        s.Store(flag, group);
+        s.Finish();
+        EXPECT_EQ(flag, 2);
+        EXPECT_EQ(core::D().State.ChangedSw, 1);
+    }
+    {
+        core::D().State.ChangedSw = 1;
+        ui::Storer s;
+        s.Store(x, 1.5);
+        s.Finish();  // an unchanged OK never clears the flag
+        EXPECT_EQ(core::D().State.ChangedSw, 1);
+    }
+}
+
+TEST_F(DialogKitTest, TheDialogIsCentredOnTheScreen) {
+    dlg.show();
+    const QRect s = QGuiApplication::primaryScreen()->availableGeometry();
+    EXPECT_LE(std::abs(dlg.x() - (s.x() + (s.width() - dlg.width()) / 2)), 1);
+    EXPECT_LE(std::abs(dlg.y() - (s.y() + (s.height() - dlg.height()) / 2)), 1);
+}
+
+}  // namespace

@@ -1,0 +1,2 @@
+// One QApplication for the dialog tests.
+#include "support/qt_app.h"

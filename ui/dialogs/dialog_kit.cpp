@@ -1,0 +1,161 @@
+#include "ui/dialogs/dialog_kit.h"
+
+#include <QButtonGroup>
+#include <QFocusEvent>
+#include <QGroupBox>
+#include <QLabel>
+#include <QMouseEvent>
+#include <QPushButton>
+#include <QRadioButton>
+
+#include "core/design_data.h"
+#include "core/format.h"
+#include "core/textfile.h"
+#include "platform/qt/qt_platform.h"
+
+namespace ui {
+
+using plat::qt::FromQ;
+using plat::qt::ToQ;
+
+namespace {
+
+// A focus change that only goes to a menu or another window is no move
+// between the controls of the dialog: the box neither leaves nor enters.
+bool MovesBetweenControls(Qt::FocusReason reason) {
+    return reason != Qt::PopupFocusReason && reason != Qt::ActiveWindowFocusReason;
+}
+
+}  // namespace
+
+QString ArrayName(const std::string& name, int index) {
+    return ToQ(name) + QString("(%1)").arg(index);
+}
+
+// ---- NumberBox -------------------------------------------------------------
+
+NumberBox::NumberBox(const QString& name, const std::string& mask, QWidget* parent,
+                     bool focusRules)
+    : QLineEdit(parent), mask_(mask), focusRules_(focusRules) {
+    setObjectName(name);
+    setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    setFixedWidth(72);
+}
+
+void NumberBox::ShowValue(double value) { setText(ToQ(core::Format(value, mask_))); }
+
+double NumberBox::Value() const {
+    const double typed = core::LeadingNumber(FromQ(text()));
+    if (!focusRules_) return typed;
+    return core::LeadingNumber(core::Format(typed, mask_));
+}
+
+void NumberBox::focusInEvent(QFocusEvent* event) {
+    QLineEdit::focusInEvent(event);
+    if (!focusRules_ || !MovesBetweenControls(event->reason())) return;
+    selectAll();
+    // The click that gave the focus puts the cursor where it hit; select
+    // again once it is released.
+    selectOnRelease_ = event->reason() == Qt::MouseFocusReason;
+}
+
+void NumberBox::focusOutEvent(QFocusEvent* event) {
+    QLineEdit::focusOutEvent(event);
+    selectOnRelease_ = false;
+    if (!focusRules_ || !MovesBetweenControls(event->reason())) return;
+    ShowValue(core::LeadingNumber(FromQ(text())));
+}
+
+void NumberBox::mouseReleaseEvent(QMouseEvent* event) {
+    QLineEdit::mouseReleaseEvent(event);
+    if (selectOnRelease_) {
+        selectOnRelease_ = false;
+        selectAll();
+    }
+}
+
+// ---- OptionGroup -----------------------------------------------------------
+
+OptionGroup::OptionGroup(QWidget* owner) : group_(new QButtonGroup(owner)) {}
+
+QRadioButton* OptionGroup::Add(const std::string& name, int index, const std::string& caption,
+                               QWidget* parent) {
+    auto* b = new QRadioButton(ToQ(caption), parent);
+    b->setObjectName(ArrayName(name, index));
+    group_->addButton(b, index);
+    return b;
+}
+
+void OptionGroup::Select(int index) {
+    if (QAbstractButton* b = group_->button(index)) {
+        b->setChecked(true);
+        return;
+    }
+    // No button for the stored index: none is selected.
+    group_->setExclusive(false);
+    for (QAbstractButton* b : group_->buttons()) b->setChecked(false);
+    group_->setExclusive(true);
+}
+
+int OptionGroup::Selected() const { return group_->checkedId(); }
+
+// ---- Captions, frames, buttons ----------------------------------------------
+
+QLabel* Caption(const QString& name, const std::string& text, QWidget* parent) {
+    auto* l = new QLabel(ToQ(text), parent);
+    if (!name.isEmpty()) l->setObjectName(name);
+    return l;
+}
+
+QGroupBox* Frame(const QString& name, const std::string& caption, QWidget* parent) {
+    auto* f = new QGroupBox(ToQ(caption), parent);
+    if (!name.isEmpty()) f->setObjectName(name);
+    return f;
+}
+
+QPushButton* Button(const QString& name, const std::string& caption, QWidget* parent) {
+    auto* b = new QPushButton(ToQ(caption), parent);
+    b->setObjectName(name);
+    b->setAutoDefault(false);
+    return b;
+}
+
+// ---- Storer ----------------------------------------------------------------
+
+void Storer::Store(double& variable, double value) {
+    if (variable != value) changed_ = true;
+    variable = value;
+}
+
+void Storer::Store(std::int16_t& variable, int value) {
+    if (variable != value) changed_ = true;
+    variable = static_cast<std::int16_t>(value);
+}
+
+void Storer::Store(std::int16_t& variable, const OptionGroup& group) {
+    if (group.Selected() >= 0) Store(variable, group.Selected());
+}
+
+void Storer::Finish() const {
+    if (changed_) core::D().State.ChangedSw = 1;
+}
+
+// ---- DetailDialog -----------------------------------------------------------
+
+DetailDialog::DetailDialog(QWidget* owner, const QString& name, const std::string& caption)
+    : QDialog(owner) {
+    setObjectName(name);
+    setWindowTitle(ToQ(caption));
+    setModal(true);
+    // A fixed dialog: no resizing, no context help button.
+    setWindowFlag(Qt::WindowContextHelpButtonHint, false);
+}
+
+void DetailDialog::showEvent(QShowEvent* event) {
+    QDialog::showEvent(event);
+    adjustSize();
+    setFixedSize(size());
+    plat::qt::CentreOnScreen(this);
+}
+
+}  // namespace ui

@@ -1,0 +1,109 @@
+// What every detail dialog is made of: number boxes, option-button groups,
+// captions and frames named as the program names its controls, the storing
+// at OK, and the modal dialog itself.
+//
+// A detail dialog loads its boxes from the shared design data when it is
+// built, stores them only in its OK handler and discards them on Cancel, Esc
+// or the close box. Controls carry their names as object names; an element
+// of a control array is named "Name(index)" ("txt_I(3)", "OK2(1)"), so that
+// tests and the screens reach them by name.
+#pragma once
+
+#include <QDialog>
+#include <QLineEdit>
+#include <QRadioButton>
+#include <QString>
+
+#include <cstdint>
+#include <string>
+
+class QButtonGroup;
+class QGroupBox;
+class QLabel;
+class QPushButton;
+
+namespace ui {
+
+// The object name of element `index` of a control array: "Name(index)".
+QString ArrayName(const std::string& name, int index);
+
+// A number box. Its value is the number its text begins with (0 when it
+// begins with none). Gaining the focus selects the whole text, also when a
+// mouse click gave the focus; losing it shows the value again with the
+// box's mask, which fires textChanged like any other change of the text.
+// Neither happens when the focus only goes to a menu or another window.
+class NumberBox : public QLineEdit {
+public:
+    // `focusRules` false: a box without focus handlers, whose text stays as
+    // typed (it is still filled with the mask when a dialog loads it).
+    NumberBox(const QString& name, const std::string& mask, QWidget* parent, bool focusRules = true);
+
+    // Shows `value` with the mask.
+    void ShowValue(double value);
+    // The value OK stores: the value as the box shows it once the focus has
+    // left it, so that pressing Enter in a box stores what leaving it would
+    // have shown. A box without focus handlers gives the value of its text.
+    double Value() const;
+
+protected:
+    void focusInEvent(QFocusEvent* event) override;
+    void focusOutEvent(QFocusEvent* event) override;
+    void mouseReleaseEvent(QMouseEvent* event) override;
+
+private:
+    std::string mask_;
+    bool focusRules_;
+    bool selectOnRelease_ = false;
+};
+
+// Option buttons whose stored value is the index of the selected one.
+class OptionGroup {
+public:
+    explicit OptionGroup(QWidget* owner);
+    // Button `index` of the array `name`, named "name(index)".
+    QRadioButton* Add(const std::string& name, int index, const std::string& caption,
+                      QWidget* parent);
+    // Selects button `index`; an index without a button selects none.
+    void Select(int index);
+    // The index of the selected button, -1 when none is selected.
+    int Selected() const;
+
+private:
+    QButtonGroup* group_;
+};
+
+// A caption (`name` may be empty for captions the program does not name).
+QLabel* Caption(const QString& name, const std::string& text, QWidget* parent);
+// A framed group with a caption.
+QGroupBox* Frame(const QString& name, const std::string& caption, QWidget* parent);
+QPushButton* Button(const QString& name, const std::string& caption, QWidget* parent);
+
+// The storing of an OK handler: every value goes through Store, and Finish
+// marks the project as changed when any stored value differs from what the
+// variable held before, so that closing the program asks to save it.
+class Storer {
+public:
+    void Store(double& variable, double value);
+    void Store(std::int16_t& variable, int value);
+    // The index of the selected button; a group without a selected button
+    // (a stored code it has no button for) leaves the variable as it is.
+    void Store(std::int16_t& variable, const OptionGroup& group);
+    // ChangedSw = 1 when a value changed; otherwise ChangedSw is left alone.
+    void Finish() const;
+    bool Changed() const { return changed_; }
+
+private:
+    bool changed_ = false;
+};
+
+// A modal detail dialog, owned by the main window and centred on the
+// screen when it is shown. Esc and the close box cancel.
+class DetailDialog : public QDialog {
+public:
+    DetailDialog(QWidget* owner, const QString& name, const std::string& caption);
+
+protected:
+    void showEvent(QShowEvent* event) override;
+};
+
+}  // namespace ui
