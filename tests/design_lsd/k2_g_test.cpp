@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
 #include <filesystem>
 #include <string>
 #include <vector>
@@ -13,7 +14,9 @@
 #include "core/design_data.h"
 #include "design_lsd/k2_g_parts.h"
 #include "loads/wall_fixture.h"
+#include "loads/wall_dynamic.h"
 #include "loads/wall_load_summary.h"
+#include "loads/wall_water.h"
 #include "platform/platform.h"
 #include "rebar/calc_setup.h"
 #include "rebar/screen_values.h"
@@ -248,6 +251,44 @@ TEST_F(K2GTest, DynamicWaterLevelsWithInnerWaterAtRwl) {
     EXPECT_EQ(s.Inner[2].Caption, "地震時動水圧");
     // Wall 1 at the L.W.L gives another design load than wall 2 at the R.W.L.
     EXPECT_NE(s.Inner[1].Lower, s.Inner[2].Lower);
+}
+
+// The same wall by wall: each wall's seismic design load is the one its
+// dynamic-water block gives at the level it should use (walls 0 and 1 the
+// L.W.L 0.0, wall 2 the R.W.L 0.5), and not the one at the other level.
+// Under H11 the internal-load pages follow the same rule.
+TEST_F(K2GTest, WallByWallLevelsWithInnerWaterAtRwl) {
+    struct Row {
+        int h19;
+        const char* what;
+    };
+    for (const Row& r : {Row{1, "H19, dynamic water"}, Row{0, "H11, internal loads"}}) {
+        SetK2Caisson(1, r.h19);
+        D().Opt.InnerWaterSw = 1;
+        D().Inp.DynKh = 0.15;
+        D().Inp.DynWallSw = {1, 1, 1, 0};
+        Run();
+        const double lwl = D().Inp.Level[13], rwl = D().Inp.Level[10];
+        ASSERT_GT(std::fabs(lwl - rwl), 0.1);
+        for (int wall = 0; wall <= 2; ++wall) {
+            SCOPED_TRACE(std::string(r.what) + ", wall " + std::to_string(wall));
+            const core::LoadPairRec got = r.h19 ? D().Work.WallLoadSum[3].Inner[wall]
+                                                : D().Work.WallLoadSum[1].Inner[wall];
+            auto at = [&](double level) {
+                if (r.h19) {
+                    loads::WriteDynWater(wall, -2, level, level, 0);
+                } else {
+                    loads::WriteInnerWater(wall, -2, level, level, 0);
+                }
+                return std::make_pair(D().Work.LoadWork[70], D().Work.LoadWork[71]);
+            };
+            const auto expected = at(wall == 2 ? rwl : lwl);
+            const auto other = at(wall == 2 ? lwl : rwl);
+            ASSERT_NE(expected, other) << "the two levels must give different loads";
+            EXPECT_DOUBLE_EQ(got.Upper, expected.first);
+            EXPECT_DOUBLE_EQ(got.Lower, expected.second);
+        }
+    }
 }
 
 TEST_F(K2GTest, LoadBlockWithoutActingWidthLeavesNoSection) {
