@@ -224,6 +224,11 @@ int RunCalculation(int index, const rebar::ScreenValues& screen, const RunOption
     d.State.EditFlg = 0;
     d.Pres.FigCnt = 0;
     d.Pres.SlabFigCnt = 0;
+    // The tributary width of the pull-out check is worked out late in the
+    // design-load section, but the side-wall diagrams before it read it for
+    // their check level: every run starts from none, as the first run of a
+    // session does, so that a run never depends on the one before.
+    d.Work.PullOutRefVal = 0;
     RemoveOldOutputs();
     LimitCheckPoints();
     if (rebar::InitCalc(screen) < 0) return Stop();

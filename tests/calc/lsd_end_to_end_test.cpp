@@ -47,13 +47,11 @@ TEST_F(LsdEndToEnd, QuayWallsRunToTheEndWithSoundFiles) {
     }
 }
 
-// Two automatic runs of the same project write the same files.
-// DISABLED: the second run in one session differs (K2 Pdw of the seismic
-// wall load, and from there K3, K4 and the check files): the side-wall
-// load reads Work.PullOutRefVal (PullPosSw 1) before the pull-out stage of
-// the same run has computed it, so the first run uses the value left from
-// before and the second the value of the first run. To be fixed in loads/.
-TEST_F(LsdEndToEnd, DISABLED_TwoAutomaticRunsWriteTheSameFiles) {
+// Two automatic runs of the same project in one session write the same
+// files. The side-wall loads read the pull-out width (PullPosSw 1) before
+// the pull-out stage of the run works it out, so a width left from the
+// run before once changed the second run's Pdw and everything after it.
+TEST_F(LsdEndToEnd, TwoAutomaticRunsWriteTheSameFiles) {
     Open("quay_wall_lsd.dov");
     ASSERT_EQ(Run(1), 0);
     const auto first = AllFiles();
@@ -72,8 +70,7 @@ TEST_F(LsdEndToEnd, DISABLED_TwoAutomaticRunsWriteTheSameFiles) {
 }
 
 // A modified run right after an automatic one, with nothing edited, keeps
-// the member design and both check files. (Two automatic runs first, so
-// that the loads no longer move, see above.)
+// the member design and both check files.
 TEST_F(LsdEndToEnd, TheModifiedArrangementKeepsTheDesign) {
     Open("quay_wall_lsd.dov");
     ASSERT_EQ(Run(1), 0);
