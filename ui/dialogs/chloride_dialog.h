@@ -1,7 +1,7 @@
 // frm2002 "2002年制定詳細設定": the chloride-ion settings of the 2002
-// concrete specification (ChlorideSet), the coefficients k1 and n of the
-// crack-width formula and the choice of K2 (K2InputFlg, K2Value, shared
-// with frm2007).
+// edition of the concrete standard (ChlorideSet), the coefficients k1 and
+// n of the crack-width formula and the choice of K2 (K2InputFlg, K2Value,
+// shared with frm2007).
 #pragma once
 
 #include <array>
