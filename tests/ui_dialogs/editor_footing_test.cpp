@@ -196,7 +196,15 @@ TEST_F(FootingCellsTest, TheSeismicChecksCountOnlyWithASeismicMoment) {
         EXPECT_EQ(l["lbl_a2(5)"].text, "0.035");  // 0.0035 × 100 mm / 10
         EXPECT_EQ(l.count("lbl_a3(0)"), 0u);
     }
+    // The seismic shear ratio alone, then the seismic bending ratio alone.
     Shear(2, 2, 3).RatioVyd = 1.2;
+    d.Res.MudRatio[2][2][0][3][0] = 0.5;
+    EXPECT_EQ(ft::ClickCell(3, true, false).status, rebar::kStatusPass);
+    EXPECT_EQ(ft::ClickCell(3, true, true).status, rebar::kStatusFail);
+    Shear(2, 2, 3).RatioVyd = 0.5;
+    d.Res.MudRatio[2][2][0][3][0] = 1.5;
+    EXPECT_EQ(ft::ClickCell(3, true, false).status, rebar::kStatusPass);
+    EXPECT_EQ(ft::ClickCell(3, true, true).status, rebar::kStatusFail);
     d.Res.MudRatio[2][2][0][1][0] = 1.046;
     const ft::CellDetails c = ft::ClickCell(3, true, true);
     auto l = ByName(c);
