@@ -371,6 +371,7 @@ TEST_F(FootingCellsTest, APairMissingFromTheTableIsRefusedBeforeAnythingChanges)
         const ft::Assignment a = ft::AssignBars(0, "D22", "-D19", 2, limitState, false);
         EXPECT_TRUE(a.refused);
         EXPECT_TRUE(d.Res == res);
+        EXPECT_EQ(os.msgBoxes.back().style, plat::MB_OK);
         EXPECT_TRUE(d.Work.ReqRebar == shear);
     }
     EXPECT_EQ(os.msgBoxes.size(), 2u);

@@ -1,16 +1,12 @@
 #include "ui/dialogs/editor_footing.h"
 
-#include <cmath>
-
 #include "core/design_data.h"
-#include "core/format.h"
-#include "core/textfile.h"
 #include "design_asd/asd_section_check.h"
 #include "design_lsd/section_checks.h"
-#include "platform/platform.h"
 #include "rebar/bar_dia.h"
 #include "rebar/bar_select.h"
 #include "rebar/check_status.h"
+#include "ui/dialogs/editor_texts.h"
 
 namespace ui::footing {
 
@@ -28,13 +24,6 @@ constexpr double kPwMin = 0.002;
 
 std::string Name(const char* array, int index) {
     return std::string(array) + "(" + std::to_string(index) + ")";
-}
-
-// A value in its general number text; a value a check could not give
-// (+infinity) as a dash.
-std::string Plain(double v) { return std::isfinite(v) ? core::GeneralNumber(v) : core::kNoValueDash; }
-std::string Masked(double v, const char* mask) {
-    return std::isfinite(v) ? core::Format(v, mask) : core::kNoValueDash;
 }
 
 // The labels of one details fill, in the order they are set.
@@ -187,21 +176,6 @@ CellDetails Details(int p, int s, bool limitState, bool seismic) {
     return limitState ? LimitStateDetails(p, s, seismic) : AllowableStressDetails(p, s);
 }
 
-// The diameter in a bar-choice text from its `skip`-th character on
-// ("D22" from 1, "-D19" from 2); 0 for a text without one.
-int DiaOf(const std::string& text, size_t skip) {
-    if (text.size() <= skip) return 0;
-    return static_cast<int>(std::lround(core::LeadingNumber(text.substr(skip))));
-}
-
-// Whether the combination table of the project's pitch class holds the
-// pair; when it does not the engineer is told and nothing is assigned.
-bool PairInTable(int dia1, int dia2, const std::string& caption) {
-    if (rebar::GetBarArea(dia1, dia2, core::D().Opt.RebarPitchSw) > 0.0) return true;
-    plat::MsgBox(caption + "は鉄筋の組合せ表にありません。", plat::MB_OK | plat::MB_ICONEXCLAMATION);
-    return false;
-}
-
 // Checks a cell again with the bars it holds or is given.
 void CheckCell(int p, int s, int dia1, int dia2, bool limitState) {
     if (limitState) {
@@ -268,11 +242,11 @@ CellDetails ClickCell(int cell, bool limitState, bool seismic) {
 Assignment AssignBars(int cell, const std::string& kin1, const std::string& kin2, int dblPitchSw,
                       bool limitState, bool seismic) {
     const int p = CellPoint(cell), s = CellSection(cell);
-    const int dia1 = DiaOf(kin1, 1);
-    const int dia2 = kin2.empty() ? 0 : DiaOf(kin2, 2);
+    const int dia1 = BarTextDia(kin1, 1);
+    const int dia2 = BarTextDia(kin2, 2);
     Assignment a;
     a.caption = kin1 + kin2;
-    if (!PairInTable(dia1, dia2, a.caption)) {
+    if (!CheckBarPair(kin1, kin2)) {
         a.refused = true;
         return a;
     }
