@@ -76,6 +76,9 @@ constexpr int kRowPitch = 240;
 // Detail panels: column pitch and widths.
 constexpr int kPanelPitch = 780;
 constexpr int kPanelW = 795;
+// A unit label stands in the lower part of its heading box, above the value.
+constexpr int kUnitTop = 435;
+constexpr int kUnitH = 165;
 
 const QColor kSelected(192, 255, 192);
 
@@ -101,8 +104,22 @@ QLabel* MakeLabel(const QString& name, const std::string& text, Look look, QWidg
         case Look::Unit: l->setAttribute(Qt::WA_TranslucentBackground); break;
         case Look::Plain: l->setAlignment(Qt::AlignLeft | Qt::AlignVCenter); break;
     }
+    if (look == Look::Unit) {
+        QFont f = l->font();
+        f.setPixelSize(10);
+        l->setFont(f);
+    }
     Place(l, left, top, width, height);
     return l;
+}
+
+// A heading over a unit: its text at the top of the box, in the small font
+// of the units.
+void HeadingOverUnit(QLabel* l) {
+    l->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
+    QFont f = l->font();
+    f.setPixelSize(10);
+    l->setFont(f);
 }
 
 void Underline(QLabel* l, bool on) {
@@ -317,9 +334,9 @@ void Form1::BuildLimitStatePanel() {
             const int left = kPanelPitch * j;
             k[1 + j] = MakeLabel(ArrayName(ktName[row], 1 + j), rows[row].heads[j], Look::Heading,
                                  fraGj_, left, top + 240, kPanelW, 375);
-            k[1 + j]->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
+            HeadingOverUnit(k[1 + j]);
             k[7 + j] = MakeLabel(ArrayName(ktName[row], 7 + j), rows[row].units[j], Look::Unit,
-                                 fraGj_, left, top + 405, kPanelW, 195);
+                                 fraGj_, left, top + kUnitTop, kPanelW, kUnitH);
             QLabel* v = MakeLabel(ArrayName(aName[row], j), "", Look::Value, fraGj_, left, top + 600,
                                   kPanelW, 270);
             if (row < 2) {
@@ -358,9 +375,9 @@ void Form1::BuildLimitStatePanel() {
             const int left = kPanelPitch * j;
             k[b.heads[j]] = MakeLabel(ArrayName(b.name, b.heads[j]), b.headText[j], Look::Heading, f,
                                       left, 240, kPanelW, 375);
-            k[b.heads[j]]->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
+            HeadingOverUnit(k[b.heads[j]]);
             k[b.units[j]] = MakeLabel(ArrayName(b.name, b.units[j]), b.unitText[j], Look::Unit, f,
-                                      left, 405, kPanelW, 195);
+                                      left, kUnitTop, kPanelW, kUnitH);
             lblA3_[b.values[j]] = MakeLabel(ArrayName("lbl_a3", b.values[j]), "", Look::Value, f,
                                             left, 600, kPanelW, 270);
         }
@@ -372,10 +389,10 @@ void Form1::BuildAllowableStressPanel() {
     fraKo_ = MakeFrame("fra_ko", this, 210, 4890, 7545, 1815);
     auto heading = [&](int index, const char* text, int left, int top, Look look = Look::Heading) {
         lblKo_[index] = MakeLabel(ArrayName("lbl_ko", index), text, look, fraKo_, left, top, kPanelW, 375);
-        lblKo_[index]->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
+        HeadingOverUnit(lblKo_[index]);
     };
     auto unit = [&](int index, const char* text, int left, int top) {
-        lblKo_[index] = MakeLabel(ArrayName("lbl_ko", index), text, Look::Unit, fraKo_, left, top, kPanelW, 195);
+        lblKo_[index] = MakeLabel(ArrayName("lbl_ko", index), text, Look::Unit, fraKo_, left, top, kPanelW, kUnitH);
     };
     auto value = [&](int index, int left, int top) {
         lblA_[index] = MakeLabel(ArrayName("lbl_a", index), "", Look::Value, fraKo_, left, top, kPanelW, 270);
@@ -390,13 +407,13 @@ void Form1::BuildAllowableStressPanel() {
         heading(1 + j, heads[j], kPanelPitch * j, 240);
         value(valueOf[j], kPanelPitch * j, 600);
     }
-    for (int u = 0; u < 7; ++u) unit(9 + u, units[u], kPanelPitch * unitCol[u], 405);
+    for (int u = 0; u < 7; ++u) unit(9 + u, units[u], kPanelPitch * unitCol[u], kUnitTop);
     // Pull-out.
     lblKo_[22] = MakeLabel("lbl_ko(22)", "抜け出し", Look::Heading, fraKo_, 0, 900, 1575, 255);
     heading(23, "Ｔ", 0, 1140);
     heading(24, "σst", 780, 1140);
-    unit(25, "(kN/m)", 0, 1305);
-    unit(26, "(N/mm2)", 780, 1305);
+    unit(25, "(kN/m)", 0, 900 + kUnitTop);
+    unit(26, "(N/mm2)", 780, 900 + kUnitTop);
     value(9, 0, 1500);
     value(8, 780, 1500);
     // Allowable stresses.
@@ -404,9 +421,9 @@ void Form1::BuildAllowableStressPanel() {
     heading(17, "τa", 3900, 1140, Look::Selector);
     heading(18, "σsa", 4680, 1140, Look::Selector);
     heading(20, "σca", 5460, 1140, Look::Selector);
-    unit(27, "(N/mm2)", 3900, 1305);
-    unit(19, "(N/mm2)", 4680, 1305);
-    unit(21, "(N/mm2)", 5460, 1305);
+    unit(27, "(N/mm2)", 3900, 900 + kUnitTop);
+    unit(19, "(N/mm2)", 4680, 900 + kUnitTop);
+    unit(21, "(N/mm2)", 5460, 900 + kUnitTop);
     value(10, 3900, 1500);
     value(11, 4680, 1500);
     value(12, 5460, 1500);
