@@ -28,6 +28,7 @@
 
 #include <array>
 #include <string>
+#include <vector>
 
 #include "ui/dialogs/rebar_edit_snapshot.h"
 
