@@ -39,12 +39,12 @@ QColor InkColour(footing::Ink ink) {
 }
 
 // A heading over its unit, as the detail panels stack them: the heading's
-// text at the top of its box, the unit below it inside the box.
+// text at the top of its box, the unit in the lower part of the box.
 QLabel* HeadingWithUnit(const QString& name, const std::string& head, const QString& unitName,
                         const std::string& unit, QWidget* parent, int left, int top, int width) {
     QLabel* h = MakeLabel(name, head, Look::Heading, parent, left, top, width, 375);
-    h->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
-    MakeLabel(unitName, unit, Look::Unit, parent, left, top + 165, width, 195);
+    HeadingOverUnit(h);
+    MakeLabel(unitName, unit, Look::Unit, parent, left, top + kUnitTop - 240, width, kUnitH);
     return h;
 }
 
@@ -178,8 +178,9 @@ void FootingFrames::BuildAllowableStressFrame(QFrame* f) {
     for (int j = 0; j < 3; ++j) {
         QLabel* h = MakeLabel(ArrayName("lbl_ko", allow[j].head), allow[j].text, Look::Selector, f,
                               5460 + kPitch * j, 2220, kValueW, 375);
-        h->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
-        MakeLabel(QString(), "(N/mm2)", Look::Unit, f, 5460 + kPitch * j, 2385, kValueW, 195);
+        HeadingOverUnit(h);
+        MakeLabel(QString(), "(N/mm2)", Look::Unit, f, 5460 + kPitch * j, 2220 + kUnitTop - 240,
+                  kValueW, kUnitH);
         allow_[allow[j].value - 13] = MakeLabel(ArrayName("lbl_a", allow[j].value), "", Look::Value, f,
                                                 5460 + kPitch * j, 2580, kValueW, kCellH);
     }

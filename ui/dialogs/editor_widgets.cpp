@@ -57,6 +57,11 @@ void Style(QLabel* l, Look look) {
         case Look::Unit: l->setAttribute(Qt::WA_TranslucentBackground); break;
         case Look::Plain: l->setAlignment(Qt::AlignLeft | Qt::AlignVCenter); break;
     }
+    if (look == Look::Unit) {
+        QFont f = l->font();
+        f.setPixelSize(10);
+        l->setFont(f);
+    }
 }
 
 }  // namespace
@@ -77,6 +82,13 @@ EditorLabel* MakeEditorLabel(const QString& name, const std::string& text, Look 
     Style(l, look);
     Place(l, left, top, width, height);
     return l;
+}
+
+void HeadingOverUnit(QLabel* l) {
+    l->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
+    QFont f = l->font();
+    f.setPixelSize(10);
+    l->setFont(f);
 }
 
 void Underline(QLabel* l, bool on) {

@@ -32,6 +32,12 @@ private:
     bool afterDouble_ = false;
 };
 
+// A unit label stands in the lower part of its heading box, above the
+// value: the heading at top + 240, its unit at top + kUnitTop, the value at
+// top + 600 of a result row.
+inline constexpr int kUnitTop = 435;
+inline constexpr int kUnitH = 165;
+
 // A length in twips as pixels.
 int Px(int twips);
 void Place(QWidget* w, int left, int top, int width, int height);
@@ -49,6 +55,9 @@ QLabel* MakeLabel(const QString& name, const std::string& text, Look look, QWidg
 // A label of `look` that answers clicks (the grid cells and selectors).
 EditorLabel* MakeEditorLabel(const QString& name, const std::string& text, Look look,
                              QWidget* parent, int left, int top, int width, int height);
+// A heading over a unit: its text at the top of the box, in the small font
+// of the units.
+void HeadingOverUnit(QLabel* l);
 void Underline(QLabel* l, bool on);
 void SetText(QLabel* l, const std::string& text);
 // A frame without border or caption, placed in its parent.
