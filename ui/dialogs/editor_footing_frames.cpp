@@ -114,8 +114,12 @@ void FootingFrames::BuildLimitStateFrame(QFrame* f) {
         const QString formulaName = name();
         const QString formulaUnit = name();
         HeadingWithUnit(formulaName, "Vyd = Vcd + Vsd", formulaUnit, "(kN/m)", f, b.left, 1140, kBoxW);
-        MakeLabel(ArrayName("lbl_a5", b.firstValue + 1), "", Look::Value, f, b.left, 1500, kBoxW,
-                  kCellH);
+        // "Vyd = Vcd + Vsd" with three decimals each: the small font fits it.
+        QLabel* formula = MakeLabel(ArrayName("lbl_a5", b.firstValue + 1), "", Look::Value, f, b.left,
+                                    1500, kBoxW, kCellH);
+        QFont small = formula->font();
+        small.setPixelSize(10);
+        formula->setFont(small);
         const char* heads[3] = {"Vd", "γiVd ", "γiVd "};
         const char* units[3] = {"(kN/m)", "Vcd", "Vyd"};
         const int values[3] = {0, 2, 3};
