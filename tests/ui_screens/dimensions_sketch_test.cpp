@@ -72,12 +72,12 @@ TEST(PlanSketchFrame, FourByThreeWorkedByHand) {
 // The marking frame keeps every value unrounded: for 4 x 3,
 // s = min(1951.875, 1774.5) = 1774.5, X0 = (8675 - (4 s - 3 * 0.05 s)) / 2
 // = (8675 - 6831.825) / 2 = 921.5875, Y0 = (5915 - (3 s - 2 * 0.05 s)) / 2
-// = (5915 - 5145.05) / 2 = 384.975.
+// = (5915 - 5146.05) / 2 = 384.475.
 TEST(PlanSketchFrame, MarkingFrameIsNotRounded) {
     const SketchFrame f = MarkingFrame(4, 3);
     EXPECT_NEAR(f.s, 1774.5, 1e-9);
     EXPECT_NEAR(f.X0, 921.5875, 1e-9);
-    EXPECT_NEAR(f.Y0, 384.975, 1e-9);
+    EXPECT_NEAR(f.Y0, 384.475, 1e-9);
     EXPECT_NEAR(f.X(4), 921.5875 + 4 * 1774.5 - 4 * 88.725, 1e-9);
 }
 
