@@ -29,15 +29,15 @@ const FrameDef kFrames[] = {
     // name            parent          caption                  row col rows cols
     {"FrameDimLevel",     "F2(0)",        "標高(m)",               0,  0},
     {"FrameDimFooting",   "F2(0)",        "フーチング",            1,  0},
-    {"FrameF",         "FrameDimFooting", "",                      1,  0,  1,   2},
+    {"FrameF",            "FrameDimFooting", "",                   1,  0,  1,   2},
     {"FrameDimFNotes",    "FrameF",       "",                      4,  0,  1,   2},
     {"FrameDimThick",     "F2(0)",        "厚さ(m)",               0,  1},
     {"FrameDimCover",     "F2(0)",        "かぶり(純かぶり)(cm)",  1,  1},
     {"FrameDimRooms",     "F2(1)",        "室数",                  0,  0},
     {"FrameDimEndRoom",   "F2(1)",        "端室(m)",               1,  0},
-    {"FFF(13)",        "F2(1)",        "中央室(m)",             2,  0},
-    {"FrameDimWalls",     "F2(1)",        "",                      3,  0},
-    {"FrameDimWidths",    "F2(1)",        "",                      4,  1},
+    {"FFF(13)",           "F2(1)",        "中央室(m)",             2,  0},
+    {"FrameDimWalls",     "F2(1)",        "",                      0,  1,  3,   1},
+    {"FrameDimWidths",    "F2(1)",        "",                      3,  2},
 };
 
 // Labels named in the old layout sit in their own row before their box.
@@ -127,12 +127,14 @@ double Length(ControlRegistry& reg, const std::string& name) {
     return core::RoundValue(core::Val(TextOf(reg, name)), 0.001, 0);
 }
 
+// Rows close together; a frame inside a frame without a margin of its own.
 void TightenFrames(ControlRegistry& reg) {
     for (const FrameDef& f : kFrames) {
         auto* grid = qobject_cast<QGridLayout*>(reg.Widget(f.name).layout());
         if (!grid) continue;
         grid->setVerticalSpacing(3);
-        if (!*f.caption) grid->setContentsMargins(0, 0, 0, 0);
+        if (f.parent != std::string("F2(0)") && f.parent != std::string("F2(1)"))
+            grid->setContentsMargins(0, 0, 0, 0);
     }
 }
 
@@ -151,10 +153,16 @@ void BuildSketches(InputScreens& screens) {
     ControlRegistry& reg = screens.Controls();
     auto* pic1 = new SectionSketch(&reg.Widget("F2(0)"));
     reg.Add("Pic1", pic1);
-    static_cast<QGridLayout*>(reg.Widget("F2(0)").layout())->addWidget(pic1, 0, 2, 2, 1, Qt::AlignTop);
+    // Each sketch spans the rows of the frames beside it; a row below takes
+    // the spare height, so the frames keep their own heights.
+    auto* page0 = static_cast<QGridLayout*>(reg.Widget("F2(0)").layout());
+    page0->addWidget(pic1, 0, 2, 3, 1, Qt::AlignTop);
+    page0->setRowStretch(2, 1);
     auto* pic3 = new PlanSketch(&reg.Widget("F2(1)"));
     reg.Add("Pic3", pic3);
-    static_cast<QGridLayout*>(reg.Widget("F2(1)").layout())->addWidget(pic3, 0, 1, 4, 1, Qt::AlignTop);
+    auto* page1 = static_cast<QGridLayout*>(reg.Widget("F2(1)").layout());
+    page1->addWidget(pic3, 0, 2, 3, 1, Qt::AlignTop);
+    page1->setRowStretch(4, 1);
 }
 
 // ST2_Click after its frames: the centre-room frame while either direction

@@ -14,6 +14,7 @@ namespace {
 
 // The smallest the page may squeeze a sketch to, as a share of its size.
 constexpr double kMinimumScale = 0.5;
+constexpr int kBackground = 0;  // black
 
 }  // namespace
 
@@ -36,7 +37,7 @@ QSize SketchCanvas::minimumSizeHint() const {
 
 void SketchCanvas::paintEvent(QPaintEvent* /*event*/) {
     QPainter p(this);
-    p.fillRect(rect(), QBColor(0));
+    p.fillRect(rect(), QBColor(kBackground));
     p.setRenderHint(QPainter::Antialiasing, false);
     // The whole picture in the box, its proportions kept, centred.
     const double scale = std::min(width() / widthTwips_, height() / heightTwips_);
@@ -44,6 +45,9 @@ void SketchCanvas::paintEvent(QPaintEvent* /*event*/) {
     const double top = (height() - heightTwips_ * scale) / 2;
     const auto at = [&](float x, float y) { return QPointF(left + x * scale, top + y * scale); };
     for (const SketchLine& l : Drawing()) {
+        // A line at rest in the background colour shows nothing; drawn, it
+        // would cut gaps into the lines it crosses.
+        if (l.colour == kBackground) continue;
         QPen pen(QBColor(l.colour));
         pen.setWidth(1);
         pen.setCosmetic(true);

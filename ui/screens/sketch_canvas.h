@@ -5,7 +5,7 @@
 // the picture box only renders that list: every paint starts from the black
 // background and draws every line afresh, scaled from the designed size in
 // twips to the pixels the box has, without antialiasing and with a 1-pixel
-// pen. A line in QBColor 0 is drawn black on black, so it does not show.
+// pen. A line in QBColor 0, the background, does not show.
 #pragma once
 
 #include <QWidget>
