@@ -13,6 +13,7 @@
 
 #include "platform/qt/qt_platform.h"
 #include "ui/screens/design_conditions.h"
+#include "ui/screens/external_forces.h"
 
 namespace screens {
 
@@ -71,6 +72,7 @@ InputScreens::InputScreens(QWidget* window, QStatusBar* statusBar)
     area_->setObjectName("InputArea");
     BuildGroups();
     BuildDesignConditionPages(*this);
+    BuildExternalForcePages(*this);
     ConnectTabClicks();
 }
 
