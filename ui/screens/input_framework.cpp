@@ -15,6 +15,7 @@
 #include "platform/qt/qt_platform.h"
 #include "ui/screens/design_conditions.h"
 #include "ui/screens/dimensions.h"
+#include "ui/screens/external_forces.h"
 #include "ui/screens/rebar_edit.h"
 
 namespace screens {
@@ -75,6 +76,7 @@ InputScreens::InputScreens(QWidget* window, QStatusBar* statusBar)
     BuildGroups();
     BuildDesignConditionPages(*this);
     BuildDimensionPages(*this);
+    BuildExternalForcePages(*this);
     BuildRebarEditPages(*this);
     ConnectTabClicks();
 }
