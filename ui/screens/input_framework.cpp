@@ -13,6 +13,8 @@
 
 #include "platform/qt/qt_platform.h"
 #include "ui/screens/design_conditions.h"
+#include "ui/screens/factor_tables.h"
+#include "ui/screens/fatigue_screens.h"
 
 namespace screens {
 
@@ -71,6 +73,8 @@ InputScreens::InputScreens(QWidget* window, QStatusBar* statusBar)
     area_->setObjectName("InputArea");
     BuildGroups();
     BuildDesignConditionPages(*this);
+    BuildFactorPages(*this);
+    BuildFatiguePages(*this);
     ConnectTabClicks();
 }
 
