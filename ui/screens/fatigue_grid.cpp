@@ -109,6 +109,7 @@ FlexGrid::FlexGrid(int rows, int cols, int fixedCols, QWidget* parent)
         v->setVerticalScrollMode(QAbstractItemView::ScrollPerPixel);
         v->verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
         v->horizontalHeader()->setSectionResizeMode(QHeaderView::Fixed);
+        v->horizontalHeader()->setMinimumSectionSize(1);
     }
     for (int c = 0; c < cols; ++c) {
         fixed_->setColumnHidden(c, c >= fixedCols);
@@ -202,7 +203,9 @@ void FlexGrid::SetColWidth(int col, int twips) {
     fixed_->setFixedWidth(fixedWidth + 1);
 }
 
-int FlexGrid::ColWidth(int col) const { return moving_->columnWidth(col); }
+int FlexGrid::ColWidth(int col) const {
+    return col < fixedCols_ ? fixed_->columnWidth(col) : moving_->columnWidth(col);
+}
 
 void FlexGrid::MergeEqualCells(int col) {
     QTableView* v = col < fixedCols_ ? static_cast<QTableView*>(fixed_) : moving_;
