@@ -353,6 +353,15 @@ void BuildFatiguePages(InputScreens& screens) {
     BuildControls(screens, kControls);
     BuildCaptions(screens, kCaptions);
     for (int i : {299, 300}) screens.Controls().Get<QLabel>("Lbl", i).setWordWrap(true);
+    // The point tables are the tallest part of their pages: rows close
+    // together, and room for the note under them in a narrow frame.
+    for (int i = 0; i <= 1; ++i) {
+        QWidget& wave = screens.Controls().Widget(ElementName("FrameFatWave", i));
+        static_cast<QGridLayout*>(wave.layout())->setVerticalSpacing(2);
+        for (QLabel* note : wave.findChildren<QLabel*>()) {
+            if (note->wordWrap()) note->setMinimumHeight(3 * note->fontMetrics().lineSpacing());
+        }
+    }
     BuildGrid(screens, 0);
     BuildGrid(screens, 1);
     AttachHiTRules(screens);
