@@ -5,6 +5,7 @@
 #include <QGridLayout>
 #include <QRadioButton>
 #include <QStatusBar>
+#include <QScrollArea>
 #include <QTabBar>
 #include <QTabWidget>
 #include <QVBoxLayout>
@@ -13,8 +14,11 @@
 
 #include "platform/qt/qt_platform.h"
 #include "ui/screens/design_conditions.h"
+#include "ui/screens/dimensions.h"
+#include "ui/screens/external_forces.h"
 #include "ui/screens/factor_tables.h"
 #include "ui/screens/fatigue_screens.h"
+#include "ui/screens/rebar_edit.h"
 
 namespace screens {
 
@@ -52,7 +56,7 @@ const GroupDef kGroups[] = {
       {"載荷重", {"F3(5)"}},
       {"動水圧", {"F3(6)"}}}},
     {"ST4", {{"係数１", {}}, {"係数２", {}}, {"係数３", {}}}},
-    {"ST5", {{"配筋編集(1)", {}}, {"配筋編集(2)", {}}}},
+    {"ST5", {{"配筋編集(1)", {"fra_ts(0)"}}, {"配筋編集(2)", {"FrameRebarEdit2"}}}},
     {"ST6",
      {{"最大波高", {"FFF(25)"}},
       {"最大波高除く各波高", {"FFF(24)"}},
@@ -73,7 +77,10 @@ InputScreens::InputScreens(QWidget* window, QStatusBar* statusBar)
     area_->setObjectName("InputArea");
     BuildGroups();
     BuildDesignConditionPages(*this);
+    BuildDimensionPages(*this);
+    BuildExternalForcePages(*this);
     BuildFactorPages(*this);
+    BuildRebarEditPages(*this);
     BuildFatiguePages(*this);
     ConnectTabClicks();
 }
@@ -89,7 +96,9 @@ QTabWidget* InputScreens::Group(int n) const {
 
 QWidget* InputScreens::Page(int n, int p) const {
     QTabWidget* g = Group(n);
-    return g && p >= 0 && p < g->count() ? g->widget(p) : nullptr;
+    if (!g || p < 0 || p >= g->count()) return nullptr;
+    auto* scroll = qobject_cast<QScrollArea*>(g->widget(p));
+    return scroll ? scroll->widget() : nullptr;
 }
 
 void InputScreens::BuildGroups() {
@@ -102,15 +111,21 @@ void InputScreens::BuildGroups() {
         tabs->tabBar()->setExpanding(false);
         tabs->tabBar()->setUsesScrollButtons(false);
         for (const PageDef& pd : g.pages) {
-            auto* page = new QWidget(tabs);
+            // A page keeps the size its controls need: on a small screen
+            // it scrolls instead of squeezing its rows onto each other.
+            auto* scroll = new QScrollArea(tabs);
+            scroll->setFrameShape(QFrame::NoFrame);
+            scroll->setWidgetResizable(true);
+            auto* page = new QWidget(scroll);
             page->setAutoFillBackground(true);
             auto* grid = new QGridLayout(page);
             grid->setContentsMargins(0, 0, 0, 0);
             for (const char* frame : pd.frames) AddPageFrame(page, frame);
-            tabs->addTab(page, ToQ(pd.caption));
+            scroll->setWidget(page);
+            tabs->addTab(scroll, ToQ(pd.caption));
         }
-        // The window keeps its size; a page larger than the area is cut
-        // off rather than growing the window.
+        // The window keeps its size; a page larger than the area scrolls
+        // rather than growing the window.
         tabs->setMinimumSize(1, 1);
         tabs->setVisible(n == 1);
         layout->addWidget(tabs);
@@ -169,11 +184,13 @@ void InputScreens::SSTab_Set() {
     SetBorderless(registry_, "F3", 0, 6);
     for (int n = 2; n <= 6; ++n) groups_[n]->hide();
     // 7. The bar-size lists at the largest upper and the smallest lower
-    // limit (the room-count lists belong to the dimension screens);
+    // limit, the room counts at "3";
     // 8. (CurInputBtn) belongs to the main window.
     auto& upper = registry_.Get<QComboBox>("Combo1");
     upper.setCurrentIndex(upper.count() - 1);
     registry_.Get<QComboBox>("Combo2").setCurrentIndex(0);
+    registry_.Get<QComboBox>("cbo_T1").setCurrentIndex(2);
+    registry_.Get<QComboBox>("cbo_T2").setCurrentIndex(2);
 }
 
 void InputScreens::ShowGroup(int n) {
