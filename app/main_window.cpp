@@ -19,9 +19,11 @@
 #include "app/version_window.h"
 #include "core/design_data.h"
 #include "platform/qt/qt_platform.h"
+#include "ui/dialogs/check_point_dialog.h"
 #include "ui/dialogs/outer_options_dialog.h"
 #include "ui/dialogs/rebar_editor.h"
 #include "ui/screens/design_options.h"
+#include "ui/screens/dimensions.h"
 #include "ui/screens/rebar_edit.h"
 #include "ui/screens/status_colors.h"
 
@@ -134,6 +136,11 @@ frmMain::frmMain(QWidget* parent) : QMainWindow(parent) {
         EditorHost host(*this, *screens_);
         ui::ShowRebarEditor(this, host);
     };
+    // The fatigue check points are chosen on the caisson as the screens show it.
+    connect(&screens_->Controls().Get<QPushButton>("cmd検討点"), &QPushButton::clicked, this, [this] {
+        const screens::ScreenControlValues screen(*screens_);
+        ui::Showfrm検討点(this, screen);
+    });
     // Below the tabs: the options that have no place on them.
     auto* options = new QPushButton(ToQ("枠外オプション"), screens_->Area());
     options->setObjectName(ToQ("cmp枠外オプション"));
