@@ -21,7 +21,13 @@ double ThresholdFromText(const std::string& percentText);
 // Stores ThresholdFromText(percentText) into Inp.Threshold. When that
 // changes the stored value, ChangedSw = 1 (the project differs from its
 // file) and the result is true; otherwise nothing changes and the result is
-// false.
+// false. A difference below 1e-9 (the binary rest of "33.3" / 100 against
+// a stored 0.333) is no change.
 bool ApplyThresholdText(const std::string& percentText);
+
+// The percentage text the box shows for a stored fraction: the fraction ×
+// 100 with the decimals it has ("100", "12.5", "7"), so that showing and
+// storing again gives the same threshold.
+std::string ThresholdText(double threshold);
 
 }  // namespace core
