@@ -12,6 +12,10 @@
 //                          check on, a level-2 seismic bottom reaction;
 //                          calculated in lsd_end_to_end_test.cpp
 //   quay_wall_lsd_h11.dov  the same under the H11 edition
+//   breakwater_head_lsd.dov the breakwater head caisson with 1 x 2 rooms,
+//                          the sea-side footing only, every tide case,
+//                          the chloride check and three fatigue ranks;
+//                          calculated in lsd_end_to_end_test.cpp
 // The runner and the end-to-end tests calculate them. When the project
 // layout changes, rewrite them with
 //   CAISSON_WRITE_SAMPLE_PROJECTS=1 build/debug/tests/test_calc --gtest_filter='SampleProjects*'
@@ -67,6 +71,42 @@ void SetQuayWallLsdProject() {
     cl.Dk = 0.065;
 }
 
+// The breakwater head caisson of breakwater_head.dov cut down to one room
+// along the face line and two across it, with the chloride settings of the
+// limit-state quay wall and a third fatigue rank: rank 2 gets a crest
+// width, so ranks 1, 2 and 3 each have their page. The footing stays on
+// the sea side only (kind 2) and every tide case keeps its default check.
+void SetBreakwaterHeadLsdProject() {
+    SetBreakwaterHeadSample();
+    core::DesignData& d = core::D();
+    d.Inp.RoomCnt = {0, 1, 2};
+    d.Opt.ChlorideSw = 2;
+    core::ChlorideSetRec& cl = d.Inp.ChlorideSet;  // the input-list project leaves these 0
+    cl.K1 = 1.0;
+    cl.LayerCnt = 1.0;
+    cl.GammaCl = 1.3;
+    cl.Clim = 1.2;
+    cl.C0 = {9, 0, 4.5, 0, 4.5, 0};
+    cl.DesignLife = 50;
+    cl.Dk = 0.065;
+    cl.D0 = 200;
+    core::FatInputRec& f0 = d.Inp.FatInput[0];
+    f0.Cycles[2] = 25.0;
+    f0.CrestWidth[2] = 10.5;
+    f0.CrestReact1[2] = 170;
+    f0.CrestReact2[2] = 120;
+    f0.CrestSide[2] = 1;
+    f0.TroughReact1[2] = 150;
+    f0.TroughReact2[2] = 130;
+    f0.TroughWidth[2] = 12;
+    f0.TroughSide[2] = 1;
+    f0.CrestUplift[2] = 20;
+    f0.WavePos[2][1] = 5.0;
+    f0.WaveForce[2][1] = 0;
+    f0.WavePos[2][2] = 1.2;
+    f0.WaveForce[2][2] = 55.0;
+}
+
 void SetQuayWallLsdH11Project() {
     SetQuayWallLsdProject();
     core::D().Opt.H19Flg = 0;
@@ -83,6 +123,7 @@ const Sample kSamples[] = {
     {"quay_wall_2x2", SetQuayWall2x2Project},
     {"quay_wall_lsd", SetQuayWallLsdProject},
     {"quay_wall_lsd_h11", SetQuayWallLsdH11Project},
+    {"breakwater_head_lsd", SetBreakwaterHeadLsdProject},
 };
 
 fs::path SourceFolder() { return fs::path(CAISSON_SOURCE_DIR) / "tests" / "calc" / "projects"; }
