@@ -75,11 +75,13 @@ void SetQuayWallLsdProject() {
 // along the face line and two across it, with the chloride settings of the
 // limit-state quay wall and a third fatigue rank: rank 2 gets a crest
 // width, so ranks 1, 2 and 3 each have their page. The footing stays on
-// the sea side only (kind 2) and every tide case keeps its default check.
+// the sea side only (kind 2) and every tide case keeps its default check;
+// a draught adds the floating stage.
 void SetBreakwaterHeadLsdProject() {
     SetBreakwaterHeadSample();
     core::DesignData& d = core::D();
     d.Inp.RoomCnt = {0, 1, 2};
+    d.Inp.Level[15] = 10.0;  // a draught: the floating stage
     d.Opt.ChlorideSw = 2;
     core::ChlorideSetRec& cl = d.Inp.ChlorideSet;  // the input-list project leaves these 0
     cl.K1 = 1.0;
