@@ -1,0 +1,185 @@
+#!/usr/bin/env python3
+"""Hand values of lsd_end_to_end_test.cpp for breakwater_head_lsd.dov, worked
+out from the formulas of the design-condition section, the floating and
+installation stages, the ultimate bending and shear checks, the crack width,
+the chloride ion and the compressive stress, with the project's inputs.
+Run it to print the values the test expects.
+
+Inputs taken from the project (breakwater head caisson, H19, 1 x 2 rooms,
+sea-side footing only):
+  levels: top of the wall 2.5, caisson top 2.0, bottom -15.0, H.W.L 1.6,
+  L.W.L 0.0, arbitrary tide "H.H.W.L" 2.4, draught 10.0 (m);
+  unit weights 24.0 22.6 20.0 10.0 10.1 18.0 20.0 22.6 22.6 22.6 (kN/m3);
+  slab 0.70, ballast layers 0.0 and 0.3, friction mat 0.05 (m), the
+  slab's hydrostatic pressure ignores the mat (MatFrictionSw 1);
+  Fyk 345, Fuk 490, Fck 30 (N/mm2); Es 200, Ec 28 (kN/mm2);
+  TCVN bars, diameters 10 12 14 16 18 20 22 25 28 32, sizes allowed 14 to
+  22 (positions 2 to 6), bar names used as diameters; pitch class 3
+  (20 cm, halves 10 cm); covers: wall 7.0/5.0, slab 7.0/5.0, footing
+  10.0/10.0 (cm); FillK0 0.50; loads to 0.01; rounding 四捨五入
+  (RoundingSw 2: q = Int(x + 0.501)).
+  H19 factors: gamma_s 1.0, gamma_c 1.3 (ultimate), 1.0 (serviceability);
+  gamma_b bending 1.1, shear of the concrete 1.3; gamma_i 1.1 ultimate,
+  1.0 serviceability; breakwater construction-stage load factors: floating
+  side wall 1.1 / 0.5, floating slab hydrostatic 1.1 / 0.5, floating slab
+  dead load 0.9 / 0.5, installation partition 1.1 / 0.5.
+  Crack width: k1 1.0, one layer (k3 = 1), k2 = 15/(30/1.0 + 20) + 0.7 =
+  1.0, so F = 1.1; shrinkage 0.00015 for walls, slab and footing; Wlim
+  coefficient 0.0035 for outer and lower bars.
+  Chloride: gamma_cl 1.3, Clim 1.2, C0 9.0 outer wall face, 4.5 lower slab
+  face and footing; t 50 years; Dk 0.065; D0 200.
+  Footing shear: deep beam (FootShearSw 1), no shear reinforcement.
+Inputs taken from the member-force section K3 of the same run (the summary
+moments the checks receive: case 1 ultimate, 2 serviceability, 4 the
+compressive-stress moment) and from the effective-depth page of K4:
+  A  parallel wall on the sea side (head side), horizontal outer bars,
+     corrected row I' point 7: M1 42.840, M2 31.794, M4 25.060 kN m,
+     d 47.0 cm, cover 7.0 cm;
+  B  bottom slab room A, perpendicular lower bars, I point 5:
+     M1 124.370, M2 41.935, M4 18.522 kN m, d 70.3 cm, cover 7.0 cm;
+  C  sea-side footing, lower bars: M1 226.706, M2 0, M4 97.928 kN m,
+     d 97.3 cm (bending), 79.0 cm (shear section), Vd 201.515 kN (ultimate),
+     cover 10.0 cm.
+"""
+import math
+import os
+
+
+def rnd(x, unit):
+    """RoundValue with the project rule 四捨五入: Int(|x|/unit + 0.501)."""
+    s = -1 if x < 0 else 1
+    return s * math.floor(abs(x) / unit + 0.501) * unit
+
+
+def fmt(w, dec, x):
+    return ("%." + str(dec) + "f") % x if len("%.*f" % (dec, x)) >= w else ("%*.*f" % (w, dec, x))
+
+
+def erf(x):  # Simpson's rule, 1000 strips
+    if x == 0:
+        return 0.0
+    h = x / 1000
+    s = 1 + math.exp(-x * x)
+    for i in range(1, 1000):
+        s += (4 if i % 2 else 2) * math.exp(-(i * h) ** 2)
+    return min(1.0, s * h / 3 * 2 / math.sqrt(3.14159265358979))
+
+
+# ---------------------------------------------------------------- K1
+def sign(x):
+    return "＋" if x > 0 else ("－" if x < 0 else "±")
+
+
+def S(x):
+    return sign(x) + fmt(7, 3, abs(x))
+
+
+k1 = [("00", S(2.5)), ("01", S(2.0)), ("02", S(-15.0)), ("72", S(1.6)), ("04", S(0.0)),
+      ("73", "H.H.W.L"), ("74", S(2.4)), ("75", "(m)")]
+k1 += [(f, fmt(8, 3, v)) for f, v in [("171", 6.5), ("173", 5.8), ("175", 0), ("172", 3.1),
+                                      ("174", 2.9), ("176", 0), ("177", 4.2), ("178", 2.0)]]
+k1 += [(f, fmt(8, 2, v)) for f, v in zip(["06", "07", "08", "09", "10", "11", "12", "13", "70", "71"],
+                                         [24.0, 22.6, 20.0, 10.0, 10.1, 18.0, 20.0, 22.6, 22.6, 22.6])]
+k1 += [(f, fmt(8, 1, v)) for f, v in [("51", 345), ("80", 490), ("52", 200), ("53", 30), ("54", 28)]]
+k1 += [(f, fmt(6, 1, v)) for f, v in [("15", 7.0), ("16", 5.0), ("17", 7.0), ("30", 5.0),
+                                      ("31", 10.0), ("32", 10.0)]]
+k1 += [("18", " 22 "), ("19", " 14 "), ("20", fmt(6, 1, 20.0)), ("21", fmt(6, 1, 10.0)),
+       ("22", fmt(5, 2, 0.5))]
+print("K1")
+for f, v in k1:
+    print("  %-4s%s" % (f, v))
+
+# ---------------------------------------------------------------- K2 floating
+H, dr, t, mat, gw = 2.0 - (-15.0), 10.0, 0.7, 0.05, 10.1
+h = min(H - dr, 1.0)
+Pw = rnd((h + dr - t * 0.5 - mat) * gw, 0.01)
+Sf = rnd((h + dr - 0) * gw, 0.01)
+Dl = -rnd(24.0 * t + 18.0 * 0.0 + 22.6 * 0.3 + 22.6 * mat, 0.01)
+print("K2 floating: Pw %.2f  ult %.2f  svc %.2f  h %.3f  Sf %.2f  D %.2f  tbl3 %.2f  tbl4 %.2f" %
+      (Pw, rnd(1.1 * Pw, 0.01), rnd(0.5 * Pw, 0.01), h, Sf, Dl,
+       rnd(0.9 * Dl + Sf * 1.1, 0.01), rnd(0.5 * Dl + 0.5 * Sf, 0.01)))
+Pi = rnd(gw, 0.01)
+print("K2 installation: Pi %.2f  ult %.2f  svc %.2f" % (Pi, rnd(1.1 * Pi, 0.01), rnd(0.5 * Pi, 0.01)))
+
+# ---------------------------------------------------------------- K4
+# The bar combinations of the 20 cm class of the TCVN table, ascending area.
+here = os.path.dirname(os.path.abspath(__file__))
+combos = []
+for line in open(os.path.join(here, "..", "..", "tables", "NewTekTCVN.Dat")):
+    f = line.strip().split(",")
+    if f[0] == "20":
+        combos.append((int(f[1]), int(f[2]), float(f[3])))
+allowed = lambda c: all(b == 0 or 14 <= b <= 22 for b in c[:2])
+
+fyd = rnd(345 / 1.0, 0.1)
+fcd = rnd(30 / 1.3, 0.1)
+C = rnd(1700 * fcd, 1)
+n = rnd(200 / 28, 0.1)
+F = 1.1 * 1.0 * (15 / (30 / 1.0 + 20) + 0.7) * 1.0
+
+
+def ultimate(M1, d, As):
+    p = rnd(As / (d * 1000), 0.00001)
+    mud = (1 - p * (fyd / fcd) / 1.7) * As * fyd * d / 1.1
+    return rnd(mud * 1e-6, 0.001), rnd(1.1 * M1 * 1e6 / mud, 0.01)
+
+
+def required(M1, d):
+    D = d * d - 4 * 1.1 * 1.1 * M1 * 1e6 / C
+    return rnd((d - math.sqrt(D)) * C / (2 * fyd), 1)
+
+
+def service(M2, M4, d, c, combo, C0):
+    d1, d2, area = combo
+    As = rnd(area, 1)
+    cs = 100.0 if d2 else 200.0
+    phi = d2 if 0 < d2 < d1 else d1
+    p = rnd(As / (d * 1000), 0.00001)
+    k = rnd(math.sqrt((n * p) ** 2 + 2 * n * p) - n * p, 0.00001)
+    j = rnd(1 - k / 3, 0.00001)
+    sse = rnd(M2 * 1e6 / (As * j * d), 0.001)
+    W = rnd((4 * c + 0.7 * (cs - phi)) * F * (sse / 200000 + 0.00015) * 0.1, 0.0001)
+    Wlim = rnd(0.0035 * c * 0.1, 0.0001)
+    wl = rnd(3 * (sse / 200000 + 0.00015), 0.000001)
+    Dd = rnd((W / Wlim) ** 2 * wl * 200 + 1.0 * 0.065, 0.000001)
+    x = 0.1 * c / (2 * math.sqrt(Dd * 50))
+    Cd = rnd(1.3 * C0 * (1 - erf(x)), 0.000001)
+    ratio = rnd(1.0 * Cd / 1.2, 0.01)
+    jc = rnd(1 - k / 3, 0.001)
+    sc = 2 * M4 * 1e6 / (d * d * k * jc * 1000)
+    return dict(As=As, sse=sse, W=W, Wlim=Wlim, wl=wl, Dd=Dd, Cd=Cd, ratio=ratio, j=jc, sc=sc,
+                ok=W <= Wlim and ratio <= 1.0 and 1.0 * sc <= 0.4 * 30)
+
+
+def design(name, M1, M2, M4, d, c, C0):
+    req = required(M1, d)
+    combo = next(x for x in combos if allowed(x) and x[2] >= req)
+    while True:
+        s = service(M2, M4, d, c, combo, C0)
+        if s["ok"]:
+            break
+        combo = next(x for x in combos if allowed(x) and x[2] >= s["As"] + 1)
+    mud, ratio = ultimate(M1, d, s["As"])
+    bars = "D%d,D%d" % combo[:2] if combo[1] else "D%d" % combo[0]
+    print("%s  required %.2f cm2  bars %s at %.1f cm  As %.2f cm2  Mud %.3f  ratio %.2f" %
+          (name, rnd(req * 0.01, 0.01), bars, 10.0 if combo[1] else 20.0, s["As"] / 100, mud, ratio))
+    print("   sigma_se %.3f  W %.4f  Wlim %.4f  w/l %.6f  Dd %.6f  Cd %.6f  Cd ratio %.2f"
+          "  j %.3f  sigma'c %.2f" % (s["sse"], s["W"], s["Wlim"], s["wl"], s["Dd"], s["Cd"],
+                                      s["ratio"], s["j"], s["sc"]))
+
+
+design("A wall I'7", 42.840, 31.794, 25.060, 470.0, 70.0, 9.0)
+design("B slab I 5", 124.370, 41.935, 18.522, 703.0, 70.0, 4.5)
+design("C footing lower", 226.706, 0.0, 97.928, 973.0, 100.0, 4.5)
+
+# Footing shear, ultimate normal state (deep beam, no shear reinforcement).
+d, As, Md, Vd = 790.0, rnd(1005.31, 1), 226.706, 201.515
+p = rnd(As / (d * 1000), 0.00001)
+bd = rnd(min((1000 / d) ** 0.25, 1.5), 0.00001)
+bp = rnd(min((100 * p) ** (1 / 3), 1.5), 0.00001)
+a = Md / Vd
+ba = 5 / (1 + (a / (d / 1000)) ** 2)
+fdd = 0.19 * math.sqrt(fcd)
+Vcd = rnd(bd * bp * ba * fdd * 1000 * d / 1.3 / 1000, 0.001)
+print("C footing shear  bd %.5f  bp %.5f  ba %.5f  fdd %.3f  Vcd = Vyd %.3f  ratio %.2f" %
+      (bd, bp, ba, fdd, Vcd, rnd(1.1 * Vd / Vcd, 0.01)))
