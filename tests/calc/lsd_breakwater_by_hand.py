@@ -40,6 +40,10 @@ compressive-stress moment) and from the effective-depth page of K4:
   C  sea-side footing, lower bars: M1 226.706, M2 0, M4 97.928 kN m,
      d 97.3 cm (bending), 79.0 cm (shear section), Vd 201.515 kN (ultimate),
      cover 10.0 cm.
+Fatigue (K5, standard direction), from the screening and rank pages: the
+sea-side wall's vertical span bars D14 (phi 14), permanent stress 0, stress
+range 222.106 N/mm2 at rank 1 (H 5.0 m, 1.0 thousand cycles) and 131.343
+at rank 2 (H 4.0 m); gamma_s of fatigue 1.05, gamma_i 1.0; k = 0.12.
 """
 import math
 import os
@@ -183,3 +187,14 @@ fdd = 0.19 * math.sqrt(fcd)
 Vcd = rnd(bd * bp * ba * fdd * 1000 * d / 1.3 / 1000, 0.001)
 print("C footing shear  bd %.5f  bp %.5f  ba %.5f  fdd %.3f  Vcd = Vyd %.3f  ratio %.2f" %
       (bd, bp, ba, fdd, Vcd, rnd(1.1 * Vd / Vcd, 0.01)))
+
+# Fatigue of the wall's bars: life N = (10^alpha * 190 * (1 - sp/fud) / sr / gs)^(1/k),
+# alpha = 0.81 - 0.003 phi; strength at the equivalent cycles
+# frd = 190 * 10^alpha / Neq^k * (1 - sp/fud) / gs.
+alpha = rnd(0.81 - 0.003 * 14, 0.001)
+life = lambda sr: (10 ** alpha * 190 * 1.0 / sr / 1.05) ** (1 / 0.12)
+n1, n2 = life(222.106), life(131.343)
+neq = 1.0 * 1000  # rank 1 only: rank 2 already lives beyond 2x10^6
+frd = 190 * 10 ** alpha / neq ** 0.12 * 1.0 / 1.05
+print("K5 wall bars  alpha %.3f  N1 %.3e  N2 %.3e (> 2e6: ranks end)  Neq %.0f  frd %.3f  ratio %.2f  %s" %
+      (alpha, n1, n2, neq, frd, rnd(1.0 * 222.106 / frd, 0.01), "OK" if 222.106 / frd <= 1.0 else "OUT"))

@@ -168,15 +168,23 @@ TEST_F(LsdEndToEnd, BreakwaterRunsToTheEndWithSoundFiles) {
     }
     EXPECT_EQ(core::D().State.ResultFlg, 1);
     ExpectSoundOutputs();
-    // Both directions of the head caisson are screened; every member lives
-    // longer than 2x10^6 cycles at the largest wave, so each direction ends
-    // with the conclusion line and no rank is checked on its own.
+    // Both directions of the head caisson are screened. In the standard
+    // direction the sea-side wall lives fewer than 2x10^6 cycles at the
+    // largest wave (rank 1), so it is checked rank by rank; the head
+    // direction ends with the conclusion line.
     const auto k5 = Lines("K5.pdt");
     EXPECT_TRUE(Contains(k5, {"$M0 疲労限界状態の検討－標準方向"}));
+    EXPECT_TRUE(Contains(k5, {"$M1 各波高ランクの検討"}));
     EXPECT_TRUE(Contains(k5, {"$M0 疲労限界状態の検討－堤頭方向"}));
     EXPECT_EQ(std::count(k5.begin(), k5.end(),
                          "01  すべての部材で2×10$U6$Zを上回り、疲労限界状態に対する検討は不要である。"),
-              2);
+              1);
+    // The sea-side wall (member 11) of the standard direction: out at the
+    // screening, OK over the ranks; the head direction has nothing out.
+    const core::ResultData& r = core::D().Res;
+    EXPECT_EQ(r.FatJudgeMain[11][0], core::VarNum(1));
+    EXPECT_EQ(r.FatJudgeSub[11][0], core::VarNum(0));
+    EXPECT_EQ(r.FatJudgeMain[11][1], core::VarNum(0));
 }
 
 // The values of lsd_breakwater_by_hand.py, as K1, K2, K4 and the check

@@ -92,7 +92,27 @@ void SetBreakwaterHeadLsdProject() {
     cl.DesignLife = 50;
     cl.Dk = 0.065;
     cl.D0 = 200;
+    // The wave pressures of the fatigue ranks from their crest down to the
+    // caisson bottom; the points not used hold no point (-999), as a new
+    // project has them.
+    for (core::FatInputRec& f : d.Inp.FatInput) {
+        for (int r = 1; r <= 15; ++r) {
+            for (int p = 1; p <= 10; ++p) {
+                f.WavePos[r][p] = -999.0;
+                f.WaveForce[r][p] = 0.0;
+            }
+        }
+    }
     core::FatInputRec& f0 = d.Inp.FatInput[0];
+    const double profile[4][3] = {{0, 0, 0}, {6.0, 85.0, 60.0}, {5.0, 55.0, 40.0}, {4.0, 35.0, 25.0}};
+    for (int r = 1; r <= 3; ++r) {
+        f0.WavePos[r][1] = profile[r][0];
+        f0.WaveForce[r][1] = 0;
+        f0.WavePos[r][2] = 1.2;
+        f0.WaveForce[r][2] = profile[r][1];
+        f0.WavePos[r][3] = -15.0;
+        f0.WaveForce[r][3] = profile[r][2];
+    }
     f0.Cycles[2] = 25.0;
     f0.CrestWidth[2] = 10.5;
     f0.CrestReact1[2] = 170;
@@ -103,10 +123,13 @@ void SetBreakwaterHeadLsdProject() {
     f0.TroughWidth[2] = 12;
     f0.TroughSide[2] = 1;
     f0.CrestUplift[2] = 20;
-    f0.WavePos[2][1] = 5.0;
-    f0.WaveForce[2][1] = 0;
-    f0.WavePos[2][2] = 1.2;
-    f0.WaveForce[2][2] = 55.0;
+    core::FatInputRec& f1 = d.Inp.FatInput[1];
+    f1.WavePos[1][1] = 4.5;
+    f1.WaveForce[1][1] = 0;
+    f1.WavePos[1][2] = 0.9;
+    f1.WaveForce[1][2] = 33.3;
+    f1.WavePos[1][3] = -15.0;
+    f1.WaveForce[1][3] = 20.0;
 }
 
 void SetQuayWallLsdH11Project() {
