@@ -36,14 +36,14 @@ compressive-stress moment) and from the effective-depth page of K4:
      corrected row I' point 7: M1 42.840, M2 31.794, M4 25.060 kN m,
      d 47.0 cm, cover 7.0 cm;
   B  bottom slab room A, perpendicular lower bars, I point 5:
-     M1 124.370, M2 41.935, M4 18.522 kN m, d 70.3 cm, cover 7.0 cm;
-  C  sea-side footing, lower bars: M1 226.706, M2 0, M4 97.928 kN m,
-     d 97.3 cm (bending), 79.0 cm (shear section), Vd 201.515 kN (ultimate),
-     cover 10.0 cm.
+     M1 131.399, M2 81.060, M4 29.789 kN m, d 70.3 cm, cover 7.0 cm;
+  C  sea-side footing, lower bars: M1 216.398, M2 154.459, M4 97.928 kN m,
+     d 97.3 cm (bending), 79.0 cm (shear section), Vd 192.355 kN
+     (ultimate), 137.295 kN (serviceability), cover 10.0 cm.
 Fatigue (K5, standard direction), from the screening and rank pages: the
-sea-side wall's vertical span bars D14 (phi 14), permanent stress 0, stress
-range 222.106 N/mm2 at rank 1 (H 5.0 m, 1.0 thousand cycles) and 131.343
-at rank 2 (H 4.0 m); gamma_s of fatigue 1.05, gamma_i 1.0; k = 0.12.
+sea-side wall's vertical span bars, outer face (phi 18), permanent stress
+0, stress range 194.976 N/mm2 at rank 1 (H 5.0 m, 1.0 thousand cycles) and
+81.473 at rank 2 (H 4.0 m); gamma_s of fatigue 1.05, gamma_i 1.0; k = 0.12.
 """
 import math
 import os
@@ -142,7 +142,8 @@ def service(M2, M4, d, c, combo, C0):
     k = rnd(math.sqrt((n * p) ** 2 + 2 * n * p) - n * p, 0.00001)
     j = rnd(1 - k / 3, 0.00001)
     sse = rnd(M2 * 1e6 / (As * j * d), 0.001)
-    W = rnd((4 * c + 0.7 * (cs - phi)) * F * (sse / 200000 + 0.00015) * 0.1, 0.0001)
+    Wmm = (4 * c + 0.7 * (cs - phi)) * F * (sse / 200000 + 0.00015)  # the search compares mm
+    W = rnd(Wmm * 0.1, 0.0001)
     Wlim = rnd(0.0035 * c * 0.1, 0.0001)
     wl = rnd(3 * (sse / 200000 + 0.00015), 0.000001)
     Dd = rnd((W / Wlim) ** 2 * wl * 200 + 1.0 * 0.065, 0.000001)
@@ -152,7 +153,7 @@ def service(M2, M4, d, c, combo, C0):
     jc = rnd(1 - k / 3, 0.001)
     sc = 2 * M4 * 1e6 / (d * d * k * jc * 1000)
     return dict(As=As, sse=sse, W=W, Wlim=Wlim, wl=wl, Dd=Dd, Cd=Cd, ratio=ratio, j=jc, sc=sc,
-                ok=W <= Wlim and ratio <= 1.0 and 1.0 * sc <= 0.4 * 30)
+                ok=Wmm <= 0.0035 * c and ratio <= 1.0 and 1.0 * sc <= 0.4 * 30)
 
 
 def design(name, M1, M2, M4, d, c, C0):
@@ -173,28 +174,37 @@ def design(name, M1, M2, M4, d, c, C0):
 
 
 design("A wall I'7", 42.840, 31.794, 25.060, 470.0, 70.0, 9.0)
-design("B slab I 5", 124.370, 41.935, 18.522, 703.0, 70.0, 4.5)
-design("C footing lower", 226.706, 0.0, 97.928, 973.0, 100.0, 4.5)
+design("B slab I 5", 131.399, 81.060, 29.789, 703.0, 70.0, 4.5)
+design("C footing lower", 216.398, 154.459, 97.928, 973.0, 100.0, 4.5)
 
-# Footing shear, ultimate normal state (deep beam, no shear reinforcement).
-d, As, Md, Vd = 790.0, rnd(1005.31, 1), 226.706, 201.515
-p = rnd(As / (d * 1000), 0.00001)
-bd = rnd(min((1000 / d) ** 0.25, 1.5), 0.00001)
-bp = rnd(min((100 * p) ** (1 / 3), 1.5), 0.00001)
-a = Md / Vd
-ba = 5 / (1 + (a / (d / 1000)) ** 2)
-fdd = 0.19 * math.sqrt(fcd)
-Vcd = rnd(bd * bp * ba * fdd * 1000 * d / 1.3 / 1000, 0.001)
-print("C footing shear  bd %.5f  bp %.5f  ba %.5f  fdd %.3f  Vcd = Vyd %.3f  ratio %.2f" %
-      (bd, bp, ba, fdd, Vcd, rnd(1.1 * Vd / Vcd, 0.01)))
+# Footing shear of the deep beam without shear reinforcement, on the bars
+# chosen above (D14,D14 at 10 cm): ultimate normal state (gamma_c 1.3,
+# gamma_b 1.3, gamma_i 1.1) and serviceability (gamma_c 1.0, gamma_b 1.0,
+# gamma_i 1.0).
+def shear(Md, Vd, gc, gb, gi):
+    d, As = 790.0, rnd(1539.38, 1)
+    p = rnd(As / (d * 1000), 0.00001)
+    bd = rnd(min((1000 / d) ** 0.25, 1.5), 0.00001)
+    bp = rnd(min((100 * p) ** (1 / 3), 1.5), 0.00001)
+    a = Md / Vd
+    ba = 5 / (1 + (a / (d / 1000)) ** 2)
+    fdd = 0.19 * math.sqrt(rnd(30 / gc, 0.1))
+    Vcd = rnd(bd * bp * ba * fdd * 1000 * d / gb / 1000, 0.001)
+    print("C footing shear  bd %.5f  bp %.5f  ba %.5f  fdd %.3f  Vcd = Vyd %.3f  ratio %.2f" %
+          (bd, bp, ba, fdd, Vcd, rnd(gi * Vd / Vcd, 0.01)))
+
+
+shear(216.398, 192.355, 1.3, 1.3, 1.1)
+shear(154.459, 137.295, 1.0, 1.0, 1.0)
+
 
 # Fatigue of the wall's bars: life N = (10^alpha * 190 * (1 - sp/fud) / sr / gs)^(1/k),
 # alpha = 0.81 - 0.003 phi; strength at the equivalent cycles
 # frd = 190 * 10^alpha / Neq^k * (1 - sp/fud) / gs.
-alpha = rnd(0.81 - 0.003 * 14, 0.001)
+alpha = rnd(0.81 - 0.003 * 18, 0.001)
 life = lambda sr: (10 ** alpha * 190 * 1.0 / sr / 1.05) ** (1 / 0.12)
-n1, n2 = life(222.106), life(131.343)
+n1, n2 = life(194.976), life(81.473)
 neq = 1.0 * 1000  # rank 1 only: rank 2 already lives beyond 2x10^6
 frd = 190 * 10 ** alpha / neq ** 0.12 * 1.0 / 1.05
 print("K5 wall bars  alpha %.3f  N1 %.3e  N2 %.3e (> 2e6: ranks end)  Neq %.0f  frd %.3f  ratio %.2f  %s" %
-      (alpha, n1, n2, neq, frd, rnd(1.0 * 222.106 / frd, 0.01), "OK" if 222.106 / frd <= 1.0 else "OUT"))
+      (alpha, n1, n2, neq, frd, rnd(1.0 * 194.976 / frd, 0.01), "OK" if 194.976 / frd <= 1.0 else "OUT"))

@@ -237,48 +237,52 @@ TEST_F(LsdEndToEnd, BreakwaterAgreesWithTheHandCalculation) {
     EXPECT_TRUE(Contains(k4, {"00     7", "02    25.060", "03   47.0", "05  D14,D14", "06  10.0",
                               "07  15.39", "08  0.935", "09    1.25", "10    1.25", "11  ≦",
                               "12   12.00"}));
-    // B: bottom slab room A, perpendicular lower bars, Ⅰ point 5.
-    EXPECT_TRUE(Contains(k4, {"00  Ⅰ 5", "02   124.370", "03   70.3", "04   6.25", "05  D16", "06  20.0",
-                              "07  10.05", "08   218.805", "09  0.63", "10  ※"}));
-    EXPECT_TRUE(Contains(k4, {"00  Ⅰ 5", "02    41.935", "03   70.3", "05  D16", "06  20.0",
-                              "07  10.05", "08    62.102", "09  0.0207"}));
-    EXPECT_TRUE(Contains(k4, {"00  Ⅰ 5", "02  0.001382", "03  0.262309", "05    70.0", "06   50",
-                              "07    4.50", "08  1.004453", "09    1.20", "10       0.84"}));
-    EXPECT_TRUE(Contains(k4, {"00  Ⅰ 5", "02    18.522", "03   70.3", "05  D16", "06  20.0",
-                              "07  10.05", "08  0.956", "09    0.59", "10    0.59", "11  ≦",
+    // B: bottom slab room A, perpendicular lower bars, Ⅰ point 5: raised
+    // from D14 at 20 cm until the chloride ion passes (0.95).
+    EXPECT_TRUE(Contains(k4, {"00  Ⅰ 5", "02   131.399", "03   70.3", "04   6.61", "05  D14,D14",
+                              "06  10.0", "07  15.39", "08   332.800", "09  0.43", "10  ※"}));
+    EXPECT_TRUE(Contains(k4, {"00  Ⅰ 5", "02    81.060", "03   70.3", "05  D14,D14", "06  10.0",
+                              "07  15.39", "08    79.185", "09  0.0204"}));
+    EXPECT_TRUE(Contains(k4, {"00  Ⅰ 5", "02  0.001638", "03  0.292129", "05    70.0", "06   50",
+                              "07    4.50", "08  1.142377", "09    1.20", "10       0.95"}));
+    EXPECT_TRUE(Contains(k4, {"00  Ⅰ 5", "02    29.789", "03   70.3", "05  D14,D14", "06  10.0",
+                              "07  15.39", "08  0.946", "09    0.79", "10    0.79", "11  ≦",
                               "12   12.00"}));
-    // C: the sea-side footing, lower bars: bending, crack width (shrinkage
-    // only), chloride ion, compressive stress, shear of the deep beam.
-    EXPECT_TRUE(Contains(k4, {"00        下", "02   226.706", "03   97.3", "04   8.23", "05    D16  ",
-                              "06  20.0", "07  10.05", "08   303.919", "09  0.82"}));
-    EXPECT_TRUE(Contains(k4, {"00        下", "02     0.000", "03   97.3", "05    D16  ", "06  20.0",
-                              "07  10.05", "08     0.000", "09  0.0087", "10  0.0035x10=0.0350"}));
-    EXPECT_TRUE(Contains(k4, {"00        下", "02  0.000450", "03  0.070561", "05   100.0", "06   50",
-                              "07    4.50", "08  0.000976", "09    1.20", "10       0.00"}));
-    EXPECT_TRUE(Contains(k4, {"00        下", "02    97.928", "03   97.3", "05    D16  ", "06  20.0",
-                              "07  10.05", "08  0.962", "09    1.89", "10    1.89", "11  ≦",
+    // C: the sea-side footing, lower bars: bending, crack width (raised
+    // until W <= Wlim: 0.3497 mm against 0.35 mm), chloride ion,
+    // compressive stress, shear of the deep beam.
+    EXPECT_TRUE(Contains(k4, {"00        下", "02   216.398", "03   97.3", "04   7.86", "05  D14,D14",
+                              "06  10.0", "07  15.39", "08   463.135", "09  0.51", "10  ※"}));
+    EXPECT_TRUE(Contains(k4, {"00        下", "02   154.459", "03   97.3", "05  D14,D14", "06  10.0",
+                              "07  15.39", "08   108.159", "09  0.0350", "10  0.0035x10=0.0350"}));
+    EXPECT_TRUE(Contains(k4, {"00        下", "02  0.002072", "03  0.479400", "05   100.0", "06   50",
+                              "07    4.50", "08  0.869665", "09    1.20", "10       0.72"}));
+    EXPECT_TRUE(Contains(k4, {"00        下", "02    97.928", "03   97.3", "05  D14,D14", "06  10.0",
+                              "07  15.39", "08  0.954", "09    1.56", "10    1.56", "11  ≦",
                               "12   12.00"}));
-    // Without shear reinforcement Vyd = Vcd.
-    EXPECT_TRUE(Contains(k4, {"00  終局時", "$0  GSenB.pfm", "00  港外側上"}));
-    EXPECT_TRUE(Contains(k4, {"$0  GSenB.pfm /F", "00        下", "09  1.10", "10  1.30", "01   201.515",
-                              "02   79.0", "03  1.06070", "04  0.50265", "05  1.65128", "06   0.913",
-                              "07   488.566", "08   0.45"}));
+    // Without shear reinforcement Vyd = Vcd: ultimate, then serviceability.
+    EXPECT_TRUE(Contains(k4, {"$0  GSenB.pfm /F", "00        下", "09  1.10", "10  1.30", "01   192.355",
+                              "02   79.0", "03  1.06070", "04  0.57989", "05  1.65131", "06   0.913",
+                              "07   563.652", "08   0.38"}));
+    EXPECT_TRUE(Contains(k4, {"$0  GSenB.pfm /F", "00        下", "09   -- ", "10  1.00", "01   137.295",
+                              "02   79.0", "03  1.06070", "04  0.57989", "05  1.65127", "06   1.041",
+                              "07   835.020", "08   0.16"}));
 
     const auto chk = Lines("ChkG4.csv");
     EXPECT_TRUE(Contains(chk, {R"("Ⅰ-7","  42.840"," 220.345","0.21")"}));
     EXPECT_TRUE(Contains(chk, {R"("Ⅰ-7","  31.794","0.0144","  25.060","  1.25")"}));
-    EXPECT_TRUE(Contains(chk, {R"("Ⅰ-5"," 124.370"," 218.805","0.63")"}));
-    EXPECT_TRUE(Contains(chk, {R"("Ⅰ-5","  41.935","0.0207","  18.522","  0.59")"}));
+    EXPECT_TRUE(Contains(chk, {R"("Ⅰ-5"," 131.399"," 332.800","0.43")"}));
+    EXPECT_TRUE(Contains(chk, {R"("Ⅰ-5","  81.060","0.0204","  29.789","  0.79")"}));
 
     const auto gen = Lines("Chk_SyousaGenN.csv");
     EXPECT_TRUE(Contains(gen, {"   7", "Md(kN･m)        42.840", "Mud(kN･m)      220.345", "γi･Md/Mud    0.21※"}));
     EXPECT_TRUE(Contains(gen, {"   7", "Ms(kN･m)        31.794", "W ひび割れ幅(cm)            0.0144"}));
     EXPECT_TRUE(Contains(gen, {"   7", "γi・Cd/Clim       0.64"}));
-    EXPECT_TRUE(Contains(gen, {"底版Ａ室－法線直角方向下側鉄筋", "Ⅰ 5", "Md(kN･m)       124.370",
-                               "Mud(kN･m)      218.805", "γi･Md/Mud    0.63※"}));
-    EXPECT_TRUE(Contains(gen, {"底版Ａ室－法線直角方向下側鉄筋", "Ⅰ 5", "Ms(kN･m)        41.935",
-                               "W ひび割れ幅(cm)            0.0207"}));
-    EXPECT_TRUE(Contains(gen, {"底版Ａ室－法線直角方向下側鉄筋", "Ⅰ 5", "γi・Cd/Clim       0.84"}));
+    EXPECT_TRUE(Contains(gen, {"底版Ａ室－法線直角方向下側鉄筋", "Ⅰ 5", "Md(kN･m)       131.399",
+                               "Mud(kN･m)      332.800", "γi･Md/Mud    0.43※"}));
+    EXPECT_TRUE(Contains(gen, {"底版Ａ室－法線直角方向下側鉄筋", "Ⅰ 5", "Ms(kN･m)        81.060",
+                               "W ひび割れ幅(cm)            0.0204"}));
+    EXPECT_TRUE(Contains(gen, {"底版Ａ室－法線直角方向下側鉄筋", "Ⅰ 5", "γi・Cd/Clim       0.95"}));
 }
 
 // The chloride check with a corrosion limit of 0 cannot be calculated: the
