@@ -105,6 +105,97 @@ print("K2 floating: Pw %.2f  ult %.2f  svc %.2f  h %.3f  Sf %.2f  D %.2f  tbl3 %
 Pi = rnd(gw, 0.01)
 print("K2 installation: Pi %.2f  ult %.2f  svc %.2f" % (Pi, rnd(1.1 * Pi, 0.01), rnd(0.5 * Pi, 0.01)))
 
+# ---------------------------------------------------------------- K2 side walls
+# Internal loads of wall 1 (sea side, span 4.1 m) in the wave trough:
+# DesignLoadTbl(14..17). Internal water level Li 0.8 (also the top of the
+# fill and of the acting width), slab mid-plane Zb = -15 + 0.35 = -14.65,
+# lid 0.5 m weighing in air (22.6), submerged fill 10.0, K0 0.5, live load
+# on the top T = 4.0 (L.W.L); the front level is the lowest ticked tide,
+# L.W.L 0.0, for both states; design wave heights 5.8 / 2.9 m, the trough
+# Hmax/3 below the front level. Factors (inner loads): fill and water 1.1,
+# their variation 1.2 ultimate; 1.0 serviceability.
+R3 = lambda x: rnd(x, 0.001)
+RL = lambda x: rnd(x, 0.01)
+Li, Zb, K0, gsub = 0.8, -14.65, 0.5, 10.0
+width = R3(Li - Zb)
+
+
+def fill(T, span):
+    B1 = RL((T + 0.5 * 22.6) * K0)
+    L = min(span, R3(Li - Zb))
+    L2 = R3(Li - L - Zb)
+    B3 = RL(gsub * L * K0 + B1)
+    return B1, B3, RL((B1 + B3) * 0.5 * L + B3 * L2)
+
+
+def inner(span, T, W, HD, gE, gW, gS):
+    B1, B3, Dt = fill(T, span)
+    dH = R3(Li - W)
+    h = R3(Li - dH - Zb)
+    S = RL(gw * dH)
+    totS = max(RL(S * 0.5 * dH + S * h), 0)
+    dHt = min(R3(Li - W + R3(HD / 3)), R3(Li - Zb))
+    ht = R3(Li - dHt - Zb)
+    St = RL(gw * dHt)
+    totSt = max(RL(St * 0.5 * dHt + St * ht), 0)
+    dS = RL(totSt - totS)
+    total = RL(gW * totS + gE * Dt + gS * dS)
+    bottom = RL(S * gW + B3 * gE + gS * RL(St - S))
+    return RL(total * 2 / width - bottom), bottom
+
+
+print("K2 wall 1 inner: ult %.2f %.2f  svc %.2f %.2f  (DesignLoadTbl 14..17)" %
+      (inner(4.1, 4.0, 0.0, 5.8, 1.1, 1.1, 1.2) + inner(4.1, 4.0, 0.0, 2.9, 1.0, 1.0, 1.0)))
+
+
+# Outer wave pressure on the wall over the acting width, less the inner
+# fill pressure (the fill block with the live load of the case's tide:
+# H.W.L 5.0, L.W.L 4.0, H.H.W.L 3.0), converted to a trapezoid of the same
+# total; a negative ordinate is set to 0 (WaveNegLoadSw 1). Factors: wave
+# 1.2 and inner fill 0.9 ultimate, 1.0 and 1.0 serviceability. The
+# governing case of a state has the largest sum of its two ordinates.
+def profile_at(pts, z):
+    for (z1, p1), (z2, p2) in zip(pts, pts[1:]):
+        if z2 <= z <= z1:
+            return p1 + (p2 - p1) * (z1 - z) / (z1 - z2)
+    return pts[-1][1]
+
+
+def wave(span, T, pts, gWave, gE):
+    B1, B3, Dt = fill(T, span)
+    cuts = [Li] + [z for z, _ in pts if Zb < z < Li] + [Zb]
+    total = 0.0
+    for z1, z2 in zip(cuts, cuts[1:]):
+        total += RL((RL(profile_at(pts, z1)) + RL(profile_at(pts, z2))) / 2 * R3(z1 - z2))
+    top = RL(profile_at(pts, Li))
+    upper = RL(gWave * top - gE * B1)
+    net = RL(gWave * total - gE * Dt)
+    lower = RL(net * 2 / width - upper)
+    return max(upper, 0), max(lower, 0)
+
+
+def governing(cases):
+    best = cases[0]
+    for c in cases[1:]:
+        if c[0] + c[1] > best[0] + best[1]:
+            best = c
+    return best
+
+
+tides = [(1.6, 5.0), (0.0, 4.0), (2.4, 3.0)]
+for name, span, ult, svc in [
+        ("wall 1, standard direction", 4.1, [85.5, 60.25, 80.0, 58.0, 88.0, 62.0], [45.0, 32.0, 42.0, 30.0, 47.0, 33.0]),
+        ("wall 0, head direction (DesignLoadTbl 22..25)", 3.9, [60.0, 45.0, 56.0, 42.0, 62.0, 46.0],
+         [35.0, 25.0, 33.0, 24.0, 36.0, 26.0])]:
+    out = []
+    for values, crest, g in ((ult, 6.4, (1.2, 0.9)), (svc, 3.4, (1.0, 1.0))):
+        cases = []
+        for k, (W, T) in enumerate(tides):
+            pts = [(W + crest, 0.0), (W, values[2 * k]), (-15.0, values[2 * k + 1])]
+            cases.append(wave(span, T, pts, *g))
+        out += governing(cases)
+    print("K2 %s outer: ult %.2f %.2f  svc %.2f %.2f" % ((name,) + tuple(out)))
+
 # ---------------------------------------------------------------- K4
 # The bar combinations of the 20 cm class of the TCVN table, ascending area.
 here = os.path.dirname(os.path.abspath(__file__))

@@ -222,6 +222,24 @@ TEST_F(LsdEndToEnd, BreakwaterAgreesWithTheHandCalculation) {
     EXPECT_TRUE(Contains(k2, {"$0  据付G.pfm", "11  (2)", "00   10.10", "01     10.10", "02  1.1",
                               "03  0.5", "04     11.11", "05      5.05"}));
 
+    // Side walls: the internal loads of wall 1 in the wave trough
+    // (DesignLoadTbl 14..17), the governing wave-crest loads of wall 1 and,
+    // the last wave pages written, of wall 0 in the head direction
+    // (DesignLoadTbl 22..25): H.H.W.L governs both ultimate states, H.H.W.L
+    // and H.W.L the serviceability ones, whose lower ordinates turn
+    // negative and are set to 0. Captions are left empty under the sum rule.
+    const core::WorkData& w = core::D().Work;
+    const std::pair<int, double> tbl[] = {{14, 51.47}, {15, 63.28}, {16, 38.52}, {17, 46.00},
+                                          {22, 66.20}, {23, 18.48}, {24, 27.93}, {25, 0.00}};
+    for (const auto& [i, value] : tbl) EXPECT_NEAR(w.DesignLoadTbl[i], value, 1e-9) << "DesignLoadTbl " << i;
+    for (int i = 1; i <= 4; ++i) EXPECT_EQ(w.DesignLoadAux[i], "") << i;
+    EXPECT_TRUE(Contains(k2, {"00     法線平行方向側壁港外側", "$0  完側荷2007.pfm", "10  内側",
+                              "00  上 =    51.47(KN/m$U$Z)", "01  下 =    63.28(KN/m$U$Z)", "20  外側",
+                              "04  上 =    96.30(KN/m$U$Z)", "05  下 =    36.58(KN/m$U$Z)"}));
+    EXPECT_TRUE(Contains(k2, {"00     法線平行方向側壁港外側", "$0  完側荷2007.pfm", "10  内側",
+                              "00  上 =    38.52(KN/m$U$Z)", "01  下 =    46.00(KN/m$U$Z)", "20  外側",
+                              "04  上 =    38.56(KN/m$U$Z)", "05  下 =     0.00(KN/m$U$Z)"}));
+
     const auto k4 = Lines("K4.pdt");
     // Materials: fyd = 345 / 1.00, f'cd = 30 / 1.30.
     EXPECT_TRUE(Contains(k4, {"00  345.0", "01  1.00", "02  345.0", "03  30.0", "04  1.30", "05  23.1"}));
