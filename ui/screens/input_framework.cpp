@@ -5,6 +5,7 @@
 #include <QGridLayout>
 #include <QRadioButton>
 #include <QStatusBar>
+#include <QScrollArea>
 #include <QTabBar>
 #include <QTabWidget>
 #include <QVBoxLayout>
@@ -13,6 +14,7 @@
 
 #include "platform/qt/qt_platform.h"
 #include "ui/screens/design_conditions.h"
+#include "ui/screens/rebar_edit.h"
 
 namespace screens {
 
@@ -50,7 +52,7 @@ const GroupDef kGroups[] = {
       {"載荷重", {"F3(5)"}},
       {"動水圧", {"F3(6)"}}}},
     {"ST4", {{"係数１", {}}, {"係数２", {}}, {"係数３", {}}}},
-    {"ST5", {{"配筋編集(1)", {}}, {"配筋編集(2)", {}}}},
+    {"ST5", {{"配筋編集(1)", {"fra_ts(0)"}}, {"配筋編集(2)", {"FrameRebarEdit2"}}}},
     {"ST6",
      {{"最大波高", {"FFF(25)"}},
       {"最大波高除く各波高", {"FFF(24)"}},
@@ -71,6 +73,7 @@ InputScreens::InputScreens(QWidget* window, QStatusBar* statusBar)
     area_->setObjectName("InputArea");
     BuildGroups();
     BuildDesignConditionPages(*this);
+    BuildRebarEditPages(*this);
     ConnectTabClicks();
 }
 
@@ -85,7 +88,9 @@ QTabWidget* InputScreens::Group(int n) const {
 
 QWidget* InputScreens::Page(int n, int p) const {
     QTabWidget* g = Group(n);
-    return g && p >= 0 && p < g->count() ? g->widget(p) : nullptr;
+    if (!g || p < 0 || p >= g->count()) return nullptr;
+    auto* scroll = qobject_cast<QScrollArea*>(g->widget(p));
+    return scroll ? scroll->widget() : nullptr;
 }
 
 void InputScreens::BuildGroups() {
@@ -98,15 +103,21 @@ void InputScreens::BuildGroups() {
         tabs->tabBar()->setExpanding(false);
         tabs->tabBar()->setUsesScrollButtons(false);
         for (const PageDef& pd : g.pages) {
-            auto* page = new QWidget(tabs);
+            // A page keeps the size its controls need: on a small screen
+            // it scrolls instead of squeezing its rows onto each other.
+            auto* scroll = new QScrollArea(tabs);
+            scroll->setFrameShape(QFrame::NoFrame);
+            scroll->setWidgetResizable(true);
+            auto* page = new QWidget(scroll);
             page->setAutoFillBackground(true);
             auto* grid = new QGridLayout(page);
             grid->setContentsMargins(0, 0, 0, 0);
             for (const char* frame : pd.frames) AddPageFrame(page, frame);
-            tabs->addTab(page, ToQ(pd.caption));
+            scroll->setWidget(page);
+            tabs->addTab(scroll, ToQ(pd.caption));
         }
-        // The window keeps its size; a page larger than the area is cut
-        // off rather than growing the window.
+        // The window keeps its size; a page larger than the area scrolls
+        // rather than growing the window.
         tabs->setMinimumSize(1, 1);
         tabs->setVisible(n == 1);
         layout->addWidget(tabs);
