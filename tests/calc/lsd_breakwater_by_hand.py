@@ -196,6 +196,77 @@ for name, span, ult, svc in [
         out += governing(cases)
     print("K2 %s outer: ult %.2f %.2f  svc %.2f %.2f" % ((name,) + tuple(out)))
 
+# ---------------------------------------------------------------- K2 bottom slab
+# SlabLoadPerp case 21 (governing upward ultimate load) at segment 0, the
+# sea-side footing (0 .. 1.5 m from the sea-side edge), and case 23
+# (governing downward ultimate load) at segment 3, the land-side end where
+# this caisson has no footing.
+#   Room load D = -(22.6*0.5 + 20*10.2 + 20*0 + 22.6*0.3 + 24*0.7 + q) with
+#   the top surcharge q 5 / 4 / 3 (H.W.L / L.W.L / H.H.W.L); footing weight
+#   (24 - 10.1) x 0.7 at the tip and x 1.0 at the root, less the footing
+#   surcharges 1, 2 / 5, 6 / 9, 10; hydrostatic F = (tide + 15) x 10.1 on
+#   the rooms, 0 on the footing. Reactions (value at the edge, value at the
+#   width, width, edge) vary linearly: calm 100/90/10, 98/92/10, 102/91/10
+#   and trough 180/180/9.5, 175/170/9.8, 185/178/9.4 from the sea-side
+#   edge; crests 250/120/8.0, 240/110/8.5, 255/125/7.8 from the land-side
+#   edge. The troughs have no uplift.
+#   W = 1.2 (R' - R) + 1.1 D\D0 where the load is upward (trough, sW = +1,
+#   sR = +1); 0.9 D\D0 where it is downward and R' - R = 0.
+def spread(v1, v2, width, x):  # increment rounded, the far value added
+    return RL((v1 - v2) - (v1 - v2) * x / width) + v2 if x <= width else 0.0
+
+
+gp = 24.0 - 10.1
+foot_dead = [(-RL(gp * 0.7) - s1, -RL(gp * 1.0) - s2) for s1, s2 in [(1, 2), (5, 6), (9, 10)]]
+calm = [(100, 90, 10), (98, 92, 10), (102, 91, 10)]
+trough = [(180, 180, 9.5), (175, 170, 9.8), (185, 178, 9.4)]
+names = ["谷HWL上:波の谷H.W.L時", "谷LWL上:波の谷L.W.L時", "谷任意上:波の谷H.H.W.L時"]
+seg0 = []
+for g in range(3):
+    W = []
+    for k, x in enumerate((0.0, 1.5)):
+        perm = RL(foot_dead[g][k] + 0 + spread(*calm[g], x))
+        dR = RL(spread(*trough[g], x) - spread(*calm[g], x))
+        W.append(RL(1.2 * dR + 1.1 * perm))
+    seg0.append(W)
+best = max(range(3), key=lambda g: sum(seg0[g]))
+print("K2 slab troughs at segment 0: %s" % seg0)
+print("K2 SlabLoadPerp 21, segment 0: %.2f %.2f  %s" % (seg0[best][0], seg0[best][1], names[best]))
+# The crests do not reach the footing (their reactions end 8.5 m at most
+# from the land-side edge), so there R' - R < 0 and W is at most
+# 1.1 x 89.27 + 1.2 x 30.5 = 134.8 at either end, below every trough; the
+# floating stage leaves a present footing at 0.
+room = [-RL(22.6 * 0.5 + 20 * 10.2 + 20 * 0 + 22.6 * 0.3 + 24 * 0.7 + q) for q in (5, 4, 3)]
+hydro = [RL((t + 15.0) * 10.1) for t in (1.6, 0.0, 2.4)]
+seg3 = [RL(0.9 * RL(room[g] + hydro[g])) for g in range(3)]
+worst = min(range(3), key=lambda g: seg3[g])
+print("K2 slab troughs at segment 3: %s" % seg3)
+print("K2 SlabLoadPerp 23, segment 3: %.2f %.2f  %s" % (seg3[worst], seg3[worst],
+                                                       names[worst].replace("上", "下")))
+# The crests push up at the land-side edge (their reactions start there)
+# and the floating stage is upward: neither has a downward part there.
+
+# ---------------------------------------------------------------- K3
+# Corner correction of the sea-side corner (wall 0 head side = grid A,
+# wall 1 sea side = grid B), point 7, wave-trough state (ultimate), from the
+# plate moments of the K3 page: A row I 47.014 -> -47.014, A row III
+# (corner) MA = 94.028, B row III MB = 85.680, B row I = -42.840;
+# distribution factors e1 0.347, e2 0.653 (halves h1, h2).
+MA, MB, AI, BI, e1, e2 = 94.028, 85.680, -47.014, -42.840, 0.347, 0.653
+RM = lambda x: rnd(x, 0.001)  # moments to 0.001 (MomDecCnt 3)
+dM = RM(abs(MA - MB))
+cA, cB = RM(e1 * 0.5 * dM), RM(e2 * 0.5 * dM)
+dA, dB = RM(dM * e1), RM(dM * e2)
+A1, B1 = RM(AI - cA), RM(BI + cB)  # MA >= MB
+A3, B3 = RM(MA - dA), RM(MB + dB)
+# Second pass: a far-edge value never shrinks in magnitude.
+A1f = AI if abs(AI) > abs(A1) else A1
+B1f = BI if abs(BI) > abs(B1) else B1
+print("K3 corner, point 7: dM %.3f  first pass A'I %.3f  A'III %.3f  B'III %.3f  B'I %.3f;"
+      "  corrected A'I %.3f  B'I %.3f" % (dM, A1, A3, B3, B1, A1f, B1f))
+# So the corrected row I' of wall 1 keeps -42.840 at point 7: the
+# design moment of cell A (outer bars, negative moments) in K4.
+
 # ---------------------------------------------------------------- K4
 # The bar combinations of the 20 cm class of the TCVN table, ascending area.
 here = os.path.dirname(os.path.abspath(__file__))

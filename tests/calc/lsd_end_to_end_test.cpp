@@ -240,6 +240,27 @@ TEST_F(LsdEndToEnd, BreakwaterAgreesWithTheHandCalculation) {
                               "00  上 =    38.52(KN/m$U$Z)", "01  下 =    46.00(KN/m$U$Z)", "20  外側",
                               "04  上 =    38.56(KN/m$U$Z)", "05  下 =     0.00(KN/m$U$Z)"}));
 
+    // Bottom slab: the governing upward ultimate load on the sea-side
+    // footing (the H.W.L trough) and the governing downward one at the
+    // land-side end (the L.W.L trough, 0.9 times the permanent load).
+    const core::SlabLoadSegRec& up = w.SlabLoadPerp[21].Seg[0];
+    EXPECT_NEAR(up.Ord[0], 194.20, 1e-9);
+    EXPECT_NEAR(up.Ord[1], 188.66, 1e-9);
+    EXPECT_EQ(up.CaseLabel, "谷HWL上:波の谷H.W.L時");
+    const core::SlabLoadSegRec& down = w.SlabLoadPerp[23].Seg[3];
+    EXPECT_NEAR(down.Ord[0], -82.24, 1e-9);
+    EXPECT_NEAR(down.Ord[1], -82.24, 1e-9);
+    EXPECT_EQ(down.CaseLabel, "谷LWL下:波の谷L.W.L時");
+
+    // K3: the corner correction of the sea-side corner at point 7 in the
+    // wave trough; the far edge of wall 1 keeps -42.840 (the correction
+    // would shrink it), which is the design moment of cell A below.
+    const auto k3 = Lines("K3.pdt");
+    EXPECT_TRUE(Contains(k3, {"08    8.348", "15  7  ", "16  7' ", "02   -47.014", "03    94.028",
+                              "04    85.680", "05   -42.840", "11   -48.462", "06    -1.448", "07    -2.897",
+                              "12    91.131", "13    91.131", "09     5.451", "10     2.726", "14   -40.114"}));
+    EXPECT_TRUE(Contains(k3, {"00  7' ", "01   -48.462", "02    91.131", "04    91.131", "03   -42.840"}));
+
     const auto k4 = Lines("K4.pdt");
     // Materials: fyd = 345 / 1.00, f'cd = 30 / 1.30.
     EXPECT_TRUE(Contains(k4, {"00  345.0", "01  1.00", "02  345.0", "03  30.0", "04  1.30", "05  23.1"}));
