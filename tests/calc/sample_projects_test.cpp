@@ -12,6 +12,10 @@
 //                          check on, a level-2 seismic bottom reaction;
 //                          calculated in lsd_end_to_end_test.cpp
 //   quay_wall_lsd_h11.dov  the same under the H11 edition
+//   breakwater_head_lsd.dov the breakwater head caisson with 1 x 2 rooms,
+//                          the sea-side footing only, every tide case,
+//                          the chloride check and three fatigue ranks;
+//                          calculated in lsd_end_to_end_test.cpp
 // The runner and the end-to-end tests calculate them. When the project
 // layout changes, rewrite them with
 //   CAISSON_WRITE_SAMPLE_PROJECTS=1 build/debug/tests/test_calc --gtest_filter='SampleProjects*'
@@ -67,6 +71,104 @@ void SetQuayWallLsdProject() {
     cl.Dk = 0.065;
 }
 
+// The breakwater head caisson of breakwater_head.dov cut down to one room
+// along the face line and two across it, with the chloride settings of the
+// limit-state quay wall and a third fatigue rank: rank 2 gets a crest
+// width, so ranks 1, 2 and 3 each have their page. The footing stays on
+// the sea side only (kind 2) and every tide case keeps its default check;
+// a draught adds the floating stage.
+void SetBreakwaterHeadLsdProject() {
+    SetBreakwaterHeadSample();
+    core::DesignData& d = core::D();
+    d.Inp.RoomCnt = {0, 1, 2};
+    d.Inp.Level[15] = 10.0;  // a draught: the floating stage
+    d.Opt.ChlorideSw = 2;
+    core::ChlorideSetRec& cl = d.Inp.ChlorideSet;  // the input-list project leaves these 0
+    cl.K1 = 1.0;
+    cl.LayerCnt = 1.0;
+    cl.GammaCl = 1.3;
+    cl.Clim = 1.2;
+    cl.C0 = {9, 0, 4.5, 0, 4.5, 0};
+    cl.DesignLife = 50;
+    cl.Dk = 0.065;
+    cl.D0 = 200;
+    // Every tide case checked in both directions, each with its wave
+    // pressure on the walls (ultimate 1-3, serviceability 5-7: H.W.L, L.W.L,
+    // the arbitrary level) and, across the face line, with its bottom
+    // reaction: crest 1-3 / 9-11, trough 5-7 / 13-15 (ultimate /
+    // serviceability), calm 17-19; the crests with uplift. The input-list
+    // project gives only the H.W.L cases, so the other selected cases would
+    // add nothing.
+    for (int c : {1, 2, 3, 5, 6, 7}) d.Inp.TideChkFlg[c] = {1, 1};
+    const double tide[4] = {0, 1.6, 0.0, 2.4};
+    const double wave[2][8][2] = {
+        {{0, 0}, {85.5, 60.25}, {80.0, 58.0}, {88.0, 62.0}, {0, 0}, {45.0, 32.0}, {42.0, 30.0}, {47.0, 33.0}},
+        {{0, 0}, {60.0, 45.0}, {56.0, 42.0}, {62.0, 46.0}, {0, 0}, {35.0, 25.0}, {33.0, 24.0}, {36.0, 26.0}}};
+    for (int dir = 0; dir <= 1; ++dir) {
+        for (int c : {1, 2, 3, 5, 6, 7}) {
+            core::PressProfRec& w = d.Inp.WaveP[c][dir];
+            for (int p = 1; p <= 10; ++p) {
+                w.Pos[p] = -999.0;
+                w.Value[p] = 0;
+            }
+            const double t = tide[c <= 4 ? c : c - 4];
+            w.Pos[1] = t + (c <= 4 ? 6.4 : 3.4);  // the crest of the pressure
+            w.Pos[2] = t;
+            w.Value[2] = wave[dir][c][0];
+            w.Pos[3] = -15.0;
+            w.Value[3] = wave[dir][c][1];
+        }
+    }
+    const core::SlabReactionRec reactions[20] = {
+        {0, 0, 0, 1},
+        {250, 120, 8.0, 1}, {240, 110, 8.5, 1}, {255, 125, 7.8, 1}, {0, 0, 0, 1},
+        {180, 180, 9.5, 2}, {175, 170, 9.8, 2}, {185, 178, 9.4, 2}, {0, 0, 0, 1},
+        {200, 110, 9.0, 1}, {195, 105, 9.2, 1}, {205, 112, 8.9, 1}, {0, 0, 0, 1},
+        {150, 145, 10, 2}, {148, 140, 10, 2}, {152, 147, 10, 2}, {0, 0, 0, 1},
+        {100, 90, 10, 2}, {98, 92, 10, 2}, {102, 91, 10, 2}};
+    for (int c = 1; c <= 19; ++c) d.Inp.SlabReaction[c][0] = reactions[c];
+    const double uplift[16] = {0, 30.5, 25, 28, 0, 0, 0, 0, 0, 20.25, 17, 19, 0, 0, 0, 0};
+    for (int c = 1; c <= 15; ++c) d.Inp.Uplift[c][0] = uplift[c];
+    // The wave pressures of the fatigue ranks from their crest down to the
+    // caisson bottom; the points not used hold no point (-999), as a new
+    // project has them.
+    for (core::FatInputRec& f : d.Inp.FatInput) {
+        for (int r = 1; r <= 15; ++r) {
+            for (int p = 1; p <= 10; ++p) {
+                f.WavePos[r][p] = -999.0;
+                f.WaveForce[r][p] = 0.0;
+            }
+        }
+    }
+    core::FatInputRec& f0 = d.Inp.FatInput[0];
+    const double profile[4][3] = {{0, 0, 0}, {6.0, 115.0, 80.0}, {5.0, 55.0, 40.0}, {4.0, 35.0, 25.0}};
+    for (int r = 1; r <= 3; ++r) {
+        f0.WavePos[r][1] = profile[r][0];
+        f0.WaveForce[r][1] = 0;
+        f0.WavePos[r][2] = 1.2;
+        f0.WaveForce[r][2] = profile[r][1];
+        f0.WavePos[r][3] = -15.0;
+        f0.WaveForce[r][3] = profile[r][2];
+    }
+    f0.Cycles[2] = 25.0;
+    f0.CrestWidth[2] = 10.5;
+    f0.CrestReact1[2] = 170;
+    f0.CrestReact2[2] = 120;
+    f0.CrestSide[2] = 1;
+    f0.TroughReact1[2] = 150;
+    f0.TroughReact2[2] = 130;
+    f0.TroughWidth[2] = 12;
+    f0.TroughSide[2] = 1;
+    f0.CrestUplift[2] = 20;
+    core::FatInputRec& f1 = d.Inp.FatInput[1];
+    f1.WavePos[1][1] = 4.5;
+    f1.WaveForce[1][1] = 0;
+    f1.WavePos[1][2] = 0.9;
+    f1.WaveForce[1][2] = 33.3;
+    f1.WavePos[1][3] = -15.0;
+    f1.WaveForce[1][3] = 20.0;
+}
+
 void SetQuayWallLsdH11Project() {
     SetQuayWallLsdProject();
     core::D().Opt.H19Flg = 0;
@@ -83,6 +185,7 @@ const Sample kSamples[] = {
     {"quay_wall_2x2", SetQuayWall2x2Project},
     {"quay_wall_lsd", SetQuayWallLsdProject},
     {"quay_wall_lsd_h11", SetQuayWallLsdH11Project},
+    {"breakwater_head_lsd", SetBreakwaterHeadLsdProject},
 };
 
 fs::path SourceFolder() { return fs::path(CAISSON_SOURCE_DIR) / "tests" / "calc" / "projects"; }
