@@ -21,6 +21,7 @@
 #include "platform/qt/qt_platform.h"
 #include "ui/dialogs/outer_options_dialog.h"
 #include "ui/screens/design_options.h"
+#include "ui/screens/rebar_edit.h"
 
 namespace app {
 
@@ -111,6 +112,7 @@ frmMain::frmMain(QWidget* parent) : QMainWindow(parent) {
     setStatusBar(sb);
     screens_ = std::make_unique<screens::InputScreens>(this, sb);
     setCentralWidget(screens_->Area());
+    screens_->Hooks().ScreensDiffer = [this] { return ScreensDiffer(); };
     // Below the tabs: the options that have no place on them.
     auto* options = new QPushButton(ToQ("枠外オプション"), screens_->Area());
     options->setObjectName(ToQ("cmp枠外オプション"));
@@ -230,7 +232,7 @@ void frmMain::Toolbar2_ButtonClick(int index) {
 
 void frmMain::mnuInput_Click(int index) { screens_->mnuInput_Click(index); }
 
-void frmMain::mnuHEdit_Click() { screens_->ShowGroup(5); }
+void frmMain::mnuHEdit_Click() { screens::mnuHEdit_Click(*screens_); }
 
 void frmMain::Help_Click(int index) {
     if (index == 3) {

@@ -122,6 +122,9 @@ void OS_Click(InputScreens& screens, int index) {
     h19.setEnabled(true);
     h19.setChecked(limitState);
     h19.setEnabled(limitState);
+    // The check threshold colours the rebar-edit screen by the limit-state
+    // checks only.
+    SetVisible(reg, {"Lbl(271)", "txtしきい値", "cmdSikiiTi", "Lbl(36)"}, limitState);
     // The page on show may be the method page: its frame follows the method.
     if (screens.Group(1)->currentIndex() == 6) screens.ST1_Click(6);
 }
@@ -133,6 +136,7 @@ void O係防_Click(InputScreens& screens, int index) {
     SetVisible(reg, {"Lbl(13)", "TH1(12)", "Lbl(12)", "Lbl(210)", "txtNName", "TH1(11)", "Lbl(211)"}, !quay);
     if (reg.Has("Label200")) reg.Get<QLabel>("Label200").setText(quay ? "R.W.L" : "H.W.L");
     EnableInputItem(screens, 6, !quay && Selected(screens, "OS", 1));
+    reg.Get<QLabel>("Lbl", 10).setText(ToQ(quay ? "※海側の室をＡ室とする" : "※港外側の室をＡ室とする"));
     if (quay) {
         reg.Widget("FFF(75)").setEnabled(false);
         auto& standard = reg.Get<QRadioButton>("O函", 0);
@@ -149,6 +153,8 @@ void O函_Click(InputScreens& screens, int index) {
     const bool head = index != 0;
     for (const char* name : {"FFF(88)", "O堤方(0)", "O堤方(1)", "Chk堤頭側底版省略"})
         reg.Widget(name).setEnabled(head);
+    reg.Get<QGroupBox>("FFF", 78).setTitle(ToQ(head ? "底版－標準方向" : "底版"));
+    reg.Widget("FFF(79)").setVisible(head);
 }
 
 void O示方_Click(InputScreens& screens, int index) {

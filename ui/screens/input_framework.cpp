@@ -13,6 +13,7 @@
 
 #include "platform/qt/qt_platform.h"
 #include "ui/screens/design_conditions.h"
+#include "ui/screens/rebar_edit.h"
 
 namespace screens {
 
@@ -50,7 +51,7 @@ const GroupDef kGroups[] = {
       {"載荷重", {"F3(5)"}},
       {"動水圧", {"F3(6)"}}}},
     {"ST4", {{"係数１", {}}, {"係数２", {}}, {"係数３", {}}}},
-    {"ST5", {{"配筋編集(1)", {}}, {"配筋編集(2)", {}}}},
+    {"ST5", {{"配筋編集(1)", {"fra_ts(0)"}}, {"配筋編集(2)", {"FrameRebarEdit2"}}}},
     {"ST6",
      {{"最大波高", {"FFF(25)"}},
       {"最大波高除く各波高", {"FFF(24)"}},
@@ -71,6 +72,7 @@ InputScreens::InputScreens(QWidget* window, QStatusBar* statusBar)
     area_->setObjectName("InputArea");
     BuildGroups();
     BuildDesignConditionPages(*this);
+    BuildRebarEditPages(*this);
     ConnectTabClicks();
 }
 

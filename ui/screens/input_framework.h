@@ -6,7 +6,7 @@
 //   ST2  caisson dimensions   pages 0..1, page frames F2(0), F2(1)
 //   ST3  external forces      pages 0..5, page frames F3(0)..F3(6)
 //   ST4  factors              pages 0..2
-//   ST5  rebar editing        pages 0..1
+//   ST5  rebar editing        pages 0..1, page frames fra_ts(0), FrameRebarEdit2
 //   ST6  fatigue limit        pages 0..3, page frames FFF(25), (24), (82), (83)
 //
 // Exactly one group is visible at a time; all six sit in the same
@@ -60,6 +60,12 @@ struct InputHooks {
     // Whether the allowable-stress method (OS(0)) is selected; ST1_Click
     // enables the frame of page 6 by it.
     std::function<bool()> AllowableStressSelected;
+    // The rebar-edit set-up: whether an input screen differs from the shared
+    // data (the screen transfer's comparing mode). Unset: nothing differs.
+    std::function<bool()> ScreensDiffer;
+    // cmd_TS_Click, after the hand-over fields are set: the rebar editor
+    // Form1, shown modally.
+    std::function<void()> OpenRebarEditor;
 };
 
 class InputScreens {
