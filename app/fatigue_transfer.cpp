@@ -98,4 +98,9 @@ void SetFatInputOf(screens::InputScreens&, int) {
 
 }  // namespace
 
+std::string FatGridText(screens::InputScreens&, int, int, int) {
+    screens::ControlRegistry::Fail("fatigue tab not built: FLG_V");
+    return "";
+}
+
 }  // namespace app

@@ -5,6 +5,8 @@
 // stored input.
 #pragma once
 
+#include <string>
+
 #include "core/records.h"
 
 namespace screens {
@@ -20,6 +22,9 @@ int StoreFatigueTab(screens::InputScreens& screens, bool compare);
 
 // FatInput(0) and (1) shown on the tab.
 void ShowFatigueTab(screens::InputScreens& screens);
+
+// The text of cell (row, col) of the fatigue grid FLG_V(dir).
+std::string FatGridText(screens::InputScreens& screens, int dir, int row, int col);
 
 // Whether `read` (FatInput as the store reads it from the tab) differs from
 // `stored` (the FatInput the tab was shown from, then possibly edited): any

@@ -3,12 +3,12 @@
 #include <QComboBox>
 #include <QLineEdit>
 #include <QRadioButton>
-#include <QTableWidget>
 
 #include <algorithm>
 #include <functional>
 #include <vector>
 
+#include "app/fatigue_transfer.h"
 #include "core/design_data.h"
 #include "core/input_check_rules.h"
 #include "core/textfile.h"
@@ -28,7 +28,7 @@ using screens::ControlRegistry;
 // only its own controls, when it runs.
 class Screen {
 public:
-    explicit Screen(ControlRegistry& reg) : reg_(reg) {}
+    explicit Screen(screens::InputScreens& screens) : screens_(screens), reg_(screens.Controls()) {}
     double V(const std::string& name) { return core::Val(FromQ(reg_.Get<QLineEdit>(name).text())); }
     double V(const std::string& name, int i) { return V(screens::ElementName(name, i)); }
     double ComboValue(const std::string& name) { return core::Val(FromQ(reg_.Get<QComboBox>(name).currentText())); }
@@ -38,22 +38,18 @@ public:
     double Cover(int k) { return V("Tか", k) * 0.01; }
     double ThinnestWall() { return std::min({V("T11", 0), V("T11", 1), V("T11", 2)}); }
     bool Footing() { return ListIndex("Cbo_F") != 0; }
-    QTableWidget& Grid(int dir) { return reg_.Get<QTableWidget>("FLG_V", dir); }
+    double Cell(int dir, int row, int col) { return core::Val(FatGridText(screens_, dir, row, col)); }
 
 private:
+    screens::InputScreens& screens_;
     ControlRegistry& reg_;
 };
 
-double CellValue(QTableWidget& grid, int row, int col) {
-    const QTableWidgetItem* item = grid.item(row, col);
-    return item ? core::Val(FromQ(item->text())) : 0.0;
-}
-
 // A negative cycle count in a used rank of a fatigue grid (a column whose
 // reaction width, row 23, is above 1e-7; the count is row 24).
-bool NegativeCount(QTableWidget& grid) {
+bool NegativeCount(Screen& s, int dir) {
     for (int col = 2; col <= 15; ++col)
-        if (CellValue(grid, 23, col) > 1e-7 && CellValue(grid, 24, col) < 0) return true;
+        if (s.Cell(dir, 23, col) > 1e-7 && s.Cell(dir, 24, col) < 0) return true;
     return false;
 }
 
@@ -64,8 +60,8 @@ bool FatigueCountsFail(Screen& s) {
     const bool head = s.Selected("O函", 1);
     if (!(s.V("HiT", 0) > 0)) return true;
     if (head && !(s.V("HiT", 32) > 0)) return true;
-    if (NegativeCount(s.Grid(0))) return true;
-    return head && NegativeCount(s.Grid(1));
+    if (NegativeCount(s, 0)) return true;
+    return head && NegativeCount(s, 1);
 }
 
 struct Rule {
@@ -144,7 +140,7 @@ const std::vector<Rule>& Rules() {
 }  // namespace
 
 int FirstFailingRule(screens::InputScreens& screens, std::string* text) {
-    Screen s(screens.Controls());
+    Screen s(screens);
     const auto& rules = Rules();
     for (size_t i = 0; i < rules.size(); ++i) {
         if (rules[i].fails(s)) {
