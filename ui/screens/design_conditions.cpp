@@ -34,14 +34,14 @@ const FrameDef kFrames[] = {
     {"FrameMomDiv",         "F1(0)", "モーメント分割数",                       4,  1},
     {"FrameRounding",       "F1(0)", "丸めの方法",                             5,  0},
     {"FrameChloride",       "F1(0)", "塩化物イオンの検討",                     5,  1},
-    {"FrameLoadDec",        "F1(0)", "荷重の桁数",                             6,  0},
-    {"FrameMomDec",         "F1(0)", "モーメントの桁数",                       6,  1},
+    {"FrameLoadDec",        "F1(0)", "小数点以下桁数－荷重",                   6,  0},
+    {"FrameMomDec",         "F1(0)", "小数点以下桁数－モーメント",             6,  1},
     {"FrameOutside",        "F1(0)", "",                                       7,  0,  1,   2},
     // Page 1: unit weights, fill, names and the extra room load.
     {"FrameUnitWeight",     "F1(1)", "単位体積重量(kN/m3)",                    0,  0,  3,   1},
     {"FrameFillK0",         "F1(1)", "中詰静止土圧係数",                       0,  1},
     {"FrameWallNames",      "F1(1)", "壁の名称等",                             1,  1},
-    {"FrameExtraLoad",      "F1(1)", "隔室自重に追加する荷重",                 2,  1},
+    {"FrameExtraLoad",      "F1(1)", "隔室自重に追加する荷重(kN/m2)",          2,  1},
     // Page 2: tide levels and the tide levels checked.
     {"FFF(18)",             "F1(2)", "潮位、水位、喫水",                       0,  0,  1,   2},
     {"FrameTideChk",        "F1(2)", "検討潮位－順方向",                       1,  0},
@@ -138,8 +138,11 @@ const ControlDef kControls[] = {
     {"txtSName", 0,   8,   Kind::NameBox,
      "①|②|③|④|海側・陸側／港外側・港内側||堤頭側・堤幹側||②と③をまとめる場合の名称", "", "FrameWallNames"},
     {"cmdSName", 0,   2,   Kind::CommandButton, "係船岸(従来)で初期化|防波堤で初期化|係船岸で初期化", "", "FrameWallNames", -1, 1},
-    {"cbo_Extra自重", 0, 1, Kind::ComboBox,    "室(1)|室(2)",                            "", "FrameExtraLoad", 0, 0},
-    {"Txt",      100, 101, Kind::NumberBox,    "荷重(kN/m2)|荷重(kN/m2)",                "", "FrameExtraLoad", 0, 2},
+    // Two places, each a room (0 none, 1..8 rooms A..H) and its load.
+    {"LblExtraRoom", -1, -1, Kind::Label,      "隔室",                                   "", "FrameExtraLoad", 0, 1},
+    {"LblExtraLoad", -1, -1, Kind::Label,      "作用荷重",                               "", "FrameExtraLoad", 0, 2},
+    {"cbo_Extra自重", 0, 1, Kind::ComboBox,    "箇所1|箇所2",                            "", "FrameExtraLoad", 1, 0},
+    {"Txt",      100, 101, Kind::NumberBox,    "",                                       "", "FrameExtraLoad", 1, 1},
     // Page 2. The H.W.L row lies over the R.W.L row; the facility shows one.
     {"Lbl",      11,  11,  Kind::Label,        "R.W.L(m) 完成後底版の設計水位",          "", "FFF(18)", 0, 0},
     {"Lbl",      13,  13,  Kind::Label,        "H.W.L(m) 完成後底版の設計水位",          "", "FFF(18)", 0, 0},

@@ -5,6 +5,7 @@
 #include <QGridLayout>
 #include <QRadioButton>
 #include <QStatusBar>
+#include <QScrollArea>
 #include <QTabBar>
 #include <QTabWidget>
 #include <QVBoxLayout>
@@ -87,7 +88,9 @@ QTabWidget* InputScreens::Group(int n) const {
 
 QWidget* InputScreens::Page(int n, int p) const {
     QTabWidget* g = Group(n);
-    return g && p >= 0 && p < g->count() ? g->widget(p) : nullptr;
+    if (!g || p < 0 || p >= g->count()) return nullptr;
+    auto* scroll = qobject_cast<QScrollArea*>(g->widget(p));
+    return scroll ? scroll->widget() : nullptr;
 }
 
 void InputScreens::BuildGroups() {
@@ -100,15 +103,21 @@ void InputScreens::BuildGroups() {
         tabs->tabBar()->setExpanding(false);
         tabs->tabBar()->setUsesScrollButtons(false);
         for (const PageDef& pd : g.pages) {
-            auto* page = new QWidget(tabs);
+            // A page keeps the size its controls need: on a small screen
+            // it scrolls instead of squeezing its rows onto each other.
+            auto* scroll = new QScrollArea(tabs);
+            scroll->setFrameShape(QFrame::NoFrame);
+            scroll->setWidgetResizable(true);
+            auto* page = new QWidget(scroll);
             page->setAutoFillBackground(true);
             auto* grid = new QGridLayout(page);
             grid->setContentsMargins(0, 0, 0, 0);
             for (const char* frame : pd.frames) AddPageFrame(page, frame);
-            tabs->addTab(page, ToQ(pd.caption));
+            scroll->setWidget(page);
+            tabs->addTab(scroll, ToQ(pd.caption));
         }
-        // The window keeps its size; a page larger than the area is cut
-        // off rather than growing the window.
+        // The window keeps its size; a page larger than the area scrolls
+        // rather than growing the window.
         tabs->setMinimumSize(1, 1);
         tabs->setVisible(n == 1);
         layout->addWidget(tabs);
