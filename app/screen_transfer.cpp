@@ -519,6 +519,8 @@ void SelectButton(ControlRegistry& reg, const std::string& group, int first, int
     }
 }
 
+bool ShownUnchecked(const Item& it) { return it.zeroUnderAllowable && core::D().Opt.DesignMethodSw == 0; }
+
 // A code item: compares in mode 1, stores otherwise. 1 when it differs.
 int TransferCode(const Item& it, std::int16_t value, bool compare) {
     if (compare && *it.code != value) return 1;
@@ -549,8 +551,13 @@ int GetItem(ControlRegistry& reg, const Item& it, bool compare) {
             const bool six = reg.Get<QRadioButton>(it.control, 1).isChecked();
             return TransferCode(it, six ? 6 : 8, compare);
         }
-        case Kind::Check:
-            return TransferCode(it, reg.Get<QCheckBox>(name).isChecked() ? 1 : 0, compare);
+        case Kind::Check: {
+            const std::int16_t value = reg.Get<QCheckBox>(name).isChecked() ? 1 : 0;
+            // The H19 box shows unchecked under the allowable-stress method
+            // whatever is stored; that is no edit.
+            if (compare && ShownUnchecked(it)) return value != 0 ? 1 : 0;
+            return TransferCode(it, value, compare);
+        }
         case Kind::Bits: {
             std::int32_t bits = 0;
             for (int i = it.index; i <= it.last; ++i)
@@ -610,14 +617,13 @@ std::string NumberText(double v, const std::string& mask) {
 }
 
 void SetItem(ControlRegistry& reg, const Item& it) {
-    const core::DesignData& d = core::D();
     const std::string name = ElementName(it.control, it.index);
     switch (it.kind) {
         case Kind::Option:
         case Kind::TwoWay: SelectButton(reg, it.control, it.index, it.last, *it.code); return;
         case Kind::MomDiv: reg.Get<QRadioButton>(it.control, *it.code < 7 ? 1 : 2).setChecked(true); return;
         case Kind::Check: {
-            const bool on = *it.code != 0 && !(it.zeroUnderAllowable && d.Opt.DesignMethodSw == 0);
+            const bool on = *it.code != 0 && !ShownUnchecked(it);
             reg.Get<QCheckBox>(name).setChecked(on);
             return;
         }

@@ -51,10 +51,6 @@ protected:
         c.D0 = 200;
     }
     int Rule() { return app::FirstFailingRule(S()); }
-
-public:
-    void Text(const char* name, const char* text) { SetText(name, text); }
-    void Position(const char* name, int index) { Ctl<QComboBox>(name).setCurrentIndex(index); }
 };
 
 struct Case {
@@ -66,7 +62,7 @@ struct Case {
 // Each rule failing alone.
 TEST_F(InputCheckTest, EachRuleFailsAloneWithItsMessage) {
     auto box = [](const char* name, const char* text) {
-        return [=](InputCheckTest& t) { t.Text(name, text); };
+        return [=](InputCheckTest& t) { t.Put(name, text); };
     };
     auto chloride = [](double core::ChlorideSetRec::*f) {
         return [=](InputCheckTest&) { core::D().Inp.ChlorideSet.*f = 0; };

@@ -30,9 +30,8 @@ namespace testsupport {
 class TransferTest : public ScreenWindowTest {
 public:
     bool Has(const std::string& name) { return w->Screens().Controls().Has(name); }
-
-protected:
-    screens::InputScreens& S() { return w->Screens(); }
+    void Put(const std::string& name, const std::string& text) { SetText(name, text); }
+    void Position(const std::string& name, int index) { Ctl<QComboBox>(name).setCurrentIndex(index); }
     // The names of the controls of `names` that are not built yet.
     std::string Missing(std::initializer_list<std::string> names) {
         std::string missing;
@@ -40,6 +39,7 @@ protected:
             if (!Has(n)) missing += (missing.empty() ? "" : ", ") + n;
         return missing;
     }
+    screens::InputScreens& S() { return w->Screens(); }
     void SetChecked(const std::string& name, bool on) { Ctl<QCheckBox>(name).setChecked(on); }
     void Select(const std::string& name) { Ctl<QRadioButton>(name).setChecked(true); }
     bool Checked(const std::string& name) {
@@ -49,6 +49,7 @@ protected:
     std::string Caption(const std::string& name) { return plat::qt::FromQ(Ctl<QLabel>(name).text()); }
     int ListIndex(const std::string& name) { return Ctl<QComboBox>(name).currentIndex(); }
 
+protected:
     // A stand-in for a control that no screen builds yet: a text box, a
     // list of `items`, a check box, or the buttons first..last of an option
     // group (in a frame of their own, so they exclude each other).
