@@ -6,12 +6,14 @@
 #include <filesystem>
 #include <functional>
 
+#include "core/bar_series.h"
 #include "dialog_fixture.h"
 #include "ui/dialogs/check_point_dialog.h"
 #include "ui/dialogs/chloride_dialog.h"
 #include "ui/dialogs/fatigue_result_view.h"
 #include "ui/dialogs/h19_dialog.h"
 #include "ui/dialogs/outer_options_dialog.h"
+#include "ui/dialogs/shear_rebar_dialog.h"
 #include "ui/dialogs/surcharge_dialog.h"
 
 namespace {
@@ -19,6 +21,23 @@ namespace {
 using namespace dialogtest;
 
 class ScreenshotTest : public DialogTest {};
+
+// Form3 of the land side in one design method, with D13 bars and, under
+// the allowable-stress method, a required area the bars do not cover.
+std::unique_ptr<QDialog> ShearDialog(int method) {
+    core::DesignData& d = core::D();
+    const core::BarSeries s = core::GetBarSeries(0);
+    for (int i = 0; i < s.count; ++i) {
+        d.Tbl.BarDia[i] = static_cast<std::int16_t>(s.bars[i].dia);
+        d.Tbl.BarArea[s.bars[i].dia] = s.bars[i].area;
+    }
+    d.Tbl.BarDiaCnt = static_cast<std::int16_t>(s.count);
+    d.Opt.DesignMethodSw = static_cast<std::int16_t>(method);
+    d.Work.ShearRecNo = 1;
+    d.Res.FootShearRebar[2] = {13, 200, 2, 45, 0, 0};
+    d.Work.ReqRebar[1][2][1].Aw = 7.12;
+    return std::make_unique<ui::Form3>(nullptr);
+}
 
 TEST_F(ScreenshotTest, EveryDialogIsGrabbedIntoAPicture) {
     const QByteArray folder = qgetenv("CAISSON_DIALOG_SHOTS");
@@ -51,6 +70,8 @@ TEST_F(ScreenshotTest, EveryDialogIsGrabbedIntoAPicture) {
         {"Form2", [this] { return std::make_unique<ui::Form2>(nullptr, screen); }},
         {"Form2_breakwater", [&] { return std::make_unique<ui::Form2>(nullptr, breakwater); }},
         {"frm枠外オプション", [] { return std::make_unique<ui::frm枠外オプション>(nullptr); }},
+        {"Form3_limit_state", [] { return ShearDialog(1); }},
+        {"Form3_allowable_stress", [] { return ShearDialog(0); }},
     };
     for (const Shot& s : shots) {
         auto w = s.make();
