@@ -14,6 +14,7 @@
 
 #include "platform/qt/qt_platform.h"
 #include "ui/screens/design_conditions.h"
+#include "ui/screens/external_forces.h"
 #include "ui/screens/rebar_edit.h"
 
 namespace screens {
@@ -73,6 +74,7 @@ InputScreens::InputScreens(QWidget* window, QStatusBar* statusBar)
     area_->setObjectName("InputArea");
     BuildGroups();
     BuildDesignConditionPages(*this);
+    BuildExternalForcePages(*this);
     BuildRebarEditPages(*this);
     ConnectTabClicks();
 }
