@@ -22,6 +22,7 @@
 #include "platform/qt/qt_platform.h"
 #include "ui/screens/controls.h"
 #include "ui/screens/input_framework.h"
+#include "ui/screens/pressure_profiles.h"
 
 namespace app {
 
@@ -687,10 +688,8 @@ std::vector<std::string> NamesOf(const Items& items, bool store) {
 // ---------------------------------------------------------------------------
 
 // Whether a position text marks a row without a point: empty, one blank,
-// one ideographic blank, or a value below -990.
-bool PositionAbsent(const std::string& text) {
-    return text.empty() || text == " " || text == "　" || core::Val(text) < -990;
-}
+// one ideographic blank, or a value below -990 (the rule of the boxes).
+bool PositionAbsent(const std::string& text) { return screens::PointPositionText(text).empty(); }
 
 // A position box compared with what the show writes for the stored point:
 // empty against empty, otherwise the values within 1e-6.
@@ -723,25 +722,13 @@ int TransferProfileRow(ControlRegistry& reg, const std::string& posBox, const st
     return 0;
 }
 
-void ShowProfileRow(ControlRegistry& reg, const std::string& posBox, const std::string& valBox, int k,
-                    const core::PressProfRec& p) {
-    auto& val = reg.Get<QLineEdit>(valBox, k);
-    auto& pos = reg.Get<QLineEdit>(posBox, k);
-    val.setText(ToQ(core::Format(p.Value[k], "0.000")));
-    if (p.Pos[k] < -990) {
-        pos.setText("");
-        val.setText("");
-    } else {
-        pos.setText(ToQ(core::Format(p.Pos[k], "0.000")));
-    }
-}
-
 // The wave case on show: (case, group); case 0 when WaveCaseNo is outside
 // 1..16.
 std::pair<int, int> WaveCase() {
     const int n = core::D().Work.WaveCaseNo;
     if (n < 1 || n > 16) return {0, 0};
-    return n <= 8 ? std::pair{n, 0} : std::pair{n - 8, 1};
+    const screens::WaveCase c = screens::WaveCaseOf(n);
+    return {c.n, c.d};
 }
 
 int GetWaveGrid(ControlRegistry& reg, bool compare) {
@@ -758,10 +745,9 @@ int GetWaveGrid(ControlRegistry& reg, bool compare) {
     return 0;
 }
 
-void SetWaveGrid(ControlRegistry& reg) {
+void SetWaveGrid(InputScreens& screens) {
     const auto [c, g] = WaveCase();
-    if (c == 0) return;
-    for (int k = 1; k <= 10; ++k) ShowProfileRow(reg, "TH2", "TP2", k, core::D().Inp.WaveP[c][g]);
+    if (c != 0) screens::ShowWaveRows(screens, core::D().Inp.WaveP[c][g]);
 }
 
 int EarthCase() {
@@ -777,10 +763,9 @@ int GetEarthGrid(ControlRegistry& reg, bool compare) {
     return result;
 }
 
-void SetEarthGrid(ControlRegistry& reg) {
+void SetEarthGrid(InputScreens& screens) {
     const int c = EarthCase();
-    if (c == 0) return;
-    for (int k = 1; k <= 10; ++k) ShowProfileRow(reg, "TDI", "TDP", k, core::D().Inp.EarthP[c]);
+    if (c != 0) screens::ShowEarthRows(screens, core::D().Inp.EarthP[c]);
 }
 
 // Step 4: the footing.
@@ -943,9 +928,9 @@ void SetValueStep(InputScreens& screens, int step) {
         case 6: SetItems(reg, RoomSurchargeItems()); break;
         case 7: SetReactions(reg); break;
         case 8: SetItems(reg, UpliftItems()); break;
-        case 9: SetWaveGrid(reg); break;
+        case 9: SetWaveGrid(screens); break;
         case 10: SetItems(reg, WaveHeightItems()); break;
-        case 11: SetEarthGrid(reg); break;
+        case 11: SetEarthGrid(screens); break;
         case 12: SetItems(reg, DynWaterItems()); break;
         case 13: SetItems(reg, NameItems()); break;
         case 14: SetItems(reg, AllowableStressItems()); break;

@@ -1,7 +1,5 @@
 // The design-condition pages in the screen transfer: what the show writes,
 // what the store reads and rounds, and when the compare finds a difference.
-// Option group OYo (uplift range) sits on the external-force tab; where that
-// tab is not built yet it has a stand-in.
 #include <gtest/gtest.h>
 
 #include <memory>
@@ -25,7 +23,6 @@ class DesignConditionsTransferTest : public testsupport::TransferTest {
 protected:
     void SetUp() override {
         TransferTest::SetUp();
-        StandInGroup("OYo", 0, 1);
         // The limit-state page also reads the factor tab and the fatigue
         // tab; these pages are tested under the allowable-stress method.
         D().Opt.DesignMethodSw = 0;
