@@ -16,6 +16,8 @@
 #include "ui/screens/design_conditions.h"
 #include "ui/screens/dimensions.h"
 #include "ui/screens/external_forces.h"
+#include "ui/screens/factor_tables.h"
+#include "ui/screens/fatigue_screens.h"
 #include "ui/screens/rebar_edit.h"
 
 namespace screens {
@@ -77,7 +79,9 @@ InputScreens::InputScreens(QWidget* window, QStatusBar* statusBar)
     BuildDesignConditionPages(*this);
     BuildDimensionPages(*this);
     BuildExternalForcePages(*this);
+    BuildFactorPages(*this);
     BuildRebarEditPages(*this);
+    BuildFatiguePages(*this);
     ConnectTabClicks();
 }
 
