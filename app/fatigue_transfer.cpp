@@ -4,7 +4,8 @@
 #include <cstdint>
 
 #include "core/design_data.h"
-#include "ui/screens/controls.h"
+#include "ui/screens/fatigue_grid.h"
+#include "ui/screens/fatigue_screens.h"
 #include "ui/screens/input_framework.h"
 
 namespace app {
@@ -49,10 +50,6 @@ bool RankDiffers(const core::FatInputRec& a, const core::FatInputRec& s, int r) 
            SideDiffers(a.TroughSide[r], s.TroughSide[r], s.TroughReact1[r], s.TroughReact2[r]);
 }
 
-// The fatigue screen's own procedures for one direction.
-void GetFatInputOf(screens::InputScreens& screens, int dir);
-void SetFatInputOf(screens::InputScreens& screens, int dir);
-
 }  // namespace
 
 bool FatInputDiffers(const core::FatInputRec& a, const core::FatInputRec& s) {
@@ -72,8 +69,8 @@ bool FatInputDiffers(const core::FatInputRec& a, const core::FatInputRec& s) {
 int StoreFatigueTab(screens::InputScreens& screens, bool compare) {
     auto& fat = core::D().Inp.FatInput;
     const auto stored = fat;
-    GetFatInputOf(screens, 0);
-    GetFatInputOf(screens, 1);
+    screens::GetFatInput(screens, 0);
+    screens::GetFatInput(screens, 1);
     if (!compare) return 0;
     const bool differs = FatInputDiffers(fat[0], stored[0]) || FatInputDiffers(fat[1], stored[1]);
     fat = stored;
@@ -81,26 +78,12 @@ int StoreFatigueTab(screens::InputScreens& screens, bool compare) {
 }
 
 void ShowFatigueTab(screens::InputScreens& screens) {
-    SetFatInputOf(screens, 0);
-    SetFatInputOf(screens, 1);
+    screens::SetFatInput(screens, 0);
+    screens::SetFatInput(screens, 1);
 }
 
-namespace {
-
-// The fatigue screen is not built yet: its procedures are reported missing
-// like any other control the transfer reaches.
-void GetFatInputOf(screens::InputScreens&, int) {
-    screens::ControlRegistry::Fail("fatigue tab not built: GetFatInput");
-}
-void SetFatInputOf(screens::InputScreens&, int) {
-    screens::ControlRegistry::Fail("fatigue tab not built: SetFatInput");
-}
-
-}  // namespace
-
-std::string FatGridText(screens::InputScreens&, int, int, int) {
-    screens::ControlRegistry::Fail("fatigue tab not built: FLG_V");
-    return "";
+std::string FatGridText(screens::InputScreens& screens, int dir, int row, int col) {
+    return screens::FatGrid(screens, dir).TextMatrix(row, col);
 }
 
 }  // namespace app

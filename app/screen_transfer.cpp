@@ -21,6 +21,7 @@
 #include "core/threshold.h"
 #include "platform/qt/qt_platform.h"
 #include "ui/screens/controls.h"
+#include "ui/screens/factor_tables.h"
 #include "ui/screens/input_framework.h"
 #include "ui/screens/pressure_profiles.h"
 
@@ -83,6 +84,7 @@ struct Item {
     std::int16_t codeOn = 0;       // two-way options
     std::int16_t codeOff = 0;
     bool showOnly = false;         // written by the show, never read by the store
+    const core::FactorDef* factor = nullptr;  // factor labels
     bool zeroUnderAllowable = false;  // ChkK2007: unchecked for the allowable-stress method
     void (*afterStore)() = nullptr;   // derived values of the stored item
 };
@@ -423,23 +425,6 @@ Items MaterialItems() {
     return t;
 }
 
-// The mask of a factor: serviceability factors in round brackets, ultimate
-// factors with the load direction in square brackets, the others bare.
-std::string FactorMask(const std::string& name) {
-    auto endsWith = [&name](const std::string& tail) {
-        return name.size() >= tail.size() && name.compare(name.size() - tail.size(), tail.size(), tail) == 0;
-    };
-    if (endsWith("Svc")) return "(0.0)";
-    if (endsWith("UltDir")) return "[0.0]";
-    return "0.0";
-}
-
-// The seismic side-wall factors of quay walls (l_kk 28, 30, 32) are shown
-// but never stored: the calculation does not read them.
-bool ShownOnlyFactor(const core::FactorDef& f) {
-    return std::string(f.Control) == "l_kk" && f.ControlIndex >= 28;
-}
-
 Items FactorItems() {
     core::FactorData& fac = core::D().Fac;
     Items t;
@@ -452,9 +437,11 @@ Items FactorItems() {
             it.kind = Kind::Number;
             it.mask = "0.00";
         } else {
+            // The quay-wall seismic side-wall factors are shown, never stored:
+            // the calculation does not read them.
             it.kind = Kind::Factor;
-            it.mask = FactorMask(f.Name);
-            it.showOnly = ShownOnlyFactor(f);
+            it.factor = &f;
+            it.showOnly = !screens::IsSelectableFactorLabel(f.Control, f.ControlIndex);
         }
         t.push_back(it);
     }
@@ -569,10 +556,9 @@ int GetItem(ControlRegistry& reg, const Item& it, bool compare) {
         }
         case Kind::Number:
         case Kind::Factor: {
-            std::string s = it.kind == Kind::Factor ? FromQ(reg.Get<QLabel>(name).text()) : BoxText(reg, name);
-            if (it.kind == Kind::Factor && (it.mask[0] == '(' || it.mask[0] == '[') && !s.empty()) s = s.substr(1);
             const double unit = UnitOf(it);
-            double v = core::Val(s) * it.scale;
+            double v = it.kind == Kind::Factor ? screens::LoadFactorValue(FromQ(reg.Get<QLabel>(name).text()))
+                                               : core::Val(BoxText(reg, name)) * it.scale;
             if (it.roundBeforeTest) v = Rounded(v, unit);
             if (compare && std::fabs(v - *it.num) >= it.tol) return 1;
             if (compare && it.mode1 == Mode1::CompareOnly) return 0;
@@ -606,12 +592,6 @@ int GetItem(ControlRegistry& reg, const Item& it, bool compare) {
     return 0;
 }
 
-std::string FactorCaption(double v, const std::string& mask) {
-    if (mask == "(0.0)") return "(" + core::Format(v, "0.0") + ")";
-    if (mask == "[0.0]") return "[" + core::Format(v, "0.0") + "]";
-    return core::Format(v, mask);
-}
-
 std::string NumberText(double v, const std::string& mask) {
     if (mask == kStrainMask) return v == 0 ? "0.0" : core::Format(v, "0.00000000");
     return core::Format(v, mask);
@@ -633,7 +613,7 @@ void SetItem(ControlRegistry& reg, const Item& it) {
                 reg.Get<QCheckBox>(it.control, i).setChecked((*it.bits & (std::int32_t{1} << i)) != 0);
             return;
         case Kind::Number: reg.Get<QLineEdit>(name).setText(ToQ(NumberText(*it.num / it.scale, it.mask))); return;
-        case Kind::Factor: reg.Get<QLabel>(name).setText(ToQ(FactorCaption(*it.num, it.mask))); return;
+        case Kind::Factor: reg.Get<QLabel>(name).setText(ToQ(screens::LoadFactorCaption(*it.factor, *it.num))); return;
         case Kind::Name: reg.Get<QLineEdit>(name).setText(ToQ(*it.text)); return;
         case Kind::ListPos: {
             auto& combo = reg.Get<QComboBox>(name);
