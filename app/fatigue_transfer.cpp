@@ -25,7 +25,9 @@ bool SideDiffers(std::int16_t read, std::int16_t stored, double max, double min)
 }
 
 bool RankDiffers(const core::FatInputRec& a, const core::FatInputRec& s, int r) {
-    if (r >= 2 && s.CrestWidth[r] == 0 && !(a.CrestWidth[r] > 0.0000001)) return false;
+    // A rank the store deletes (width not above 1e-7) on both sides is the
+    // same deleted rank, whatever its other values.
+    if (r >= 2 && !(s.CrestWidth[r] > 0.0000001) && !(a.CrestWidth[r] > 0.0000001)) return false;
     const double* pairs[][2] = {
         {&a.Cycles[r], &s.Cycles[r]},
         {&a.HD[r], &s.HD[r]},

@@ -30,8 +30,8 @@ std::string FatGridText(screens::InputScreens& screens, int dir, int row, int co
 // `stored` (the FatInput the tab was shown from, then possibly edited): any
 // value by 1e-6 or more, a point present on one side only, or a reaction
 // pair whose larger value moved to the other side. What the show cannot
-// write counts as equal: the values of a rank the show leaves empty (width
-// 0, still deleted on the tab), the intensity of a point without position,
+// write counts as equal: the values of a rank deleted on both sides (width
+// not above 1e-7, as the store deletes it), the intensity of a point without position,
 // the side of a pair of equal values or of a side code without meaning.
 bool FatInputDiffers(const core::FatInputRec& read, const core::FatInputRec& stored);
 
