@@ -21,8 +21,10 @@
 #include "core/design_data.h"
 #include "platform/qt/qt_platform.h"
 #include "ui/dialogs/outer_options_dialog.h"
+#include "ui/dialogs/rebar_editor.h"
 #include "ui/screens/design_options.h"
 #include "ui/screens/rebar_edit.h"
+#include "ui/screens/status_colors.h"
 
 namespace app {
 
@@ -100,6 +102,21 @@ QString MenuText(const std::string& caption) {
     return text.replace("&", "&&");
 }
 
+// What the rebar editor may touch of the window: the modified-calculation
+// command and the colour of the location buttons.
+class EditorHost : public ui::RebarEditorHost {
+public:
+    EditorHost(frmMain& w, screens::InputScreens& screens) : w_(w), screens_(screens) {}
+    void EnableModifiedCalc() override { w_.SetResultCommands(true, true); }
+    void SetLocationStatus(int button, int status) override {
+        screens::SetStatusColor(status, screens_.Controls().Get<QPushButton>("cmd_TS", button));
+    }
+
+private:
+    frmMain& w_;
+    screens::InputScreens& screens_;
+};
+
 }  // namespace
 
 frmMain::frmMain(QWidget* parent) : QMainWindow(parent) {
@@ -114,6 +131,10 @@ frmMain::frmMain(QWidget* parent) : QMainWindow(parent) {
     screens_ = std::make_unique<screens::InputScreens>(this, sb);
     setCentralWidget(screens_->Area());
     screens_->Hooks().ScreensDiffer = [this] { return ScreensDiffer(); };
+    screens_->Hooks().OpenRebarEditor = [this] {
+        EditorHost host(*this, *screens_);
+        ui::ShowRebarEditor(this, host);
+    };
     // Below the tabs: the options that have no place on them.
     auto* options = new QPushButton(ToQ("枠外オプション"), screens_->Area());
     options->setObjectName(ToQ("cmp枠外オプション"));
