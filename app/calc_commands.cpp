@@ -4,7 +4,9 @@
 #include <QString>
 
 #include "app/file_commands.h"
+#include "app/input_check.h"
 #include "app/main_window.h"
+#include "app/window_screen_values.h"
 #include "calc/rules_calculation.h"
 #include "calc/run_calculation.h"
 #include "core/design_data.h"
@@ -61,14 +63,13 @@ bool OfferSave(CalcView& view) {
     return false;
 }
 
-// The main window as the command sees it. The input screens and the input
-// check do not exist yet: every value is accepted, nothing differs, and the
-// calculation reads the shared data the way the screens would show them.
+// The main window as the command sees it: the input check and the store of
+// its screens, and its controls as the calculation reads them.
 class WindowCalcView : public CalcView {
 public:
-    explicit WindowCalcView(frmMain& w) : w_(w) {}
+    explicit WindowCalcView(frmMain& w) : w_(w), screen_(w.Screens().Controls()) {}
 
-    bool ChkValue() override { return true; }
+    bool ChkValue() override { return app::ChkValue(w_.Screens()) == 0; }
     bool ScreensDiffer() override { return w_.ScreensDiffer(); }
     void GetValue() override { w_.GetValue(); }
     bool Save() override { return save_data_Click(w_, w_.State()); }
@@ -80,7 +81,7 @@ public:
 
 private:
     frmMain& w_;
-    rebar::DataScreenValues screen_;
+    WindowScreenValues screen_;
 };
 
 }  // namespace

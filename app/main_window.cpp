@@ -14,6 +14,7 @@
 
 #include "app/calc_commands.h"
 #include "app/main_window_commands.h"
+#include "app/screen_transfer.h"
 #include "app/splash.h"
 #include "app/startup.h"
 #include "app/version_window.h"
@@ -321,12 +322,9 @@ void frmMain::SSTab_Set() {
     toolbar1_[1]->setChecked(true);
 }
 
-// The screens are filled in by the input screens; until they exist the
-// shared data are all there is, so nothing is shown, nothing stored and
-// nothing differs.
-void frmMain::SetValue() {}
-void frmMain::GetValue() {}
-bool frmMain::ScreensDiffer() { return false; }
+void frmMain::SetValue() { app::SetValue(*screens_); }
+void frmMain::GetValue() { app::GetValue(*screens_, 0); }
+bool frmMain::ScreensDiffer() { return app::GetValue(*screens_, 1) != 0; }
 
 void frmMain::ShowFirstInputGroup() { Toolbar1_ButtonClick(1); }
 

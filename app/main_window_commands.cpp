@@ -6,6 +6,7 @@
 #include <functional>
 
 #include "app/commands_print_help.h"
+#include "app/input_check.h"
 #include "app/main_window.h"
 
 namespace app {
@@ -20,8 +21,7 @@ public:
     bool ScreensDiffer() override { return w_.ScreensDiffer(); }
     void GetValue() override { w_.GetValue(); }
     void SetValue() override { w_.SetValue(); }
-    // The input tabs have no rules to check yet: every value is accepted.
-    bool ChkValue() override { return true; }
+    bool ChkValue() override { return app::ChkValue(w_.Screens()) == 0; }
     void SetResultCommands(bool modifiedCalc, bool rebarEdit) override {
         w_.SetResultCommands(modifiedCalc, rebarEdit);
     }

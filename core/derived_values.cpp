@@ -5,8 +5,6 @@
 
 namespace core {
 
-namespace {
-
 void SetDecimals(std::int16_t decCnt, double& unit, std::string& fmt) {
     if (decCnt == 3) {
         unit = 0.001;
@@ -26,13 +24,17 @@ void SetFootingSides(FootingRec& f) {
     }
 }
 
+std::int16_t QuakeL2Of(const DesignData& d) {
+    return (d.Opt.DesignMethodSw == 1 && d.Opt.FacilitySw == 1 && d.Inp.SlabReaction[3][0].Width > 1e-7)
+               ? 1
+               : 0;
+}
+
 double PitchOfClass(std::int16_t rebarPitchSw, double barTableVer) {
     if (rebarPitchSw == 1) return 25.0;
     if (rebarPitchSw == 2) return barTableVer > 0.1 ? barTableVer : 30.0;
     return 20.0;
 }
-
-}  // namespace
 
 void SetDerivedValues() {
     DesignData& d = D();
@@ -40,10 +42,7 @@ void SetDerivedValues() {
     SetDecimals(d.Pres.MomDecCnt, d.Pres.MomRoundUnit, d.Pres.MomFmt);
     SetFootingSides(d.Inp.Footing[0]);
     d.Pres.RebarPitch = PitchOfClass(d.Opt.RebarPitchSw, d.Tbl.BarTableVer);
-    d.State.QuakeL2Flg = (d.Opt.DesignMethodSw == 1 && d.Opt.FacilitySw == 1 &&
-                          d.Inp.SlabReaction[3][0].Width > 1e-7)
-                             ? 1
-                             : 0;
+    d.State.QuakeL2Flg = QuakeL2Of(d);
 }
 
 int ChkRebarPitch() {

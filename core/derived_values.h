@@ -6,7 +6,10 @@
 // calculate with the same data.
 #pragma once
 
+#include <cstdint>
 #include <string>
+
+#include "core/design_data.h"
 
 namespace core {
 
@@ -22,6 +25,18 @@ namespace core {
 //   QuakeL2Flg: 1 when a limit-state quay wall has a width in the third
 //   reaction row (the level-2 seismic case), else 0.
 void SetDerivedValues();
+
+// The pieces of SetDerivedValues, for the screen store, which sets each
+// one at its own moment of the store:
+//   the rounding unit and report mask of a decimal count (3: 0.001 and
+//   "0.000", otherwise 0.01 and "0.00");
+void SetDecimals(std::int16_t decCnt, double& unit, std::string& fmt);
+//   the sea-side and land-side footing dimensions from the entered ones;
+void SetFootingSides(FootingRec& f);
+//   the bar spacing (cm) of a pitch class;
+double PitchOfClass(std::int16_t rebarPitchSw, double barTableVer);
+//   QuakeL2Flg from the stored method, facility and third reaction row.
+std::int16_t QuakeL2Of(const DesignData& d);
 
 inline const std::string kPitchMessage =
     "鉄筋の配置間隔（ピッチ）が0以下のため計算できません。";

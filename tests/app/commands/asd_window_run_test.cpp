@@ -26,6 +26,9 @@ protected:
         chktest::SetQuayWallProject();
         core::D().Inp.RoomCnt = {0, 2, 2};
         core::D().Opt.RebarPitchSw = 3;
+        // The screens show the project, as after Open: the input check and
+        // the calculation read them.
+        w.SetValue();
         w.show();
     }
 

@@ -220,6 +220,9 @@ protected:
         calctest::CopyTables(prog.path());
         ASSERT_EQ(w.Form_Load(prog.path()), 0);
         chktest::SetQuayWallProject();
+        // The screens show the project, as after Open: the input check and
+        // the calculation read them.
+        w.SetValue();
         w.show();
     }
     void TearDown() override { calctest::Rec() = calctest::Recorder{}; }

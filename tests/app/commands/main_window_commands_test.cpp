@@ -11,6 +11,7 @@
 #include "app/file_commands.h"
 #include "app/main_window.h"
 #include "app/shell/shell_fixture.h"
+#include "core/chk_sheet_project.h"
 #include "platform/qt/qt_platform.h"
 #include "support/qt_app.h"
 
@@ -116,6 +117,10 @@ TEST_F(MainWindowCommandsTest, SettlementItemWritesTheExchangeFiles) {
     testsupport::TempDir work;
     core::D().Path.DataPath = work / "c.dov";
     core::D().Path.DataBase = work / "c";
+    // A new project stops at the input check (its caisson top and bottom
+    // are both 0); a valid caisson on the screens passes it.
+    chktest::SetQuayWallProject();
+    w.SetValue();
     os.QueueProcessExit(0);
     Trigger("mnu不等");
     EXPECT_TRUE(work.Exists("c.FTR"));
@@ -124,3 +129,13 @@ TEST_F(MainWindowCommandsTest, SettlementItemWritesTheExchangeFiles) {
 }
 
 }  // namespace
+
+TEST_F(MainWindowCommandsTest, SettlementItemStopsOnAFailedInputRule) {
+    testsupport::TempDir work;
+    core::D().Path.DataPath = work / "c.dov";
+    core::D().Path.DataBase = work / "c";
+    os.QueueMsgBox(plat::ID_OK, "入力データエラー\rケーソン天端≦下端です。天端＞下端にしてください！");
+    Trigger("mnu不等");
+    EXPECT_FALSE(work.Exists("c.FTR"));
+    EXPECT_TRUE(os.processes.empty());
+}
