@@ -8,7 +8,9 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QRadioButton>
+#include <QPushButton>
 #include <QTabWidget>
+#include <QTimer>
 
 #include <string>
 #include <vector>
@@ -356,6 +358,20 @@ TEST_F(ExternalForcesTest, WidthAndBottomLevelCaptions) {
     ShowPage(1);
     EXPECT_EQ(Caption("Lbl底版全体幅").rfind("底版全体幅 ", 0), 0u);
     EXPECT_TRUE(Shown("FFF(70)"));
+}
+
+TEST_F(ExternalForcesTest, DetailButtonOpensTheSurchargeDetails) {
+    Show({false, false, false});
+    ShowPage(4);
+    QString opened;
+    QTimer::singleShot(0, [&opened] {
+        if (QWidget* dialog = QApplication::activeModalWidget()) {
+            opened = dialog->objectName();
+            dialog->close();
+        }
+    });
+    Ctl<QPushButton>("CmdJyousai").click();
+    EXPECT_EQ(opened, "Form2");
 }
 
 }  // namespace
