@@ -8,6 +8,9 @@
 #include <QRadioButton>
 #include <QTabWidget>
 
+#include <span>
+#include <string>
+
 #include "core/format.h"
 #include "core/textfile.h"
 #include "platform/qt/qt_platform.h"

@@ -132,9 +132,10 @@ public:
         if (colSpan > 1) spans_.push_back({ElementName(name, index), 1, colSpan});
         last_ = ElementName(name, index);
     }
+    // The label placed last centred in its cells.
+    void Center() { centred_.push_back(last_); }
     // The label placed last wraps its text within `width` pixels and spans
     // `rows` rows (a tide heading over its crest and trough rows).
-    void Center() { centred_.push_back(last_); }
     void Wrap(int width, int rows = 1) {
         wraps_.push_back({last_, width});
         if (rows > 1) spans_.push_back({last_, rows, 1});
