@@ -103,24 +103,40 @@ bool HasBars(int p, int s, int loc, int t) {
     return r.BarDia1[p][s][loc][t] > 0 && r.BarAs[p][s][loc][t] > 0.0;
 }
 
-int LimitStateCell(int p, int s, int loc, int t, int recalc) {
+// The cell checks of the design method, run again on the cell's own bars.
+void RecheckCell(int p, int s, int loc, int t) {
+    const CellChecks& checks = GetCellChecks();
+    const core::ResultData& r = core::D().Res;
+    const int dia1 = r.BarDia1[p][s][loc][t];
+    const int dia2 = r.BarDia2[p][s][loc][t];
+    if (core::D().Opt.DesignMethodSw != 0) {
+        RunCellCheck(checks.getMud1, p, s, loc, dia1, dia2, t);
+        RunCellCheck(checks.getW1, p, s, loc, dia1, dia2, t);
+    } else {
+        RunCellCheck(checks.getSigma1, p, s, loc, dia1, dia2, t);
+    }
+}
+
+// The pull-out of a partition wall is worked out for a cell's own area; a
+// cell without steel has no pull-out to work out (it would divide by 0).
+bool PullOutChecked(int loc, int p, int s, int t) {
+    return IsPartition(loc) && core::D().Res.BarAs[p][s][loc][t] > 0.0;
+}
+
+int LimitStateCell(int p, int s, int loc, int t, bool seismic) {
     const core::DesignData& d = core::D();
     const CellChecks& checks = GetCellChecks();
     const core::ResultData& r = d.Res;
-    if (recalc == 1) {
-        const int dia1 = r.BarDia1[p][s][loc][t];
-        const int dia2 = r.BarDia2[p][s][loc][t];
-        RunCellCheck(checks.getMud1, p, s, loc, dia1, dia2, t);
-        RunCellCheck(checks.getW1, p, s, loc, dia1, dia2, t);
-    }
-    if (IsPartition(loc) && checks.pullOutLsd) checks.pullOutLsd(loc, r.BarAs[p][s][loc][t]);
+    const bool pullOut = PullOutChecked(loc, p, s, t);
+    if (pullOut && checks.pullOutLsd) checks.pullOutLsd(loc, r.BarAs[p][s][loc][t]);
     const double thr = d.Inp.Threshold;
     int st = GetCheckStatus(kStatusPass, 1.0, r.MudRatio[p][s][loc][1][t], thr);
-    if (d.Opt.FacilitySw == 1) st = GetCheckStatus(st, 1.0, r.MudRatio[p][s][loc][3][t], thr);
+    if (seismic) st = GetCheckStatus(st, 1.0, r.MudRatio[p][s][loc][3][t], thr);
     st = GetCheckStatus(st, r.CrackWlim[loc][t], r.CrackW[p][s][loc][t], thr);
-    st = GetCheckStatus(st, 1.0, r.ChlorideRes[p][s][loc][t].Ratio, thr);
-    st = GetCheckStatus(st, 0.4 * d.Inp.Fck, r.SigmaCd[p][s][loc][t], thr);
-    if (IsPartition(loc) && PullOutCounts(loc, p))
+    // A check that is off keeps whatever an earlier calculation left.
+    if (d.Opt.ChlorideSw == 2) st = GetCheckStatus(st, 1.0, r.ChlorideRes[p][s][loc][t].Ratio, thr);
+    if (d.Opt.H19Flg == 1) st = GetCheckStatus(st, 0.4 * d.Inp.Fck, r.SigmaCd[p][s][loc][t], thr);
+    if (pullOut && PullOutCounts(loc, p))
         st = GetCheckStatus(st, 1.0, d.Work.MemberForce[loc - 42].Ratio, thr);
     return st;
 }
@@ -134,8 +150,8 @@ int LimitStateFootingCell(int p, int s) {
     int st = GetCheckStatus(kStatusPass, 1.0, r.MudRatio[p][s][0][1][0], thr);
     if (d.Opt.FacilitySw == 1) st = GetCheckStatus(st, 1.0, r.MudRatio[p][s][0][3][0], thr);
     st = GetCheckStatus(st, GetFootCrackWlim(p), r.CrackW[p][s][0][0], thr);
-    st = GetCheckStatus(st, 1.0, r.ChlorideRes[p][s][0][0].Ratio, thr);
-    st = GetCheckStatus(st, 0.4 * d.Inp.Fck, r.SigmaCd[p][s][0][0], thr);
+    if (d.Opt.ChlorideSw == 2) st = GetCheckStatus(st, 1.0, r.ChlorideRes[p][s][0][0].Ratio, thr);
+    if (d.Opt.H19Flg == 1) st = GetCheckStatus(st, 0.4 * d.Inp.Fck, r.SigmaCd[p][s][0][0], thr);
     const auto& shear = d.Work.ReqRebar[p][s];
     st = GetCheckStatus(st, 1.0, shear[1].RatioVyd, thr);
     st = GetCheckStatus(st, kFootSvcShearLimit, shear[2].RatioVyd, thr);
@@ -143,17 +159,15 @@ int LimitStateFootingCell(int p, int s) {
     return st;
 }
 
-int AllowableStressCell(int st, int p, int s, int loc, int t, int recalc) {
+int AllowableStressCell(int st, int p, int s, int loc, int t) {
     const core::DesignData& d = core::D();
     const CellChecks& checks = GetCellChecks();
     const core::ResultData& r = d.Res;
-    if (recalc == 1)
-        RunCellCheck(checks.getSigma1, p, s, loc, r.BarDia1[p][s][loc][t], r.BarDia2[p][s][loc][t], t);
     const auto& allow = d.Inp.DesignCond.AllowStress;
     const double thr = d.Inp.Threshold;
     st = GetCheckStatus(st, allow[1], r.AsdChkA[p][s][loc][t], thr);
     st = GetCheckStatus(st, allow[2], r.AsdChkB[p][s][loc][t], thr);
-    if (IsPartition(loc) && PullOutCounts(loc, p)) {
+    if (PullOutChecked(loc, p, s, t) && PullOutCounts(loc, p)) {
         if (checks.pullOutAsd) checks.pullOutAsd(loc, r.BarAs[p][s][loc][t]);
         st = GetCheckStatus(st, allow[1], r.AsdChkC[loc - 42], thr);
     }
@@ -213,6 +227,11 @@ int GetCheckStatus(int status, double limit, double value, double ratio) {
     return status;
 }
 
+int GetCellStatus(int status, int p, int s, int loc, int t, bool seismic) {
+    if (core::D().Opt.DesignMethodSw != 0) return LimitStateCell(p, s, loc, t, seismic);
+    return AllowableStressCell(status, p, s, loc, t);
+}
+
 int StatusRowMap(int row, int rowCount, int loc) {
     if (!IsPerpHorizontal(loc) && !IsParaHorizontal(loc)) return row;
     if (rowCount == 3) {
@@ -239,10 +258,10 @@ int GetPosStatus(int loc, int table, int recalc) {
             int cell;
             if (loc == 0) {
                 cell = limitState ? LimitStateFootingCell(p, s) : AllowableStressFootingCell(p, s);
-            } else if (limitState) {
-                cell = LimitStateCell(p, s, loc, t, recalc);
             } else {
-                cell = carried = AllowableStressCell(carried, p, s, loc, t, recalc);
+                if (recalc == 1) RecheckCell(p, s, loc, t);
+                cell = carried = GetCellStatus(limitState ? kStatusPass : carried, p, s, loc, t,
+                                               d.Opt.FacilitySw == 1);
             }
             if (!HasBars(p, s, loc, t)) cell = carried = kStatusFail;
             Raise(result, cell);

@@ -32,6 +32,22 @@ StatusColour GetStatusColour(int status);
 // themselves decide.
 int GetCheckStatus(int status, double limit, double value, double ratio);
 
+// The status of one wall or slab check cell (p, s, loc, table t; not the
+// footing) from its stored results, folded onto `status` (the
+// allowable-stress chain of a location runs on from cell to cell; a
+// limit-state cell starts from 0):
+//   limit state: MudRatio slot 1, slot 3 when `seismic`, CrackW against
+//   CrackWlim, the chloride ratio only when ChlorideSw = 2, SigmaCd against
+//   0.4·f'ck only under H19 (H19Flg = 1) — a check that is off keeps
+//   whatever an earlier run left, so it is not read;
+//   allowable stress: σs against σsa, σc against σca.
+// A partition wall (43 .. 46) first works out its pull-out for the cell's
+// BarAs (the routines of rebar/cell_checks) and then checks it where it
+// acts (PullRangeSw); a cell without steel (BarAs not above 0) has neither.
+// The rebar editor colours its cells with it; GetPosStatus folds it over a
+// location.
+int GetCellStatus(int status, int p, int s, int loc, int t, bool seismic);
+
 // The section row of the result arrays that display row `row` of a location
 // with rowCount rows stands for. Only the horizontal bars of the side walls
 // (1, 2, 5, 6, 9, 10, 13, 14, 17, 18, 21, 22, 25, 26, 29, 30) are mapped:
@@ -43,7 +59,8 @@ int StatusRowMap(int row, int rowCount, int loc);
 // its check cells: 1 when a cell fails, else 2 when a cell lies above the
 // threshold, else 0. A cell without bars (BarDia1 or BarAs not above 0)
 // fails. recalc 1 first runs the cell checks of the design method
-// on every cell with its bars (not for the footing). Partition walls run the
+// on every cell with its bars (not for the footing). The cells are judged
+// by GetCellStatus, the seismic slot for a quay wall (FacilitySw = 1). Partition walls run the
 // pull-out on each cell's BarAs; with recalc 0 the pull-out record is put
 // back as it was afterwards, so that asking for a status changes no result.
 int GetPosStatus(int loc, int table, int recalc);

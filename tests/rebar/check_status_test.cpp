@@ -186,8 +186,11 @@ TEST_F(StatusTest, TheChecksOfALimitStateCell) {
         {"bending", [&] { Mud(2, 1, 3, 1) = 1.1; }, 1, 1},
         {"seismic bending", [&] { Mud(2, 1, 3, 3) = 1.1; }, 1, 0},
         {"crack width", [&] { d.Res.CrackW[2][1][3][0] = 0.019; }, 2, 2},
-        {"chloride", [&] { d.Res.ChlorideRes[2][1][3][0].Ratio = 1.01; }, 1, 1},
-        {"compressive stress", [&] { d.Res.SigmaCd[2][1][3][0] = 9.7; }, 1, 1},
+        {"chloride", [&] { d.Opt.ChlorideSw = 2; d.Res.ChlorideRes[2][1][3][0].Ratio = 1.01; }, 1, 1},
+        {"compressive stress", [&] { d.Opt.H19Flg = 1; d.Res.SigmaCd[2][1][3][0] = 9.7; }, 1, 1},
+        // A check that is off: what an earlier run left is not read.
+        {"stale chloride", [&] { d.Opt.ChlorideSw = 1; d.Res.ChlorideRes[2][1][3][0].Ratio = 1.5; }, 0, 0},
+        {"stale compressive stress", [&] { d.Opt.H19Flg = 0; d.Res.SigmaCd[2][1][3][0] = 9.7; }, 0, 0},
         {"crack limit 0", [&] { d.Res.CrackWlim[3][0] = 0.0; }, 1, 1},
     };
     for (const auto& c : cases) {

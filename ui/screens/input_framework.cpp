@@ -14,7 +14,10 @@
 
 #include "platform/qt/qt_platform.h"
 #include "ui/screens/design_conditions.h"
+#include "ui/screens/dimensions.h"
 #include "ui/screens/external_forces.h"
+#include "ui/screens/factor_tables.h"
+#include "ui/screens/fatigue_screens.h"
 #include "ui/screens/rebar_edit.h"
 
 namespace screens {
@@ -74,8 +77,11 @@ InputScreens::InputScreens(QWidget* window, QStatusBar* statusBar)
     area_->setObjectName("InputArea");
     BuildGroups();
     BuildDesignConditionPages(*this);
+    BuildDimensionPages(*this);
     BuildExternalForcePages(*this);
+    BuildFactorPages(*this);
     BuildRebarEditPages(*this);
+    BuildFatiguePages(*this);
     ConnectTabClicks();
 }
 
@@ -178,11 +184,13 @@ void InputScreens::SSTab_Set() {
     SetBorderless(registry_, "F3", 0, 6);
     for (int n = 2; n <= 6; ++n) groups_[n]->hide();
     // 7. The bar-size lists at the largest upper and the smallest lower
-    // limit (the room-count lists belong to the dimension screens);
+    // limit, the room counts at "3";
     // 8. (CurInputBtn) belongs to the main window.
     auto& upper = registry_.Get<QComboBox>("Combo1");
     upper.setCurrentIndex(upper.count() - 1);
     registry_.Get<QComboBox>("Combo2").setCurrentIndex(0);
+    registry_.Get<QComboBox>("cbo_T1").setCurrentIndex(2);
+    registry_.Get<QComboBox>("cbo_T2").setCurrentIndex(2);
 }
 
 void InputScreens::ShowGroup(int n) {
