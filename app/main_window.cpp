@@ -2,8 +2,6 @@
 
 #include <QAbstractButton>
 #include <QAction>
-#include <QComboBox>
-#include <QLineEdit>
 #include <QActionGroup>
 #include <QCloseEvent>
 #include <QLayout>
@@ -21,45 +19,33 @@
 #include "app/startup.h"
 #include "app/version_window.h"
 #include "core/design_data.h"
-#include "rebar/screen_values.h"
 #include "platform/qt/qt_platform.h"
 #include "ui/dialogs/outer_options_dialog.h"
 #include "ui/dialogs/surcharge_dialog.h"
 #include "ui/screens/design_options.h"
+#include "ui/screens/dimensions.h"
 #include "ui/screens/rebar_edit.h"
 
 namespace app {
 
 namespace {
 
-using plat::qt::FromQ;
 using plat::qt::ToQ;
 
-// The screens as a detail dialog reads them: a control that is on the
-// screens by its text, list position or selection, any other from the
-// shared data.
-class WindowScreenValues : public rebar::ScreenValues {
+// The screens as a detail dialog reads them: the dimension boxes and
+// lists, and the option buttons as they are selected on the screens.
+class WindowScreenValues : public screens::ScreenControlValues {
 public:
-    explicit WindowScreenValues(screens::ControlRegistry& reg) : reg_(reg) {}
-    std::string ControlText(const std::string& name) const override {
-        QWidget* w = Find(name);
-        if (auto* box = qobject_cast<QLineEdit*>(w)) return FromQ(box->text());
-        if (auto* list = qobject_cast<QComboBox*>(w)) return FromQ(list->currentText());
-        return data_.ControlText(name);
-    }
-    int ControlListIndex(const std::string& name) const override {
-        if (auto* list = qobject_cast<QComboBox*>(Find(name))) return list->currentIndex();
-        return data_.ControlListIndex(name);
-    }
+    explicit WindowScreenValues(screens::InputScreens& screens)
+        : ScreenControlValues(screens), reg_(screens.Controls()) {}
     bool OptionSelected(const std::string& name) const override {
-        if (auto* option = qobject_cast<QAbstractButton*>(Find(name))) return option->isChecked();
-        return data_.OptionSelected(name);
+        if (!reg_.Has(name)) return ScreenControlValues::OptionSelected(name);
+        auto* option = qobject_cast<QAbstractButton*>(&reg_.Widget(name));
+        return option && option->isChecked();
     }
 
 private:
-    QWidget* Find(const std::string& name) const { return reg_.Has(name) ? &reg_.Widget(name) : nullptr; }
     screens::ControlRegistry& reg_;
-    rebar::DataScreenValues data_;
 };
 
 // A menu item: object name and caption; caption "-" is a separator.
@@ -148,7 +134,7 @@ frmMain::frmMain(QWidget* parent) : QMainWindow(parent) {
     screens_->Hooks().ScreensDiffer = [this] { return ScreensDiffer(); };
     // The surcharge page's button "詳細" opens the surcharge details.
     connect(&screens_->Controls().Get<QPushButton>("CmdJyousai"), &QPushButton::clicked, this, [this] {
-        const WindowScreenValues screen(screens_->Controls());
+        const WindowScreenValues screen(*screens_);
         ui::ShowForm2(this, screen);
     });
     // Below the tabs: the options that have no place on them.
