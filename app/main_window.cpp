@@ -20,11 +20,14 @@
 #include "app/version_window.h"
 #include "core/design_data.h"
 #include "platform/qt/qt_platform.h"
+#include "ui/dialogs/check_point_dialog.h"
 #include "ui/dialogs/outer_options_dialog.h"
+#include "ui/dialogs/rebar_editor.h"
 #include "ui/dialogs/surcharge_dialog.h"
 #include "ui/screens/design_options.h"
 #include "ui/screens/dimensions.h"
 #include "ui/screens/rebar_edit.h"
+#include "ui/screens/status_colors.h"
 
 namespace app {
 
@@ -118,6 +121,21 @@ QString MenuText(const std::string& caption) {
     return text.replace("&", "&&");
 }
 
+// What the rebar editor may touch of the window: the modified-calculation
+// command and the colour of the location buttons.
+class EditorHost : public ui::RebarEditorHost {
+public:
+    EditorHost(frmMain& w, screens::InputScreens& screens) : w_(w), screens_(screens) {}
+    void EnableModifiedCalc() override { w_.SetResultCommands(true, true); }
+    void SetLocationStatus(int button, int status) override {
+        screens::SetStatusColor(status, screens_.Controls().Get<QPushButton>("cmd_TS", button));
+    }
+
+private:
+    frmMain& w_;
+    screens::InputScreens& screens_;
+};
+
 }  // namespace
 
 frmMain::frmMain(QWidget* parent) : QMainWindow(parent) {
@@ -132,6 +150,15 @@ frmMain::frmMain(QWidget* parent) : QMainWindow(parent) {
     screens_ = std::make_unique<screens::InputScreens>(this, sb);
     setCentralWidget(screens_->Area());
     screens_->Hooks().ScreensDiffer = [this] { return ScreensDiffer(); };
+    screens_->Hooks().OpenRebarEditor = [this] {
+        EditorHost host(*this, *screens_);
+        ui::ShowRebarEditor(this, host);
+    };
+    // The fatigue check points are chosen on the caisson as the screens show it.
+    connect(&screens_->Controls().Get<QPushButton>("cmd検討点"), &QPushButton::clicked, this, [this] {
+        const screens::ScreenControlValues screen(*screens_);
+        ui::Showfrm検討点(this, screen);
+    });
     // The surcharge page's button "詳細" opens the surcharge details.
     connect(&screens_->Controls().Get<QPushButton>("CmdJyousai"), &QPushButton::clicked, this, [this] {
         const WindowScreenValues screen(*screens_);

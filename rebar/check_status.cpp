@@ -141,24 +141,6 @@ int LimitStateCell(int p, int s, int loc, int t, bool seismic) {
     return st;
 }
 
-// The footing: each face (point 1 upper bars, 2 lower bars) against the
-// allowable crack width of its own face.
-int LimitStateFootingCell(int p, int s) {
-    const core::DesignData& d = core::D();
-    const core::ResultData& r = d.Res;
-    const double thr = d.Inp.Threshold;
-    int st = GetCheckStatus(kStatusPass, 1.0, r.MudRatio[p][s][0][1][0], thr);
-    if (d.Opt.FacilitySw == 1) st = GetCheckStatus(st, 1.0, r.MudRatio[p][s][0][3][0], thr);
-    st = GetCheckStatus(st, GetFootCrackWlim(p), r.CrackW[p][s][0][0], thr);
-    if (d.Opt.ChlorideSw == 2) st = GetCheckStatus(st, 1.0, r.ChlorideRes[p][s][0][0].Ratio, thr);
-    if (d.Opt.H19Flg == 1) st = GetCheckStatus(st, 0.4 * d.Inp.Fck, r.SigmaCd[p][s][0][0], thr);
-    const auto& shear = d.Work.ReqRebar[p][s];
-    st = GetCheckStatus(st, 1.0, shear[1].RatioVyd, thr);
-    st = GetCheckStatus(st, kFootSvcShearLimit, shear[2].RatioVyd, thr);
-    if (d.Opt.FacilitySw == 1) st = GetCheckStatus(st, 1.0, shear[3].RatioVyd, thr);
-    return st;
-}
-
 int AllowableStressCell(int st, int p, int s, int loc, int t) {
     const core::DesignData& d = core::D();
     const CellChecks& checks = GetCellChecks();
@@ -171,18 +153,6 @@ int AllowableStressCell(int st, int p, int s, int loc, int t) {
         if (checks.pullOutAsd) checks.pullOutAsd(loc, r.BarAs[p][s][loc][t]);
         st = GetCheckStatus(st, allow[1], r.AsdChkC[loc - 42], thr);
     }
-    return st;
-}
-
-int AllowableStressFootingCell(int p, int s) {
-    const core::DesignData& d = core::D();
-    const core::ResultData& r = d.Res;
-    const auto& allow = d.Inp.DesignCond.AllowStress;
-    const double thr = d.Inp.Threshold;
-    int st = GetCheckStatus(kStatusPass, allow[1], r.AsdChkA[p][s][0][0], thr);
-    st = GetCheckStatus(st, allow[2], r.AsdChkB[p][s][0][0], thr);
-    const double needed = d.Work.ReqRebar[p][s][1].Aw;
-    if (needed > kFootShearNeeded) st = GetCheckStatus(st, r.FootShearRebar[s].AwAsd, needed, thr);
     return st;
 }
 
@@ -227,6 +197,34 @@ int GetCheckStatus(int status, double limit, double value, double ratio) {
     return status;
 }
 
+int FootingCellStatusLsd(int p, int s, bool seismic) {
+    const core::DesignData& d = core::D();
+    const core::ResultData& r = d.Res;
+    const double thr = d.Inp.Threshold;
+    const auto& shear = d.Work.ReqRebar[p][s];
+    int st = GetCheckStatus(kStatusPass, 1.0, r.MudRatio[p][s][0][1][0], thr);
+    if (seismic) st = GetCheckStatus(st, 1.0, r.MudRatio[p][s][0][3][0], thr);
+    st = GetCheckStatus(st, GetFootCrackWlim(p), r.CrackW[p][s][0][0], thr);
+    if (d.Opt.ChlorideSw == 2) st = GetCheckStatus(st, 1.0, r.ChlorideRes[p][s][0][0].Ratio, thr);
+    st = GetCheckStatus(st, 1.0, shear[1].RatioVyd, thr);
+    st = GetCheckStatus(st, kFootSvcShearLimit, shear[2].RatioVyd, thr);
+    if (seismic) st = GetCheckStatus(st, 1.0, shear[3].RatioVyd, thr);
+    if (d.Opt.H19Flg == 1) st = GetCheckStatus(st, 0.4 * d.Inp.Fck, r.SigmaCd[p][s][0][0], thr);
+    return st;
+}
+
+int FootingCellStatusAsd(int p, int s) {
+    const core::DesignData& d = core::D();
+    const core::ResultData& r = d.Res;
+    const auto& allow = d.Inp.DesignCond.AllowStress;
+    const double thr = d.Inp.Threshold;
+    int st = GetCheckStatus(kStatusPass, allow[1], r.AsdChkA[p][s][0][0], thr);
+    st = GetCheckStatus(st, allow[2], r.AsdChkB[p][s][0][0], thr);
+    const double needed = d.Work.ReqRebar[p][s][1].Aw;
+    if (needed > kFootShearNeeded) st = GetCheckStatus(st, r.FootShearRebar[s].AwAsd, needed, thr);
+    return st;
+}
+
 int GetCellStatus(int status, int p, int s, int loc, int t, bool seismic) {
     if (core::D().Opt.DesignMethodSw != 0) return LimitStateCell(p, s, loc, t, seismic);
     return AllowableStressCell(status, p, s, loc, t);
@@ -257,7 +255,8 @@ int GetPosStatus(int loc, int table, int recalc) {
         for (int p = 1; p <= cells.lastPoint; ++p) {
             int cell;
             if (loc == 0) {
-                cell = limitState ? LimitStateFootingCell(p, s) : AllowableStressFootingCell(p, s);
+                cell = limitState ? FootingCellStatusLsd(p, s, d.Opt.FacilitySw == 1)
+                                  : FootingCellStatusAsd(p, s);
             } else {
                 if (recalc == 1) RecheckCell(p, s, loc, t);
                 cell = carried = GetCellStatus(limitState ? kStatusPass : carried, p, s, loc, t,

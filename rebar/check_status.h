@@ -48,6 +48,23 @@ int GetCheckStatus(int status, double limit, double value, double ratio);
 // location.
 int GetCellStatus(int status, int p, int s, int loc, int t, bool seismic);
 
+// The status of one footing cell, point 1 (upper bars) or 2 (lower bars)
+// of section 1 (sea side) or 2 (land side), from the results stored at
+// rebar location 0, direction table 0; the rebar editor colours the cell
+// by it and GetPosStatus counts it.
+// Limit-state method: MudRatio slot 1; the crack width against the limit
+// of the cell's own face (GetFootCrackWlim); the chloride ratio when it is
+// checked (ChlorideSw = 2); γi·Vd/Vyd of the ultimate normal case against
+// 1.0 and of the serviceability case against 0.7; the compressive stress
+// against 0.4·f'ck under the H19 edition. `seismic` adds MudRatio slot 3
+// and the seismic shear ratio: the editor passes whether the footing has a
+// seismic moment, GetPosStatus whether the caisson is a quay wall.
+int FootingCellStatusLsd(int point, int section, bool seismic);
+// Allowable-stress method: σs against σsa, σc against σca and, when the
+// side needs shear reinforcement (Ab of ReqRebar above 0.0001 cm2), Ab
+// against the provided area AwAsd of FootShearRebar(section).
+int FootingCellStatusAsd(int point, int section);
+
 // The section row of the result arrays that display row `row` of a location
 // with rowCount rows stands for. Only the horizontal bars of the side walls
 // (1, 2, 5, 6, 9, 10, 13, 14, 17, 18, 21, 22, 25, 26, 29, 30) are mapped:

@@ -16,6 +16,7 @@
 #include "support/tempdir.h"
 #include "ui/dialogs/check_point_dialog.h"
 #include "ui/dialogs/chloride_dialog.h"
+#include "ui/dialogs/editor_footing_frames.h"
 #include "ui/dialogs/fatigue_result_view.h"
 #include "ui/dialogs/h19_dialog.h"
 #include "ui/dialogs/outer_options_dialog.h"
@@ -94,7 +95,8 @@ TEST_F(ScreenshotTest, EveryDialogIsGrabbedIntoAPicture) {
 
 // The rebar editor on calculated sample projects: a limit-state side wall
 // (seismic rows, all five sections), a limit-state partition wall, an
-// allowable-stress bottom-slab room and an allowable-stress side wall.
+// allowable-stress bottom-slab room, an allowable-stress side wall and the
+// footing under both methods.
 namespace {
 
 struct NoHost : ui::RebarEditorHost {
@@ -150,6 +152,8 @@ TEST_F(ScreenshotTest, RebarEditorOnCalculatedProjects) {
         {"Form1_lsd_partition", "quay_wall_lsd.dov", 44, 0, false, -1},
         {"Form1_asd_slab", "quay_wall.dov", 51, 12, true, -1},
         {"Form1_asd_wall", "quay_wall.dov", 3, 2, false, -1},
+        {"Form1_lsd_footing", "quay_wall_lsd.dov", 0, 1, false, 1},
+        {"Form1_asd_footing", "quay_wall.dov", 0, 2, false, 1},
     };
     for (const Shot& s : shots) {
         SCOPED_TRACE(s.file);
@@ -158,13 +162,18 @@ TEST_F(ScreenshotTest, RebarEditorOnCalculatedProjects) {
         core::DesignData& d = core::D();
         d.Work.MemberNo = static_cast<std::int16_t>(s.loc);
         d.Work.MemberTblNo = 0;
-        d.Work.EditDivCnt = static_cast<std::int16_t>(s.loc >= 51 ? 4 : d.Opt.MomDivCnt);
+        d.Work.EditDivCnt = static_cast<std::int16_t>(s.loc >= 51 || s.loc == 0 ? 4 : d.Opt.MomDivCnt);
         d.Work.EditCellCnt = static_cast<std::int16_t>(s.cellCnt >= 0 ? s.cellCnt : CellCount(s.loc));
         d.Inp.Threshold = 0.9;
         NoHost host;
         ui::Form1 form(nullptr, host);
         form.show();
-        if (s.cell >= 0) form.lbl_1_Click(s.cell);
+        if (s.loc == 0) {
+            if (d.Opt.DesignMethodSw != 0) form.Footing().lbl_5_Click(s.cell);
+            if (d.Opt.DesignMethodSw == 0) form.Footing().lbl_4_Click(s.cell);
+        } else if (s.cell >= 0) {
+            form.lbl_1_Click(s.cell);
+        }
         if (s.strip) {
             form.lbl_3_Click(1);
             Ctl<QCheckBox>(form, "Chk倍")->click();

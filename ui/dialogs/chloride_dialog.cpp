@@ -48,8 +48,12 @@ frm2002::frm2002(QWidget* owner) : DetailDialog(owner, "frm2002", "2002年制定
     // Left: the chloride-ion frame.
     QGroupBox* cl = Frame("", "使用時－塩化物イオン濃度に関して", this);
     auto* g = new QGridLayout(cl);
+    // The long captions wrap, so that the dialog fits a 1024-pixel screen.
     auto row = [&](int r, int lbl, const char* caption, int box, const char* mask) {
-        g->addWidget(Caption(ArrayName("Lbl_I", lbl), caption, cl), r, 0);
+        QLabel* label = Caption(ArrayName("Lbl_I", lbl), caption, cl);
+        label->setWordWrap(true);
+        label->setMaximumWidth(360);
+        g->addWidget(label, r, 0);
         txtI_[box] = new NumberBox(ArrayName("txt_I", box), mask, cl);
         g->addWidget(txtI_[box], r, 1);
     };
@@ -97,14 +101,19 @@ frm2002::frm2002(QWidget* owner) : DetailDialog(owner, "frm2002", "2002年制定
                                 "引張鋼材の段数：n"};
     const char* cwMask[2] = {"0.00", "0"};
     for (int i = 0; i < 2; ++i) {
-        cwLayout->addWidget(Caption(ArrayName("Lbl_W", i), cwCaption[i], cw), i, 0);
+        QLabel* label = Caption(ArrayName("Lbl_W", i), cwCaption[i], cw);
+        label->setWordWrap(true);
+        label->setMaximumWidth(240);
+        cwLayout->addWidget(label, i, 0);
         txtW_[i] = new NumberBox(ArrayName("txt_W", i), cwMask[i], cw);
         cwLayout->addWidget(txtW_[i], i, 1);
     }
     right->addWidget(cw);
-    right->addWidget(Caption(ArrayName("Lbl", 1),
-                             "※このオプションを選択すると、使用限界のひび割れ幅の算定式に下式を採用します",
-                             this));
+    QLabel* note = Caption(ArrayName("Lbl", 1),
+                           "※このオプションを選択すると、使用限界のひび割れ幅の算定式に下式を採用します", this);
+    note->setWordWrap(true);
+    note->setMaximumWidth(340);
+    right->addWidget(note);
     right->addWidget(Caption(ArrayName("Lbl", 0), "w=1.1K1K2K3{4c+0.7(Cφ-φ)[σse/Es+εφ]", this));
     QGroupBox* k2 = Frame("", "ひび割れ幅の算定式中のK2", this);
     auto* k2Layout = new QGridLayout(k2);

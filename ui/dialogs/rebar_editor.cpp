@@ -23,50 +23,17 @@
 #include "rebar/bar_select.h"
 #include "rebar/check_status.h"
 #include "ui/dialogs/dialog_kit.h"
+#include "ui/dialogs/editor_footing_frames.h"
+#include "ui/dialogs/editor_texts.h"
+#include "ui/dialogs/editor_widgets.h"
 
 namespace ui {
 
 using plat::qt::ToQ;
 
-// ---- Labels that answer clicks and double clicks --------------------------------
-
-class EditorLabel : public QLabel {
-public:
-    EditorLabel(const QString& name, QWidget* parent) : QLabel(parent) { setObjectName(name); }
-    std::function<void()> onClick;
-    std::function<void()> onDblClick;
-
-protected:
-    void mouseReleaseEvent(QMouseEvent* event) override {
-        QLabel::mouseReleaseEvent(event);
-        if (event->button() != Qt::LeftButton) return;
-        // The release that ends a double click is no click of its own.
-        if (afterDouble_) {
-            afterDouble_ = false;
-            return;
-        }
-        if (onClick && rect().contains(event->position().toPoint())) onClick();
-    }
-    void mouseDoubleClickEvent(QMouseEvent* event) override {
-        if (event->button() != Qt::LeftButton) return;
-        afterDouble_ = true;
-        if (onDblClick) onDblClick();
-    }
-
-private:
-    bool afterDouble_ = false;
-};
-
 namespace {
 
 // ---- Layout: the program's twips, 15 to a pixel ---------------------------------
-
-int Px(int twips) { return static_cast<int>(std::lround(twips / 15.0)); }
-
-void Place(QWidget* w, int left, int top, int width, int height) {
-    w->setGeometry(Px(left), Px(top), Px(width), Px(height));
-}
-void Move(QWidget* w, int left, int top) { w->move(Px(left), Px(top)); }
 
 // Grid pitches and sizes.
 constexpr int kCellW = 915;
@@ -76,77 +43,6 @@ constexpr int kRowPitch = 240;
 // Detail panels: column pitch and widths.
 constexpr int kPanelPitch = 780;
 constexpr int kPanelW = 795;
-// A unit label stands in the lower part of its heading box, above the value.
-constexpr int kUnitTop = 435;
-constexpr int kUnitH = 165;
-
-const QColor kSelected(192, 255, 192);
-
-// The looks of the labels.
-enum class Look { Heading, Value, Selector, Unit, Plain };
-
-void SetBack(QLabel* l, QPalette::ColorRole role) {
-    QPalette pal = l->palette();
-    pal.setColor(QPalette::Window, l->palette().color(role));
-    l->setPalette(pal);
-    l->setAutoFillBackground(true);
-}
-
-QLabel* MakeLabel(const QString& name, const std::string& text, Look look, QWidget* parent,
-                  int left, int top, int width, int height) {
-    auto* l = new QLabel(ToQ(text), parent);
-    if (!name.isEmpty()) l->setObjectName(name);
-    l->setAlignment(Qt::AlignCenter);
-    switch (look) {
-        case Look::Heading: l->setFrameShape(QFrame::Box); SetBack(l, QPalette::ToolTipBase); break;
-        case Look::Value: l->setFrameShape(QFrame::Box); SetBack(l, QPalette::Base); break;
-        case Look::Selector: l->setFrameShape(QFrame::Box); SetBack(l, QPalette::Light); break;
-        case Look::Unit: l->setAttribute(Qt::WA_TranslucentBackground); break;
-        case Look::Plain: l->setAlignment(Qt::AlignLeft | Qt::AlignVCenter); break;
-    }
-    if (look == Look::Unit) {
-        QFont f = l->font();
-        f.setPixelSize(10);
-        l->setFont(f);
-    }
-    Place(l, left, top, width, height);
-    return l;
-}
-
-// A heading over a unit: its text at the top of the box, in the small font
-// of the units.
-void HeadingOverUnit(QLabel* l) {
-    l->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
-    QFont f = l->font();
-    f.setPixelSize(10);
-    l->setFont(f);
-}
-
-void Underline(QLabel* l, bool on) {
-    QFont f = l->font();
-    f.setUnderline(on);
-    l->setFont(f);
-}
-
-void SetText(QLabel* l, const std::string& text) { l->setText(ToQ(text)); }
-
-// A frame without border or caption, placed in its parent.
-QFrame* MakeFrame(const QString& name, QWidget* parent, int left, int top, int width, int height) {
-    auto* f = new QFrame(parent);
-    f->setObjectName(name);
-    f->setFrameShape(QFrame::NoFrame);
-    Place(f, left, top, width, height);
-    return f;
-}
-
-// ---- Number texts -----------------------------------------------------------------
-
-// A value a check could not give (+infinity, NaN) shows the dash text;
-// a label never shows "Inf" or "NaN".
-std::string Plain(double v) { return std::isfinite(v) ? core::GeneralNumber(v) : core::kNoValueDash; }
-std::string Masked(double v, const char* mask) {
-    return std::isfinite(v) ? core::Format(v, mask) : core::kNoValueDash;
-}
 
 // ---- Locations ----------------------------------------------------------------------
 
@@ -157,13 +53,6 @@ bool IsSideWall(int m) { return m >= 1 && m <= 32; }
 
 // Grid cell index of section index r (0 .. 4) and point index c (0 .. 8).
 int CellIndex(int r, int c) { return 10 * r + c; }
-
-// The number a bar text holds after its first `skip` characters ("D16"
-// from 1, "-D13" from 2), rounded; 0 for an empty text.
-int BarTextDia(const std::string& text, std::size_t skip) {
-    if (text.size() <= skip) return 0;
-    return static_cast<int>(std::lround(core::LeadingNumber(text.substr(skip))));
-}
 
 }  // namespace
 
@@ -177,6 +66,8 @@ Form1::Form1(QWidget* owner, RebarEditorHost& host) : QDialog(owner), host_(host
     BuildWindow();
     Form_Load();
 }
+
+Form1::~Form1() = default;
 
 void Form1::BuildWindow() {
     // The layout fits a client area of 10140 × 8055 twips.
@@ -431,11 +322,16 @@ void Form1::BuildAllowableStressPanel() {
 
 void Form1::BuildFootingFrames() {
     // The footing grids and their panels stand at the place of the wall and
-    // slab grid; their controls are built with the footing's load.
+    // slab grid.
     fraFug_ = MakeFrame("fra_fug", this, 210, 2040, 7305, 2800);
     fraFu_ = MakeFrame("fra_fu", this, 210, 2040, 7935, 2985);
     fraFug_->hide();
     fraFu_->hide();
+    FootingFrames::EditorState state;
+    state.kin1 = [this] { return tKin1_; };
+    state.kin2 = [this] { return tKin2_; };
+    state.jflg = [this] { return jFlg_; };
+    footing_ = std::make_unique<FootingFrames>(this, fraFug_, fraFu_, state);
 }
 
 // ---- Form_Load --------------------------------------------------------------------
@@ -473,12 +369,12 @@ void Form1::Form_Load() {
     tKin2_.clear();
 
     ShowFramesByMethod();
+    SetLimitStateHeadings();
     if (m_ == 0) {
         LoadFooting();
         return;
     }
     ShowColumnsAndRows();
-    SetLimitStateHeadings();
     LoadCells();
 }
 
@@ -644,12 +540,7 @@ void Form1::LoadCells() {
     }
 }
 
-void Form1::LoadFooting() {
-    // The footing grids (fra_fug, fra_fu) are filled here: captions, status
-    // colours and marks of the cells present, org_fkin1 and org_fkin2, the
-    // row headings SeaLandName(0) and (1), and the allowable stresses of the
-    // footing panel. The frame of the method is shown by ShowFramesByMethod.
-}
+void Form1::LoadFooting() { footing_->Load(orgFkin1_, orgFkin2_); }
 
 // Caption, org_kin1/2 and font of a cell from the arrays.
 void Form1::ShowCellBars(int index) {
@@ -728,12 +619,7 @@ void Form1::Chk倍_Click() { core::D().Work.DblPitchSw = chk倍_->isChecked() ? 
 
 // ---- Selection and details ----------------------------------------------------------
 
-void Form1::Paint(int index, bool selected) {
-    QLabel* l = Cell(index);
-    QPalette pal = l->palette();
-    pal.setColor(QPalette::Window, selected ? kSelected : palette().color(QPalette::Base));
-    l->setPalette(pal);
-}
+void Form1::Paint(int index, bool selected) { PaintSelected(Cell(index), selected); }
 
 void Form1::ClearSelection() {
     if (lb1No_ >= 0 && lb1No_ <= 48) {
@@ -923,16 +809,9 @@ void Form1::FillAllowableStressPanel(int p, int s, bool click) {
 
 bool Form1::AssignBars(const std::vector<int>& cells) {
     if (cells.empty()) return true;
-    const core::DesignData& d = core::D();
-    const int dia1 = BarTextDia(tKin1_, 1);
-    const int dia2 = BarTextDia(tKin2_, 2);
-    // A pair the bar-combination table does not hold has no area: say so
-    // once and change nothing, rather than show bars the checks never saw.
-    if (!(rebar::GetBarArea(dia1, dia2, d.Opt.RebarPitchSw) > 0.0)) {
-        plat::MsgBox(tKin1_ + tKin2_ + "は鉄筋の組合せ表にありません。");
-        return false;
-    }
-    return true;
+    // A pair the bar-combination table does not hold: said once, nothing
+    // changed.
+    return CheckBarPair(tKin1_, tKin2_);
 }
 
 void Form1::AssignCell(int index, bool single) {

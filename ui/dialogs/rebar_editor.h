@@ -27,6 +27,7 @@
 #include <QDialog>
 
 #include <array>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -57,10 +58,12 @@ public:
 // program's labels do: Click on the release of a single click, then, for a
 // double click, DblClick (and no second Click).
 class EditorLabel;
+class FootingFrames;
 
 class Form1 : public QDialog {
 public:
     Form1(QWidget* owner, RebarEditorHost& host);
+    ~Form1() override;
 
     // The bar choice.
     void opt_1_Click(int index);
@@ -83,6 +86,9 @@ public:
     int lb1_no() const { return lb1No_; }
     const std::string& t_kin1() const { return tKin1_; }
     const std::string& t_kin2() const { return tKin2_; }
+    // The footing grids: lbl_5 (limit state), lbl_4 (allowable stress),
+    // Cmd補 and the selected footing cell lb5_no.
+    FootingFrames& Footing() { return *footing_; }
 
     // The text colour of a label for a check status: 1 red, 2 green, else black.
     static void SetCellColor(int status, QLabel& label);
@@ -133,6 +139,7 @@ private:
 
     RebarEditorHost& host_;
     RebarEditSnapshot snapshot_;
+    std::unique_ptr<FootingFrames> footing_;
     bool closing_ = false;
 
     // Inputs, as the opener left them.
@@ -147,7 +154,6 @@ private:
     std::string tKin2_;
     int fkNo_ = 0;
     int lb1No_ = 0;
-    int lb5No_ = 0;
     std::array<std::array<int, 10>, 6> orgKin1_{};
     std::array<std::array<int, 10>, 6> orgKin2_{};
     std::array<int, 5> orgFkin1_{};

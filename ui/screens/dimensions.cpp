@@ -153,16 +153,19 @@ void BuildSketches(InputScreens& screens) {
     ControlRegistry& reg = screens.Controls();
     auto* pic1 = new SectionSketch(&reg.Widget("F2(0)"));
     reg.Add("Pic1", pic1);
-    // Each sketch spans the rows of the frames beside it; a row below takes
-    // the spare height, so the frames keep their own heights.
+    // Each sketch spans the rows of the frames beside it; a row below and a
+    // column to the right take the spare room, so the frames keep their
+    // own sizes in a larger window.
     auto* page0 = static_cast<QGridLayout*>(reg.Widget("F2(0)").layout());
     page0->addWidget(pic1, 0, 2, 3, 1, Qt::AlignTop);
     page0->setRowStretch(2, 1);
+    page0->setColumnStretch(3, 1);
     auto* pic3 = new PlanSketch(&reg.Widget("F2(1)"));
     reg.Add("Pic3", pic3);
     auto* page1 = static_cast<QGridLayout*>(reg.Widget("F2(1)").layout());
     page1->addWidget(pic3, 0, 2, 3, 1, Qt::AlignTop);
     page1->setRowStretch(4, 1);
+    page1->setColumnStretch(3, 1);
 }
 
 // ST2_Click after its frames: the centre-room frame while either direction

@@ -45,7 +45,7 @@ const FrameDef kFrames[] = {
     {"FrameBkEdit",      "FFF(43)",            "",                                        1,  1,  2,   1},
     {"FFF(48)",          "FrameFactorPage(2)", "構造物係数(γi)",                          0,  0},
     {"FFF(46)",          "FrameFactorPage(2)", "部材係数(γb)",                            0,  1},
-    {"FFF(50)",          "FrameFactorPage(2)", "材料係数（γm）",                          1,  0,  1,   2},
+    {"FFF(50)",          "FrameFactorPage(2)", "材料係数（γm）",                          1,  0},
 };
 
 const ControlDef kControls[] = {

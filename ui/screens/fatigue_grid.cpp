@@ -93,7 +93,11 @@ FlexGrid::FlexGrid(int rows, int cols, int fixedCols, QWidget* parent)
         for (int c = 0; c < cols; ++c) {
             auto* item = new QStandardItem();
             item->setEditable(false);
-            if (c < fixedCols) item->setBackground(VbColor(kButtonFace));
+            if (c < fixedCols) {
+                item->setBackground(VbColor(kButtonFace));
+            } else {
+                item->setTextAlignment(Qt::AlignRight | Qt::AlignVCenter);  // numbers
+            }
             model_->setItem(r, c, item);
         }
     }

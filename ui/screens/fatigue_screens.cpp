@@ -19,6 +19,7 @@
 #include "ui/screens/factor_tables.h"
 #include "ui/screens/fatigue_grid.h"
 #include "ui/screens/input_framework.h"
+#include "ui/screens/pressure_profiles.h"
 
 namespace screens {
 
@@ -339,13 +340,14 @@ FlexGrid& FatGrid(InputScreens& screens, int index) {
     return screens.Controls().Get<FlexGrid>("FLG_V", index);
 }
 
-bool IsAbsentPointText(const std::string& text) { return IsBlankEntry(text) || core::Val(text) < -990; }
+// The position boxes of the pressure profiles empty such a text.
+bool IsAbsentPointText(const std::string& text) { return PointPositionText(text).empty(); }
 
 std::string HiTLeaveText(int index, const std::string& typed) {
     const bool position = (index >= 1 && index <= 10) || (index >= 41 && index <= 50);
-    if (position) return IsAbsentPointText(typed) ? "" : Shown(core::Val(typed));
+    if (position) return PointPositionText(typed);
     if (index >= 21 && index <= 39) return Shown(core::Val(typed));
-    return typed.empty() ? "" : Shown(core::Val(typed));
+    return PointValueText(typed);
 }
 
 void BuildFatiguePages(InputScreens& screens) {
@@ -353,6 +355,15 @@ void BuildFatiguePages(InputScreens& screens) {
     BuildControls(screens, kControls);
     BuildCaptions(screens, kCaptions);
     for (int i : {299, 300}) screens.Controls().Get<QLabel>("Lbl", i).setWordWrap(true);
+    // The point tables are the tallest part of their pages: rows close
+    // together, and room for the note under them in a narrow frame.
+    for (int i = 0; i <= 1; ++i) {
+        QWidget& wave = screens.Controls().Widget(ElementName("FrameFatWave", i));
+        static_cast<QGridLayout*>(wave.layout())->setVerticalSpacing(2);
+        for (QLabel* note : wave.findChildren<QLabel*>()) {
+            if (note->wordWrap()) note->setMinimumHeight(3 * note->fontMetrics().lineSpacing());
+        }
+    }
     BuildGrid(screens, 0);
     BuildGrid(screens, 1);
     AttachHiTRules(screens);

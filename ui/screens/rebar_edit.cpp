@@ -47,6 +47,7 @@ const FrameDef kFrames[] = {
     {"FramePartition",      "fra_ts(0)",       "隔壁",            1,  0},
     {"FrameFooting",        "fra_ts(0)",       "フーチング",      1,  1},
     {"FrameThreshold",      "fra_ts(0)",       "",                2,  0,  1,   2},
+    {"FrameThresholdNote",  "fra_ts(0)",       "",                3,  0,  1,   2},
     {"FFF(78)",             "FrameRebarEdit2", "底版",            0,  0},
     {"FFF(79)",             "FrameRebarEdit2", "底版－堤頭方向",  1,  0},
 };
@@ -180,7 +181,7 @@ PageTables MakeControlTables() {
     t.rows.push_back({"Lbl", 36, 36, Kind::Label,
                       "※しきい値(%)：チェック用のしきい値を入力します。許容値＝許容値xしきい値(%)で"
                       "OUTの箇所を緑色で表示します。計算結果には影響しません。",
-                      "", "FrameThreshold", 1, 0});
+                      "", "FrameThresholdNote", 0, 0});
     AddRooms(t, "FFF(78)", 24, 51, kRoomsStandard);
     AddRooms(t, "FFF(79)", 32, 91, kRoomsHead);
     t.rows.push_back({"Lbl", 10, 10, Kind::Label, "※港外側（海側）がＡ室", "", "FFF(78)", 5, 0});
@@ -471,17 +472,28 @@ void BuildRebarEditPages(InputScreens& screens) {
     BuildControls(screens, tables.rows);
     ControlRegistry& reg = screens.Controls();
     AddCaptions(reg);
+    // The threshold row keeps its controls at their size on the left; the
+    // note below breaks into lines no wider than the wall frame.
+    static_cast<QGridLayout*>(reg.Widget("FrameThreshold").layout())->setColumnStretch(3, 1);
     auto& note = reg.Get<QLabel>("Lbl", 36);
     note.setWordWrap(true);
-    SpanColumns(note, 3);
+    note.setMinimumWidth(640);
+    // A grid does not ask a wrapped label for its height: reserve it.
+    note.setMinimumHeight(note.heightForWidth(640));
     SpanColumns(reg.Widget("Lbl(10)"), kAllCols);
     reg.Widget("txtしきい値").setMaximumWidth(60);
+    // The group controls stay narrow, so that the button columns keep the
+    // width of the frame.
     for (int g = 0; g < kGroups; ++g) {
         for (const char* list : {"Cmb主", "Cmb副"}) {
             auto& combo = reg.Get<QComboBox>(list, g);
             combo.setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
-            combo.setMinimumContentsLength(4);
+            combo.setMinimumContentsLength(3);
+            combo.setMaximumWidth(72);
         }
+        for (const char* button : {"Cmd反映", "Cmd戻す"}) reg.Widget(ElementName(button, g)).setMaximumWidth(48);
+        QWidget& box = reg.Widget(ElementName("chkBai", g));
+        box.parentWidget()->layout()->setAlignment(&box, Qt::AlignHCenter);
     }
     State(screens);
     Connect(screens);
