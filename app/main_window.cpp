@@ -1,5 +1,6 @@
 #include "app/main_window.h"
 
+#include <QAbstractButton>
 #include <QAction>
 #include <QActionGroup>
 #include <QCloseEvent>
@@ -23,6 +24,7 @@
 #include "ui/dialogs/check_point_dialog.h"
 #include "ui/dialogs/outer_options_dialog.h"
 #include "ui/dialogs/rebar_editor.h"
+#include "ui/dialogs/surcharge_dialog.h"
 #include "ui/screens/design_options.h"
 #include "ui/screens/dimensions.h"
 #include "ui/screens/rebar_edit.h"
@@ -33,6 +35,22 @@ namespace app {
 namespace {
 
 using plat::qt::ToQ;
+
+// The screens as a detail dialog reads them: the dimension boxes and
+// lists, and the option buttons as they are selected on the screens.
+class WindowScreenValues : public screens::ScreenControlValues {
+public:
+    explicit WindowScreenValues(screens::InputScreens& screens)
+        : ScreenControlValues(screens), reg_(screens.Controls()) {}
+    bool OptionSelected(const std::string& name) const override {
+        if (!reg_.Has(name)) return ScreenControlValues::OptionSelected(name);
+        auto* option = qobject_cast<QAbstractButton*>(&reg_.Widget(name));
+        return option && option->isChecked();
+    }
+
+private:
+    screens::ControlRegistry& reg_;
+};
 
 // A menu item: object name and caption; caption "-" is a separator.
 struct ItemDef {
@@ -141,6 +159,11 @@ frmMain::frmMain(QWidget* parent) : QMainWindow(parent) {
     connect(&screens_->Controls().Get<QPushButton>("cmd検討点"), &QPushButton::clicked, this, [this] {
         const screens::ScreenControlValues screen(*screens_);
         ui::Showfrm検討点(this, screen);
+    });
+    // The surcharge page's button "詳細" opens the surcharge details.
+    connect(&screens_->Controls().Get<QPushButton>("CmdJyousai"), &QPushButton::clicked, this, [this] {
+        const WindowScreenValues screen(*screens_);
+        ui::ShowForm2(this, screen);
     });
     // Below the tabs: the options that have no place on them.
     auto* options = new QPushButton(ToQ("枠外オプション"), screens_->Area());

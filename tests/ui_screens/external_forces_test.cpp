@@ -8,13 +8,16 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QRadioButton>
+#include <QPushButton>
 #include <QTabWidget>
+#include <QTimer>
 
 #include <string>
 #include <vector>
 
 #include "support/screen_window.h"
 #include "ui/screens/design_options.h"
+#include "ui/screens/dimensions.h"
 #include "ui/screens/external_forces.h"
 
 namespace {
@@ -347,15 +350,34 @@ TEST_F(ExternalForcesTest, WidthAndBottomLevelCaptions) {
     EXPECT_EQ(screens::BottomLevelCaption(""), "ｹｰｿﾝ下端標高 0.000(m)");
 
     // The bottom elevation as typed into the dimension page's box T5.
-    screens::ControlRegistry& reg = w->Screens().Controls();
-    if (!reg.Has("T5")) reg.Add("T5", new QLineEdit(w.get()));
     SetText("T5", "-12.3");
     Show({true, true, true});
     ShowPage(5);
     EXPECT_EQ(Caption("Lbl(340)"), "ｹｰｿﾝ下端標高 -12.300(m)");
+    // The widths of the dimension boxes, for both facilities.
+    for (const char* box : {"T6", "T7", "T8", "T9", "T12"}) SetText(box, "4.5");
+    Show({true, true, true, true});
     ShowPage(1);
-    EXPECT_EQ(Caption("Lbl底版全体幅").rfind("底版全体幅 ", 0), 0u);
+    ASSERT_GT(screens::TeiSi2(w->Screens(), 1), 0);
+    EXPECT_EQ(Caption("Lbl底版全体幅"), screens::SlabWidthCaption(true, screens::TeiSi2(w->Screens(), 1),
+                                                                    screens::TeiSi2(w->Screens(), 0)));
     EXPECT_TRUE(Shown("FFF(70)"));
+    Show({false, false, false});
+    EXPECT_EQ(Caption("Lbl底版全体幅"), screens::SlabWidthCaption(false, screens::TeiSi2(w->Screens(), 1), 0));
+}
+
+TEST_F(ExternalForcesTest, DetailButtonOpensTheSurchargeDetails) {
+    Show({false, false, false});
+    ShowPage(4);
+    QString opened;
+    QTimer::singleShot(0, [&opened] {
+        if (QWidget* dialog = QApplication::activeModalWidget()) {
+            opened = dialog->objectName();
+            dialog->close();
+        }
+    });
+    Ctl<QPushButton>("CmdJyousai").click();
+    EXPECT_EQ(opened, "Form2");
 }
 
 }  // namespace

@@ -8,9 +8,13 @@
 #include <QRadioButton>
 #include <QTabWidget>
 
+#include <span>
+#include <string>
+
 #include "core/format.h"
 #include "core/textfile.h"
 #include "platform/qt/qt_platform.h"
+#include "ui/screens/dimensions.h"
 #include "ui/screens/external_forces_pages.h"
 #include "ui/screens/input_framework.h"
 #include "ui/screens/pressure_profiles.h"
@@ -90,16 +94,6 @@ void ArbitraryRows(InputScreens& screens, const Mode& m, const char* heading, st
     for (int l : labels) SetVisible(screens, ElementName("Lbl", l), named);
 }
 
-// ---- The overall bottom-slab width ------------------------------------------
-
-// The overall width of the bottom slab perpendicular (direction 1) or
-// parallel (0) to the face line, from the dimension boxes.
-//
-// CALL SITE TeiSi2: the width routine of the dimension screens (TeiSi2)
-// is not in this branch yet; once it is, this returns TeiSi2's total for
-// `direction`. Until then the label shows 0.000.
-double OverallSlabWidth(InputScreens& /*screens*/, int /*direction*/) { return 0.0; }
-
 // ---- Frame enabling -----------------------------------------------------------
 
 // The page frame of tab t (page 1: the form of the facility).
@@ -164,7 +158,7 @@ void UpliftPage(InputScreens& screens, const Mode& m) {
 
 void ReactionPage(InputScreens& screens, const Mode& m) {
     SetCaption(screens, "Lbl底版全体幅",
-               SlabWidthCaption(m.head, OverallSlabWidth(screens, 1), OverallSlabWidth(screens, 0)));
+               SlabWidthCaption(m.head, TeiSi2(screens, 1), TeiSi2(screens, 0)));
     SetCaptions(screens, "Lbl", {91, 96, 99}, m.sea);
     SetCaptions(screens, "Lbl", {92, 73, 100}, m.harbour);
     if (!m.breakwater) return;  // the quay-wall form is shaped by the input menu command

@@ -132,9 +132,10 @@ public:
         if (colSpan > 1) spans_.push_back({ElementName(name, index), 1, colSpan});
         last_ = ElementName(name, index);
     }
+    // The label placed last centred in its cells.
+    void Center() { centred_.push_back(last_); }
     // The label placed last wraps its text within `width` pixels and spans
     // `rows` rows (a tide heading over its crest and trough rows).
-    void Center() { centred_.push_back(last_); }
     void Wrap(int width, int rows = 1) {
         wraps_.push_back({last_, width});
         if (rows > 1) spans_.push_back({last_, rows, 1});
@@ -438,20 +439,24 @@ void AddWidthFrame(InputScreens& screens) {
 void Tighten(InputScreens& screens) {
     for (const char* name : {"FG(1)", "FG(2)", "FG(13)", "FG(14)", "FG(3)", "FG(4)", "FG(5)", "FG(6)",
                              "FG(10)", "FG(11)", "FG(12)", "FG(19)", "FG(20)", "FrameOth", "FrameTH",
-                             "FrameOtD", "FrameTD", "FFF(5)"}) {
+                             "FrameOtD", "FrameTD", "FFF(5)", "FrameDyn"}) {
         if (auto* grid = qobject_cast<QGridLayout*>(screens.Controls().Widget(name).layout())) {
             grid->setVerticalSpacing(2);
             grid->setHorizontalSpacing(4);
-            grid->setContentsMargins(6, 4, 6, 4);
+            grid->setContentsMargins(5, 2, 5, 2);
             grid->setColumnStretch(grid->columnCount(), 1);  // spare width to the right
         }
     }
     qobject_cast<QGridLayout*>(screens.Controls().Widget("FFF(5)").layout())->setColumnMinimumWidth(2, 16);
     for (int i = 0; i <= 6; ++i) {
         auto* grid = qobject_cast<QGridLayout*>(screens.Controls().Widget(ElementName("F3", i)).layout());
-        grid->setContentsMargins(4, 4, 4, 4);
-        grid->setSpacing(4);
+        grid->setContentsMargins(4, 2, 4, 2);
+        grid->setSpacing(3);
+        // Spare room below and to the right, so frames keep their size.
+        grid->setRowStretch(grid->rowCount(), 1);
+        grid->setColumnStretch(grid->columnCount(), 1);
     }
+    for (int i = 0; i <= 31; ++i) screens.Controls().Widget(ElementName("T波高", i)).setFixedWidth(kBoxWidth);
     for (int i = 0; i <= 1; ++i) screens.Controls().Widget(ElementName("txtDo", i)).setFixedWidth(kBoxWidth + 20);
     SetForeColor(&screens.Controls().Get<QLabel>(ElementName(kHeading, 8)), VbColor(kNoteBlue));
 }

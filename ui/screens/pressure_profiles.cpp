@@ -10,6 +10,7 @@
 #include "core/rounding.h"
 #include "core/textfile.h"
 #include "platform/qt/qt_platform.h"
+#include "ui/screens/fatigue_grid.h"
 #include "ui/screens/input_framework.h"
 
 namespace screens {
@@ -149,10 +150,9 @@ void ShowWaveRows(InputScreens& screens, const core::PressProfRec& profile) {
 WaveCase WaveCaseOf(int index) { return index > 8 ? WaveCase{index - 8, 1} : WaveCase{index, 0}; }
 
 std::string PointPositionText(const std::string& typed) {
-    if (typed.empty() || typed == " " || typed == "\u3000") return "";
+    if (IsBlankEntry(typed)) return "";
     const double v = core::Val(typed);
-    if (v < kEmptyBelow) return "";
-    return core::Format(v, "0.000");
+    return v < kEmptyBelow ? "" : core::Format(v, "0.000");
 }
 
 std::string PointValueText(const std::string& typed) {

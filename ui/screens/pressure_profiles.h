@@ -47,9 +47,10 @@ struct WaveCase {
 };
 WaveCase WaveCaseOf(int index);
 
-// The text a position box shows after leaving it: "" for "", one blank,
-// one ideographic blank or a value below -990; otherwise the value with
-// three decimals. Shared by every point-position box of the screens.
+// The text a position box shows after leaving it: "" for an absent point
+// ("", one blank, one ideographic blank, or a value below -990); otherwise
+// the value with three decimals. The one point-position rule of the
+// screens (the fatigue boxes use it too).
 std::string PointPositionText(const std::string& typed);
 
 // The text an intensity box shows after leaving it: "" stays "",
