@@ -6,13 +6,13 @@
 #include "app/file_commands.h"
 #include "app/input_check.h"
 #include "app/main_window.h"
-#include "app/window_screen_values.h"
 #include "calc/rules_calculation.h"
 #include "calc/run_calculation.h"
 #include "core/design_data.h"
 #include "platform/platform.h"
 #include "rebar/auto_rules.h"
 #include "ui/dialogs/fatigue_result_view.h"
+#include "ui/screens/dimensions.h"
 
 namespace app {
 
@@ -67,7 +67,7 @@ bool OfferSave(CalcView& view) {
 // its screens, and its controls as the calculation reads them.
 class WindowCalcView : public CalcView {
 public:
-    explicit WindowCalcView(frmMain& w) : w_(w), screen_(w.Screens().Controls()) {}
+    explicit WindowCalcView(frmMain& w) : w_(w), screen_(w.Screens()) {}
 
     bool ChkValue() override { return app::ChkValue(w_.Screens()) == 0; }
     bool ScreensDiffer() override { return w_.ScreensDiffer(); }
@@ -81,7 +81,7 @@ public:
 
 private:
     frmMain& w_;
-    WindowScreenValues screen_;
+    screens::ScreenControlValues screen_;
 };
 
 }  // namespace

@@ -1,6 +1,5 @@
 #include "app/main_window.h"
 
-#include <QAbstractButton>
 #include <QAction>
 #include <QActionGroup>
 #include <QCloseEvent>
@@ -35,22 +34,6 @@ namespace app {
 namespace {
 
 using plat::qt::ToQ;
-
-// The screens as a detail dialog reads them: the dimension boxes and
-// lists, and the option buttons as they are selected on the screens.
-class WindowScreenValues : public screens::ScreenControlValues {
-public:
-    explicit WindowScreenValues(screens::InputScreens& screens)
-        : ScreenControlValues(screens), reg_(screens.Controls()) {}
-    bool OptionSelected(const std::string& name) const override {
-        if (!reg_.Has(name)) return ScreenControlValues::OptionSelected(name);
-        auto* option = qobject_cast<QAbstractButton*>(&reg_.Widget(name));
-        return option && option->isChecked();
-    }
-
-private:
-    screens::ControlRegistry& reg_;
-};
 
 // A menu item: object name and caption; caption "-" is a separator.
 struct ItemDef {
@@ -162,7 +145,7 @@ frmMain::frmMain(QWidget* parent) : QMainWindow(parent) {
     });
     // The surcharge page's button "詳細" opens the surcharge details.
     connect(&screens_->Controls().Get<QPushButton>("CmdJyousai"), &QPushButton::clicked, this, [this] {
-        const WindowScreenValues screen(*screens_);
+        const screens::ScreenControlValues screen(*screens_);
         ui::ShowForm2(this, screen);
     });
     // Below the tabs: the options that have no place on them.

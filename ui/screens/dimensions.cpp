@@ -1,5 +1,6 @@
 #include "ui/screens/dimensions.h"
 
+#include <QAbstractButton>
 #include <QComboBox>
 #include <QGridLayout>
 #include <QLabel>
@@ -252,6 +253,13 @@ std::string ScreenControlValues::ControlText(const std::string& name) const {
 
 int ScreenControlValues::ControlListIndex(const std::string& name) const {
     return ListIndexOf(screens_.Controls(), name);
+}
+
+bool ScreenControlValues::OptionSelected(const std::string& name) const {
+    ControlRegistry& reg = screens_.Controls();
+    if (!reg.Has(name)) return rebar::ScreenValues::OptionSelected(name);
+    auto* option = qobject_cast<QAbstractButton*>(&reg.Widget(name));
+    return option && option->isChecked();
 }
 
 }  // namespace screens

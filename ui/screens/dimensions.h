@@ -58,6 +58,9 @@ public:
     explicit ScreenControlValues(InputScreens& screens) : screens_(screens) {}
     std::string ControlText(const std::string& name) const override;
     int ControlListIndex(const std::string& name) const override;
+    // An option button or check box as selected on the screens; a name the
+    // screens do not show is answered from the shared design data.
+    bool OptionSelected(const std::string& name) const override;
 
 private:
     InputScreens& screens_;

@@ -13,9 +13,9 @@
 #include "core/companion_file.h"
 #include "core/project_file.h"
 #include "rebar/screen_values.h"
-#include "app/window_screen_values.h"
 #include "support/tempdir.h"
 #include "transfer_fixture.h"
+#include "ui/screens/dimensions.h"
 
 namespace {
 
@@ -121,7 +121,7 @@ TEST_P(RoundTripTest, OpenShowCompareAndSaveAgain) {
     for (int s = 1; s <= app::kGetValueSteps; ++s) EXPECT_EQ(app::GetValueStep(S(), s, 1), 0) << "step " << s;
     EXPECT_EQ(D().State.ChangedSw, 0);
     // The controls the calculation reads show the data as the data show them.
-    const app::WindowScreenValues window(S().Controls());
+    const screens::ScreenControlValues window(S());
     const rebar::DataScreenValues data;
     for (const char* name : {"T6", "T7", "T8", "T9", "T11(0)", "T11(1)", "T11(2)", "T12", "T14", "cbo_T1", "cbo_T2"})
         EXPECT_EQ(window.ControlText(name), data.ControlText(name)) << name;
