@@ -21,6 +21,8 @@
 #include "core/design_data.h"
 #include "platform/qt/qt_platform.h"
 #include "ui/dialogs/check_point_dialog.h"
+#include "ui/dialogs/chloride_dialog.h"
+#include "ui/dialogs/h19_dialog.h"
 #include "ui/dialogs/outer_options_dialog.h"
 #include "ui/dialogs/rebar_editor.h"
 #include "ui/dialogs/surcharge_dialog.h"
@@ -138,16 +140,16 @@ frmMain::frmMain(QWidget* parent) : QMainWindow(parent) {
         EditorHost host(*this, *screens_);
         ui::ShowRebarEditor(this, host);
     };
-    // The fatigue check points are chosen on the caisson as the screens show it.
-    connect(&screens_->Controls().Get<QPushButton>("cmd検討点"), &QPushButton::clicked, this, [this] {
-        const screens::ScreenControlValues screen(*screens_);
-        ui::Showfrm検討点(this, screen);
-    });
-    // The surcharge page's button "詳細" opens the surcharge details.
-    connect(&screens_->Controls().Get<QPushButton>("CmdJyousai"), &QPushButton::clicked, this, [this] {
-        const screens::ScreenControlValues screen(*screens_);
-        ui::ShowForm2(this, screen);
-    });
+    // The detail buttons of the tabs. The check points and the surcharge
+    // details read the caisson as the screens show it.
+    const std::vector<std::pair<const char*, std::function<void()>>> details = {
+        {"cmd2002", [this] { ui::Showfrm2002(this); }},
+        {"cmd2007", [this] { ui::Showfrm2007(this); }},
+        {"cmd検討点", [this] { ui::Showfrm検討点(this, screens::ScreenControlValues(*screens_)); }},
+        {"CmdJyousai", [this] { ui::ShowForm2(this, screens::ScreenControlValues(*screens_)); }},
+    };
+    for (const auto& [name, open] : details)
+        connect(&screens_->Controls().Get<QPushButton>(name), &QPushButton::clicked, this, open);
     // Below the tabs: the options that have no place on them.
     auto* options = new QPushButton(ToQ("枠外オプション"), screens_->Area());
     options->setObjectName(ToQ("cmp枠外オプション"));
