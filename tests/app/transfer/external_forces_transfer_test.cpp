@@ -20,7 +20,7 @@ class ExternalForcesTransferTest : public testsupport::TransferTest {
 protected:
     void SetUp() override {
         TransferTest::SetUp();
-        if (!Has("T揚(1)")) GTEST_SKIP() << "waits for the external-force tab";
+        ASSERT_TRUE(Has("T揚(1)")) << "the external-force tab is not built";
         D().Opt.FacilitySw = 2;
         D().Work.WaveCaseNo = 3;
         D().Work.EarthCaseNo = 2;

@@ -1,10 +1,9 @@
 // The main window loaded with the default project, and helpers to reach
 // the controls of the screen transfer by their names.
 //
-// The input screens are built by several units. A test that needs a
-// control of a screen that is not built yet is skipped with the name of
-// that control (NEED_CONTROLS), or, where it tests rules that only read
-// such a control, gives it a plain stand-in of the same kind (StandIn),
+// The input screens are built by several units. A test names the controls
+// of other units it relies on (NEED_CONTROLS) and fails when one is
+// missing. A stand-in (StandIn) is only made for a name no screen builds,
 // never shown. The transfer itself reports every missing control as a
 // failure.
 #pragma once
@@ -97,9 +96,9 @@ private:
 
 }  // namespace testsupport
 
-// Skips the test while a control it needs is not built.
-#define NEED_CONTROLS(...)                                                              \
-    do {                                                                                \
-        const std::string missing_ = Missing({__VA_ARGS__});                            \
-        if (!missing_.empty()) GTEST_SKIP() << "waits for the screen of: " << missing_; \
+// Fails the test when a control it needs is not on the screens.
+#define NEED_CONTROLS(...)                                                      \
+    do {                                                                        \
+        const std::string missing_ = Missing({__VA_ARGS__});                    \
+        ASSERT_TRUE(missing_.empty()) << "controls not on the screens: " << missing_; \
     } while (0)
