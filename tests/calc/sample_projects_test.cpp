@@ -46,10 +46,13 @@ void SetQuayWall2x2Project() {
 
 // The breakwater head caisson of the input-list tests, with the check point
 // its list shows without a section numeral moved onto section Ⅰ: a fatigue
-// check point needs a section of the moment grid to be calculated.
+// check point needs a section of the moment grid to be calculated. The
+// partition-wall strain of the list tests (1e-9) becomes one the screens
+// can show, so that the opened sample does not count as edited.
 void SetBreakwaterHeadSample() {
     chktest::SetBreakwaterHeadProject();
     core::D().Res.ChkPtSection[2][1][2] = 1;
+    core::D().Inp.ShrinkStrain[3] = 0.00015;
 }
 
 // The quay wall of quay_wall_2x2.dov by the limit-state method. Both
