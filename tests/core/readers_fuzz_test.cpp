@@ -12,6 +12,7 @@
 
 #include <filesystem>
 #include <functional>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -208,6 +209,10 @@ TEST_F(ReadersFuzzTest, CompanionFile) {
 // The load file of a calculation: a breakwater of two by three rooms with a
 // footing on both sides, every load distinct.
 std::string LoadFileSeed(const testsupport::TempDir& dir) {
+    // Work data left by earlier tests of the process would change the seed
+    // file and so where the damage falls.
+    static const auto freshWork = std::make_unique<core::WorkData>();
+    D().Work = *freshWork;
     core::InputData& in = D().Inp;
     in.RoomCnt = {0, 3, 2};
     in.Footing[0].Width[0] = 1.5;
