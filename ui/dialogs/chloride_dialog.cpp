@@ -127,15 +127,7 @@ frm2002::frm2002(QWidget* owner) : DetailDialog(owner, "frm2002", "2002年制定
     columns->addLayout(right);
     top->addLayout(columns);
 
-    auto* buttons = new QHBoxLayout;
-    buttons->addStretch();
-    QPushButton* ok = Button("cmdOK", "OK", this);
-    QPushButton* cancel = Button("cmdCancel", "ｷｬﾝｾﾙ", this);
-    buttons->addWidget(ok);
-    buttons->addWidget(cancel);
-    top->addLayout(buttons);
-    connect(ok, &QPushButton::clicked, this, [this] { cmdOK_Click(); });
-    connect(cancel, &QPushButton::clicked, this, &QDialog::reject);
+    AddOkCancelRow(this, top, [this] { cmdOK_Click(); });
     Form_Load();
 }
 

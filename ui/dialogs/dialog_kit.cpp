@@ -120,6 +120,18 @@ QPushButton* Button(const QString& name, const std::string& caption, QWidget* pa
     return b;
 }
 
+void AddOkCancelRow(QDialog* dialog, QBoxLayout* top, const std::function<void()>& onOk) {
+    auto* buttons = new QHBoxLayout;
+    buttons->addStretch();
+    QPushButton* ok = Button("cmdOK", "OK", dialog);
+    QPushButton* cancel = Button("cmdCancel", "ｷｬﾝｾﾙ", dialog);
+    buttons->addWidget(ok);
+    buttons->addWidget(cancel);
+    top->addLayout(buttons);
+    QObject::connect(ok, &QPushButton::clicked, dialog, onOk);
+    QObject::connect(cancel, &QPushButton::clicked, dialog, &QDialog::reject);
+}
+
 // ---- Storer ----------------------------------------------------------------
 
 void Storer::Store(double& variable, double value) {

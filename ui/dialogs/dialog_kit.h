@@ -9,12 +9,14 @@
 // tests and the screens reach them by name.
 #pragma once
 
+#include <QBoxLayout>
 #include <QDialog>
 #include <QLineEdit>
 #include <QRadioButton>
 #include <QString>
 
 #include <cstdint>
+#include <functional>
 #include <string>
 
 class QButtonGroup;
@@ -77,6 +79,9 @@ QLabel* Caption(const QString& name, const std::string& text, QWidget* parent);
 // A framed group with a caption.
 QGroupBox* Frame(const QString& name, const std::string& caption, QWidget* parent);
 QPushButton* Button(const QString& name, const std::string& caption, QWidget* parent);
+// The row of OK (`cmdOK`, calling `onOk`) and ｷｬﾝｾﾙ (`cmdCancel`, rejecting
+// the dialog) at the right, added to the bottom of `top`.
+void AddOkCancelRow(QDialog* dialog, QBoxLayout* top, const std::function<void()>& onOk);
 
 // The storing of an OK handler: every value goes through Store, and Finish
 // marks the project as changed when any stored value differs from what the

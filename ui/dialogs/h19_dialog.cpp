@@ -73,15 +73,7 @@ frm2007::frm2007(QWidget* owner)
     chooseLayout->addWidget(corr, 1);
     top->addWidget(choose);
 
-    auto* buttons = new QHBoxLayout;
-    buttons->addStretch();
-    QPushButton* ok = Button("cmdOK", "OK", this);
-    QPushButton* cancel = Button("cmdCancel", "ｷｬﾝｾﾙ", this);
-    buttons->addWidget(ok);
-    buttons->addWidget(cancel);
-    top->addLayout(buttons);
-    connect(ok, &QPushButton::clicked, this, [this] { cmdOK_Click(); });
-    connect(cancel, &QPushButton::clicked, this, &QDialog::reject);
+    AddOkCancelRow(this, top, [this] { cmdOK_Click(); });
     Form_Load();
 }
 
