@@ -1,6 +1,5 @@
 #include "moments/rebar_result_figures.h"
 
-#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -148,8 +147,6 @@ SumGridLayout BarGrid(int top, int rows, const std::string& left, const std::str
     return g;
 }
 
-int RoomsOf(int dir) { return std::clamp(rebar::GetRoomCnt(dir), 0, 8); }
-
 }  // namespace
 
 int DrawWallBarResult(int wall) {
@@ -219,11 +216,11 @@ int WriteRebarResults() {
     }
 
     rep.HeadingM(1, "配筋結果－底版");
-    for (int room = 1; room <= RoomsOf(0); ++room) {
+    for (int room = 1; room <= rebar::SlabRoomCnt(0); ++room) {
         if (DrawSlabBarResult(room, 0) != 0) return -1;
     }
     if (head && d.Opt.OmitHeadSlabFlg != 1) {
-        for (int room = 1; room <= RoomsOf(1); ++room) {
+        for (int room = 1; room <= rebar::SlabRoomCnt(1); ++room) {
             if (DrawSlabBarResult(room, 1) != 0) return -1;
         }
     }

@@ -1,7 +1,5 @@
 #include "rebar/bar_text.h"
 
-#include <algorithm>
-
 #include "core/design_data.h"
 #include "core/format.h"
 #include "rebar/layout.h"
@@ -19,9 +17,6 @@ constexpr int kStandardPlan = 2;
 constexpr int kHeadPlan = 3;
 constexpr int kCombinedPlan = 4;
 
-// The plan holds at most eight rooms each way: nodes 1 .. 33.
-constexpr int kMaxRooms = 8;
-
 // Section row of strip row 1 .. 5: the edges take row Ⅲ, the quarter
 // points row Ⅱ, the centre row Ⅰ.
 constexpr int kStripSection[6] = {0, 3, 2, 1, 2, 3};
@@ -31,8 +26,6 @@ constexpr int kStripSection[6] = {0, 3, 2, 1, 2, 3};
 constexpr int kHeadLayer[5] = {0, 3, 4, 1, 2};
 
 std::string WholeNumber(double value) { return core::Format(value, "0"); }
-
-int RoomsOf(int dir) { return std::clamp(GetRoomCnt(dir), 0, kMaxRooms); }
 
 // A source cell of the result arrays.
 struct Cell {
@@ -84,7 +77,7 @@ int StripIndex(int p, int last, double areaRow1, double areaRow5) {
 // Phase 1: the standard strip, rooms across the face line one after the
 // other; neighbouring rooms share the node on the wall between them.
 void FillStandardStrip(int caseNo) {
-    const int n = RoomsOf(0);
+    const int n = SlabRoomCnt(0);
     for (int r = 1; r <= n; ++r) {
         for (int i = 1; i <= 5; ++i) {
             for (int g = 1; g <= 5; ++g) {
@@ -102,7 +95,7 @@ void FillStandardStrip(int caseNo) {
 // head side lies at the other end.
 void FillHeadStrip(int caseNo) {
     const core::DesignData& d = core::D();
-    const int n = RoomsOf(1);
+    const int n = SlabRoomCnt(1);
     for (int r = 1; r <= n; ++r) {
         for (int g = 1; g <= 5; ++g) {
             const int x = d.Opt.HeadSidePatSw == 0 ? 4 * (r - 1) + g : 4 * (n - r) + 6 - g;
@@ -174,8 +167,10 @@ void MakeBarText(int caseNo) {
     if (caseNo < 1 || caseNo > 4) return;
     FillStandardStrip(caseNo);
     FillHeadStrip(caseNo);
-    const int nx = 4 * RoomsOf(1) + 1;
-    const int ny = 4 * RoomsOf(2) + 1;
+    // The plan's nodes: x along the face line over the rooms of the head
+    // direction, y across it over the rooms of the standard direction.
+    const int nx = 4 * SlabRoomCnt(1) + 1;
+    const int ny = 4 * SlabRoomCnt(0) + 1;
     SpreadStrips(caseNo, nx, ny);
     CombinePlans(caseNo, nx, ny);
 }

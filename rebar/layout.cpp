@@ -80,6 +80,8 @@ int GetRoomCnt(int dir) {
     return dir == 0 ? in.RoomCnt[2] : in.RoomCnt[1];
 }
 
+int SlabRoomCnt(int dir) { return std::clamp(GetRoomCnt(dir), 0, 8); }
+
 double ChooseSpan(std::initializer_list<double> spans) {
     return core::D().Opt.RoomCompareSw != 0 ? std::min(spans) : std::max(spans);
 }

@@ -24,6 +24,10 @@ namespace rebar {
 // RoomCnt(1) for any other value (head direction).
 int GetRoomCnt(int dir);
 
+// GetRoomCnt kept within 0 .. 8, the rooms the per-room result arrays and
+// the bottom-slab plan hold, for the loops over the rooms of a direction.
+int SlabRoomCnt(int dir);
+
 // The governing one of several room spans: the largest by default, the
 // smallest when the engineer chose so (RoomCompareSw).
 double ChooseSpan(std::initializer_list<double> spans);

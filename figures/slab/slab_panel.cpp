@@ -1,5 +1,6 @@
 #include "figures/slab/slab_panel.h"
 
+#include <algorithm>
 #include <cmath>
 #include <string>
 
@@ -12,6 +13,10 @@ namespace figures {
 namespace {
 
 constexpr int kMaxRooms = 8;  // a load record holds segments 0 .. 9
+
+// The wall stubs of the frame end this far (times zoom) above the underside
+// of the slab.
+constexpr double kWallStubTop = 500;
 
 // A coordinate worked out from a real number, rounded half to even.
 double N(double v) { return FigRound(v); }
@@ -109,9 +114,17 @@ void DrawSlabPanelFrame(FigureFile& fig, double originX, double baseY, double zo
     }
     const double LS = N(f.sectLen * SZ);
     const double TL = N(f.wallL * SZ), TR = N(f.wallR * SZ);
-    const double YW = N(Y0 - 500 * Z), YE = N(Y0 - 650 * Z), YD = N(Y0 - 645 * Z);
+    const double YE = N(Y0 - 650 * Z), YD = N(Y0 - 645 * Z);
     const double TH = N(core::D().Pres.FigTextSize * Z);
     const double G = N(10 * Z);
+    // Room floors: the wall faces where the haunches begin.
+    const double yA = N(Y0 - (T + H) * SZ);
+    // Top of the wall stubs. In a squat section, whose room floor or footing
+    // root comes within G of the fixed stub top or above it, the walls rise
+    // G above the highest of them instead, so that floors, haunches and
+    // footings always lie inside the walls.
+    const double highest = std::min({yA, Y0 - FR[0] - FH[0], Y0 - FR[1] - FH[1]});
+    const double YW = std::min(N(Y0 - kWallStubTop * Z), highest - G);
     const int head = HeadSize(Z);
 
     // 2. Outline; a side without footing gives lines of zero length.
@@ -133,7 +146,6 @@ void DrawSlabPanelFrame(FigureFile& fig, double originX, double baseY, double zo
         if (r >= 3) u = f.centreSpan + u + P;
         const double w = (r == 1 || r == n) ? f.endSpan : f.centreSpan;
         const double xA = N((f.wallL + f.fw[0] + u) * SZ + X0);
-        const double yA = N(Y0 - (T + H) * SZ);
         fig.Line(xA, YW, xA, yA);
         const double xB = N(H * SZ + xA), yB = N(H * SZ + yA);
         fig.Line(xB, yB, xA, yA);
@@ -151,7 +163,8 @@ void DrawSlabPanelFrame(FigureFile& fig, double originX, double baseY, double zo
 
     // 5. Dimensions of the ends. The half wall is a plain line from the outer
     // face to the wall centre line, its value centred on the centre line.
-    const double wallTopGap = N(Y0 - 500 * Z - G);
+    // The extension lines of the outer faces stop G above the fixed stub top.
+    const double wallTopGap = N(Y0 - kWallStubTop * Z - G);
     const double XR = X0 + LS - FW[1];
     if (f.footKind == 1 || f.footKind == 2) {
         fig.Line(X0, YE, X0, Y0 - FT[0] - G);

@@ -35,7 +35,9 @@
 namespace figures {
 
 // The frame occupies the band from baseY - 650 zoom down to baseY: outline
-// of slab, footings and wall stubs with their haunches, the dimension chain
+// of slab, footings and wall stubs with their haunches (the stubs end 500
+// zoom above baseY; where a room floor or a footing root stands less than
+// 10 zoom below that, 10 zoom above the highest of them), the dimension chain
 // (footing widths, half outer walls, spans between wall centre lines), the
 // end captions (text size 100) and the room names (text size FigTextSize).
 void DrawSlabPanelFrame(FigureFile& fig, double originX, double baseY, double zoom,

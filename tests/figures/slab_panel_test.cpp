@@ -187,6 +187,77 @@ TEST_F(SlabPanelTest, FrameFootingKinds) {
     }
 }
 
+// A one-room quay wall 4.05 m wide across the face line (front wall 0.5,
+// room 3.1, rear wall 0.45) on footings 1.2 wide, 0.8 at the tip, haunch
+// 0.2: section 6.45 long, S = 3000 / 6.45 = 465.116, so by hand
+//   outer wall faces  x = 500 + [1.2 S] = 1058 and 3500 - 558 = 2942,
+//   inner wall faces  x = [(0.5 + 1.2) S + 500] = 1291 and 1291 + 93
+//                     + [2.7 S] + 93 = 2733,
+//   footing tips      y = 1000 - [0.8 S] = 628,
+//   room floor (where the haunches begin) y = [1000 - (T + 0.2) S],
+//   footing roots     y = 1000 - [root S].
+// The wall stubs end at 500 unless the floor or a footing root stands less
+// than the gap of 10 below that; then they end 10 above the highest of them.
+// The extension lines of the outer faces keep their place (350 to 490).
+TEST_F(SlabPanelTest, FrameWallsRiseAboveTheFloorOfASquatSection) {
+    struct Case {
+        const char* what;
+        double slab, root;
+        int floorY, rootY, wallTop;
+    };
+    const Case cases[] = {
+        {"ordinary: floor [627.907] and roots [627.907] low", 0.6, 0.8, 628, 628, 500},
+        {"a floor 12 below the stubs: [1000 - 1.05 S] = [511.628]", 0.85, 0.8, 512, 628, 500},
+        {"a footing root above the stubs: 1000 - [1.1 S] = 488", 0.6, 1.1, 628, 488, 478},
+        {"squat: slab 1.4, floor [255.814] = 256", 1.4, 1.1, 256, 488, 246},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        SetUp();
+        auto& in = D().Inp;
+        in.RoomCnt[1] = in.RoomCnt[2] = 1;
+        in.Dims[2] = 3.1;
+        in.Dims[5] = 0.2;
+        in.Dims[13] = c.slab;
+        in.WallThick = {0.5, 0.45, 0.4};
+        in.Footing[0].Kind = 1;
+        in.Footing[0].Width = {1.2, 1.2, 1.2};
+        in.Footing[0].TipHeight = {0.8, 0.8, 0.8};
+        in.Footing[0].RootHeight = {c.root, c.root, c.root};
+        in.Footing[0].Haunch = {0, 0, 0};
+        D().Work.SlabCoordPerp[1] = 1.45;
+        D().Work.SlabCoordPerp[2] = 5.025;
+        D().Work.SlabSectionLen[0] = 6.45;
+        figures::DrawSlabPanelFrame(fig_, 500, 1000, 1.0, 465.116, 0);
+        const Lines l = Drawn();
+        ASSERT_GE(l.size(), 14u);
+        const std::string top = std::to_string(c.wallTop), fl = std::to_string(c.floorY);
+        const std::string root = std::to_string(c.rootY);
+        const std::string haunchFoot = std::to_string(c.floorY + 93);
+        const Lines outline = {
+            "L 1058 " + top + " 1058 " + root + " 0 1",
+            "L 1058 " + root + " 1058 " + root + " 0 1",
+            "L 1058 " + root + " 500 628 0 1",
+            "L 500 1000 500 628 0 1",
+            "L 500 1000 3500 1000 0 1",
+            "L 3500 628 3500 1000 0 1",
+            "L 3500 628 2942 " + root + " 0 1",
+            "L 2942 " + root + " 2942 " + root + " 0 1",
+            "L 2942 " + root + " 2942 " + top + " 0 1",
+            "L 1291 " + top + " 1291 " + fl + " 0 1",
+            "L 1384 " + haunchFoot + " 1291 " + fl + " 0 1",
+            "L 1384 " + haunchFoot + " 2640 " + haunchFoot + " 0 1",
+            "L 2733 " + fl + " 2640 " + haunchFoot + " 0 1",
+            "L 2733 " + fl + " 2733 " + top + " 0 1",
+        };
+        EXPECT_EQ(Lines(l.begin(), l.begin() + 14), outline);
+        EXPECT_TRUE(Has(l, "L 1058 350 1058 490 0 1"));
+        EXPECT_TRUE(Has(l, "L 2942 350 2942 490 0 1"));
+        EXPECT_TRUE(Has(l, "Y 500 355 1058 355 25 25 2"));
+        EXPECT_FALSE(fig_.Failed());
+    }
+}
+
 TEST_F(SlabPanelTest, FrameRefusesRoomCountsARecordCannotHold) {
     D().Inp.RoomCnt[2] = 9;
     figures::DrawSlabPanelFrame(fig_, 500, 1000, 1.0, 100, 0);

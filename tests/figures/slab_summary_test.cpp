@@ -15,6 +15,7 @@
 #include "core/design_data.h"
 #include "core/report_file.h"
 #include "figures/slab/summary_ops.h"
+#include "rebar/bar_text.h"
 #include "support/cp932_lines.h"
 #include "support/golden_bytes.h"
 #include "support/scripted.h"
@@ -347,6 +348,54 @@ TEST_F(SlabSummaryTest, LineCounts) {
         } else {
             EXPECT_EQ(cmds.back().text, "法直方向");
             EXPECT_FALSE(HasText(cmds, "・凡例     "));
+        }
+    }
+}
+
+// The rebar result of a caisson with one room along the face line and two
+// across it, D19 at 200 mm (14.325 cm2) in every slab cell, as the member
+// design leaves the plan through MakeBarText. Every grid point the figure
+// shows carries "   D19" and "@200", room B as much as room A; with every
+// grid point shown (SlabAllOutSw 1, no spacing) all 5 x 9 points carry the
+// bar text.
+TEST_F(SlabSummaryTest, RebarResultOfTwoRoomsAcrossShowsTheBarsOfBothRooms) {
+    core::ResultData& res = D().Res;
+    for (int t = 0; t <= 1; ++t)
+        for (int loc = 51; loc <= 82; ++loc)
+            for (int p = 1; p <= 5; ++p)
+                for (int s = 1; s <= 3; ++s) {
+                    res.BarAs[p][s][loc][t] = 14.325;
+                    res.BarDia1[p][s][loc][t] = 19;
+                    res.BarDia2[p][s][loc][t] = 0;
+                    res.BarPitch[p][s][loc][t] = 20;
+                }
+    for (auto& x : D().Work.SlabPlanCell)
+        for (auto& y : x)
+            for (auto& c : y)
+                for (core::SlabPlanCellRec& cell : c) cell = core::SlabPlanCellRec{};
+    D().Inp.RoomCnt[1] = 1;
+    D().Inp.RoomCnt[2] = 2;
+    rebar::MakeBarText(1);
+    for (int allOut : {0, 1}) {
+        D().Opt.SlabAllOutSw = static_cast<std::int16_t>(allOut);
+        for (int layer = 1; layer <= 4; ++layer) {
+            SCOPED_TRACE(testing::Message() << "SlabAllOutSw " << allOut << ", layer " << layer);
+            const std::vector<Cmd> cmds = DrawCmds(5, 1, 2, 0, layer);
+            int bars = 0, pitches = 0, others = 0;
+            for (const Cmd& c : cmds) {
+                if (c.kind() != 'K') continue;
+                if (c.text == "   D19 ") ++bars;
+                else if (c.text == " @200") ++pitches;
+                else if (c.text == " " || c.text.rfind(" @", 0) == 0) ++others;
+            }
+            EXPECT_EQ(others, 0);
+            if (allOut == 1) {
+                EXPECT_EQ(bars, 45);
+                EXPECT_EQ(pitches, 0);
+            } else {
+                EXPECT_GT(bars, 0);
+                EXPECT_EQ(pitches, bars);
+            }
         }
     }
 }

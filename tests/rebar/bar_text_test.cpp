@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <vector>
 
 #include "core/defaults.h"
 #include "core/design_data.h"
@@ -183,6 +184,45 @@ TEST_F(BarTextTest, AnAllZeroLayerLeavesItsNodesEmpty) {
                 EXPECT_EQ(Node(x, y, 1, t).PitchText[1], "");
             }
     EXPECT_EQ(Node(3, 3, 1, 0).BarText[2], "   D13");
+}
+
+// D19 at 200 mm in every slab cell of both direction tables, also in the
+// rooms the caisson does not have: 2.865 cm2 a bar, 5 bars a metre, 14.325
+// cm2. The spread plans and the combined plan hold the bars at every node of
+// the plan, x = 1 .. 4 x (rooms along the face line) + 1 and y = 1 .. 4 x
+// (rooms across it) + 1, and nothing at any node outside it.
+TEST_F(BarTextTest, PlansCoverTheWholePlanAndNothingBeyond) {
+    struct Case {
+        int along, across, nx, ny;
+    };
+    const Case cases[] = {{1, 2, 5, 9}, {2, 1, 9, 5}, {3, 2, 13, 9}, {1, 1, 5, 5}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.along << " x " << c.across);
+        SetUp();
+        Rooms(c.along, c.across);
+        for (int t = 0; t <= 1; ++t)
+            for (int loc = 51; loc <= 82; ++loc)
+                for (int p = 1; p <= 5; ++p)
+                    for (int s = 1; s <= 3; ++s) Bars(p, s, loc, t, 14.325, 19, 0, 20);
+        rebar::MakeBarText(1);
+        std::vector<std::string> wrong;
+        for (int table = 2; table <= 4; ++table)
+            for (int x = 0; x <= 33; ++x)
+                for (int y = 0; y <= 33; ++y)
+                    for (int layer = 1; layer <= 4; ++layer) {
+                        const SlabPlanCellRec& n = Node(x, y, 1, table);
+                        const bool inPlan = x >= 1 && x <= c.nx && y >= 1 && y <= c.ny;
+                        const bool filled = n.ProvArea[layer] == 14.325 && n.BarText[layer] == "   D19" &&
+                                            n.PitchText[layer] == "200";
+                        const bool empty = n.ProvArea[layer] == 0 && n.BarText[layer].empty() &&
+                                           n.PitchText[layer].empty();
+                        if (inPlan ? !filled : !empty) {
+                            wrong.push_back("table " + std::to_string(table) + " (" + std::to_string(x) +
+                                            ", " + std::to_string(y) + ") layer " + std::to_string(layer));
+                        }
+                    }
+        EXPECT_TRUE(wrong.empty()) << wrong.size() << " nodes wrong, first " << wrong.front();
+    }
 }
 
 // A head caisson of two rooms along the face line and one across it; every
