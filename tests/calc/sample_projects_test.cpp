@@ -238,19 +238,21 @@ void SetBreakwaterHeadAsdProject() {
             w.Value[3] = wave[dir][c][1];
         }
     }
-    // Bottom reactions {larger, smaller, width, side} per case: crest 1-3
-    // over part of the section, trough 5-7 and calm 17-19 over nearly all
-    // of it (11.0 m across the face line with the sea-side footing, 8.95 m
-    // along it). The spare rows and the limit-state rows stay empty.
+    // Bottom reactions {larger, smaller, width, side} per case: under the
+    // crests (1-3) the caisson is pushed away from the sea (and from the
+    // head) and bears on part of its base, ending inside the first room;
+    // under the troughs (5-7) and in calm sea (17-19) it bears on the whole
+    // base, 11.0 m across the face line with the sea-side footing, 8.95 m
+    // along it. The spare rows and the limit-state rows stay empty.
     const core::SlabReactionRec none{0, 0, 0, 1};
     for (auto& row : in.SlabReaction) row = {none, none};
     const std::pair<int, core::SlabReactionRec> reactions[2][9] = {
-        {{1, {290, 60, 9.0, 1}}, {2, {280, 55, 9.2, 1}}, {3, {295, 65, 8.8, 1}},
-         {5, {200, 150, 10.5, 2}}, {6, {195, 148, 10.5, 2}}, {7, {205, 152, 10.5, 2}},
-         {17, {180, 170, 10.5, 2}}, {18, {178, 168, 10.5, 2}}, {19, {182, 172, 10.5, 2}}},
-        {{1, {260, 70, 7.5, 1}}, {2, {250, 65, 7.8, 1}}, {3, {265, 75, 7.4, 1}},
-         {5, {190, 160, 8.9, 2}}, {6, {185, 158, 8.9, 2}}, {7, {195, 162, 8.9, 2}},
-         {17, {175, 170, 8.9, 2}}, {18, {173, 168, 8.9, 2}}, {19, {177, 172, 8.9, 2}}}};
+        {{1, {290, 60, 7.0, 1}}, {2, {280, 55, 7.2, 1}}, {3, {295, 65, 6.8, 1}},
+         {5, {200, 150, 11.0, 2}}, {6, {195, 148, 11.0, 2}}, {7, {205, 152, 11.0, 2}},
+         {17, {180, 170, 11.0, 2}}, {18, {178, 168, 11.0, 2}}, {19, {182, 172, 11.0, 2}}},
+        {{1, {260, 70, 6.5, 1}}, {2, {250, 65, 6.7, 1}}, {3, {265, 75, 6.3, 1}},
+         {5, {190, 160, 8.95, 2}}, {6, {185, 158, 8.95, 2}}, {7, {195, 162, 8.95, 2}},
+         {17, {175, 170, 8.95, 2}}, {18, {173, 168, 8.95, 2}}, {19, {177, 172, 8.95, 2}}}};
     for (int dir = 0; dir <= 1; ++dir)
         for (const auto& [c, r] : reactions[dir]) in.SlabReaction[c][dir] = r;
     // Uplift under the crests only, uniform (no trapezoidal uplift).
