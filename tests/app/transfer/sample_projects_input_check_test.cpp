@@ -45,6 +45,9 @@ TEST_F(SampleProjectsInputCheck, EverySamplePassesTheCheckOfTheWindow) {
         os.QueueOpen(path);
         w->findChild<QAction*>("open_data")->trigger();
         ASSERT_EQ(core::D().Path.DataPath, path);
+        // Shown as stored: opening it is no edit (the next Open would ask
+        // to save it otherwise).
+        EXPECT_FALSE(w->ScreensDiffer());
 
         // The check of 自動配筋 on the screens as Open left them.
         std::string text;
