@@ -231,30 +231,28 @@ TEST_F(AsdBreakwaterEndToEnd, DesignLoadsShowTheBreakwaterCasesInBothDirections)
     const auto pullOut = std::find(k2.begin(), k2.end(), "$M2 隔壁の抜け出し");
     ASSERT_TRUE(across < along && along < pullOut);
     const std::vector<std::string> section[2] = {{across, along}, {along, pullOut}};
+    // The calm pages (the permanent-load page of the limit-state routine)
+    // put the caption in field 00 of a three-line head, the wave pages in
+    // field 01 of a four-line head.
     const struct {
         int caseNo;
         const char* caption;
-    } waves[] = {{1, "波の山 H.W.L"}, {2, "波の山 L.W.L"}, {3, "波の山 H.H.W.L"},
-                 {5, "波の谷 H.W.L"}, {6, "波の谷 L.W.L"}, {7, "波の谷 H.H.W.L"}};
-    const struct {
-        int caseNo;
-        const char* caption;
-    } calms[] = {{17, "静穏時 H.W.L"}, {18, "静穏時 L.W.L"}, {19, "静穏時 H.H.W.L"}};
+        bool calm;
+    } pages[] = {{17, "静穏時 H.W.L", true}, {18, "静穏時 L.W.L", true}, {19, "静穏時 H.H.W.L", true},
+                 {1, "波の山 H.W.L", false}, {2, "波の山 L.W.L", false}, {3, "波の山 H.H.W.L", false},
+                 {5, "波の谷 H.W.L", false}, {6, "波の谷 L.W.L", false}, {7, "波の谷 H.H.W.L", false}};
     for (int dir = 0; dir <= 1; ++dir) {
         SCOPED_TRACE(dir == 0 ? "across the face line" : "along the face line");
         const std::vector<std::string>& lines = section[dir];
-        for (const auto& c : waves) {
-            EXPECT_TRUE(Contains(lines, {"$1  4行.pfm", std::string("01    ") + c.caption,
-                                         "02    荷重の組み合わせ(設計荷重)"}))
-                << c.caption;
-            const std::string fig = "KB底W" + std::to_string(c.caseNo) + std::to_string(dir) + ".pzk";
-            EXPECT_TRUE(Contains(lines, {"$0                   " + fig})) << fig;
-        }
-        for (const auto& c : calms) {
-            EXPECT_TRUE(Contains(lines, {"$1  3行.pfm", std::string("00    ") + c.caption,
-                                         "01    荷重の組み合わせ(設計荷重)"}))
-                << c.caption;
-            const std::string fig = "KD0" + std::to_string(c.caseNo) + std::to_string(dir) + ".pzk";
+        for (const auto& p : pages) {
+            const std::vector<std::string> head =
+                p.calm ? std::vector<std::string>{"$1  3行.pfm", std::string("00    ") + p.caption,
+                                                  "01    荷重の組み合わせ(設計荷重)"}
+                       : std::vector<std::string>{"$1  4行.pfm", std::string("01    ") + p.caption,
+                                                  "02    荷重の組み合わせ(設計荷重)"};
+            EXPECT_TRUE(Contains(lines, head)) << p.caption;
+            const std::string fig =
+                (p.calm ? "KD0" : "KB底W") + std::to_string(p.caseNo) + std::to_string(dir) + ".pzk";
             EXPECT_TRUE(Contains(lines, {"$0                   " + fig})) << fig;
         }
     }

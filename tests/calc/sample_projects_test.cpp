@@ -53,23 +53,17 @@ void SetQuayWall2x2Project() {
 // check point needs a section of the moment grid to be calculated. The
 // partition-wall strain of the list tests (1e-9) becomes one the screens
 // can show, so that the opened sample does not count as edited.
+//
 // The input-list project leaves the chloride settings at 0, which the
 // window's input check refuses even with the chloride check off: the
-// sample takes the settings of a new project (the 2002 settings dialog's
-// defaults: Clim 1.2 kg/m3, 50 years, Dk 0.1 and D0 200 cm2/year).
+// sample keeps the settings of a new project (the defaults loaded before
+// it is set: Clim 1.2 kg/m3, 50 years, Dk 0.1 and D0 200 cm2/year).
 void SetBreakwaterHeadSample() {
+    const core::ChlorideSetRec fresh = core::D().Inp.ChlorideSet;
     chktest::SetBreakwaterHeadProject();
     core::D().Res.ChkPtSection[2][1][2] = 1;
     core::D().Inp.ShrinkStrain[3] = 0.00015;
-    core::ChlorideSetRec& cl = core::D().Inp.ChlorideSet;
-    cl.K1 = 1.0;
-    cl.LayerCnt = 1.0;
-    cl.GammaCl = 1.3;
-    cl.Clim = 1.2;
-    cl.C0 = {13, 0, 13, 0, 13, 0};
-    cl.DesignLife = 50;
-    cl.Dk = 0.1;
-    cl.D0 = 200;
+    core::D().Inp.ChlorideSet = fresh;
 }
 
 // The quay wall of quay_wall_2x2.dov by the limit-state method. Both
@@ -103,15 +97,10 @@ void SetBreakwaterHeadLsdProject() {
     d.Inp.RoomCnt = {0, 1, 2};
     d.Inp.Level[15] = 10.0;  // a draught: the floating stage
     d.Opt.ChlorideSw = 2;
-    core::ChlorideSetRec& cl = d.Inp.ChlorideSet;  // the input-list project leaves these 0
-    cl.K1 = 1.0;
-    cl.LayerCnt = 1.0;
-    cl.GammaCl = 1.3;
-    cl.Clim = 1.2;
+    core::ChlorideSetRec& cl = d.Inp.ChlorideSet;
     cl.C0 = {9, 0, 4.5, 0, 4.5, 0};
     cl.DesignLife = 50;
     cl.Dk = 0.065;
-    cl.D0 = 200;
     // Every tide case checked in both directions, each with its wave
     // pressure on the walls (ultimate 1-3, serviceability 5-7: H.W.L, L.W.L,
     // the arbitrary level) and, across the face line, with its bottom
