@@ -1,10 +1,13 @@
 // A whole calculation by the allowable-stress method, from the project file
 // to the finished report: the quay wall of quay_wall_2x2.dov, whose numbers
 // are checked by hand in asd_quay_wall_2x2_by_hand.txt beside this test,
-// and the breakwater head caisson of breakwater_head.dov under the same
-// method.
+// the breakwater head caisson of breakwater_head.dov under the same
+// method, and the breakwater head caisson of breakwater_head_asd.dov (2 x 2
+// rooms, both slab directions, every tide case and the calm state).
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -14,6 +17,7 @@
 namespace {
 
 using calctest::Contains;
+using calctest::Files;
 using calctest::WithoutStamp;
 
 class AsdEndToEnd : public calctest::EndToEnd {
@@ -151,6 +155,107 @@ TEST_F(AsdEndToEnd, BreakwaterHeadCaissonRunsToTheEnd) {
     EXPECT_TRUE(dir_.Exists("K4.pdt"));
     EXPECT_TRUE(dir_.Exists("ChkK4.csv"));
     ExpectSoundOutputs();
+}
+
+// ---- breakwater_head_asd.dov ----
+// The project is calculated twice (自動配筋 twice in one session) once for
+// all tests of the suite; the tests read the files and the shared data the
+// runs left.
+class AsdBreakwaterEndToEnd : public testing::Test {
+protected:
+    struct Runs {
+        calctest::ProjectRun run;
+        int first = -2;
+        int second = -2;
+        Files firstFiles;
+        Files secondFiles;
+    };
+
+    static void SetUpTestSuite() {
+        runs_ = std::make_unique<Runs>();
+        Runs& r = *runs_;
+        r.run.Open("breakwater_head_asd.dov");
+        r.first = r.run.Run(1, false);  // nothing may be missing
+        r.firstFiles = r.run.AllFiles();
+        r.second = r.run.Run(1, false);
+        r.secondFiles = r.run.AllFiles();
+    }
+    static void TearDownTestSuite() {
+        runs_.reset();
+        core::D().Path = core::PathData{};
+    }
+
+    static calctest::ProjectRun& Project() { return runs_->run; }
+    static std::vector<std::string> Lines(const std::string& name) { return Project().Lines(name); }
+
+    static inline std::unique_ptr<Runs> runs_;
+};
+
+TEST_F(AsdBreakwaterEndToEnd, RunsToTheEndTwiceWithoutAMessage) {
+    EXPECT_EQ(runs_->first, 0);
+    EXPECT_EQ(runs_->second, 0);
+    EXPECT_TRUE(Project().os_.msgBoxes.empty());
+    EXPECT_EQ(core::D().State.ResultFlg, 1);
+    for (const char* name : {"ChkSheet.pdt", "K1.pdt", "K2.pdt", "K3.pdt", "K4.pdt", "ChkK4.csv",
+                             "Chk_SyousaKyoN.csv", "Chk_Mo_So.csv", "Chk_Mo_Te.csv", "Pattern.csv",
+                             "K浮遊時図.pzk", "K据付時図.pzk"}) {
+        EXPECT_TRUE(Project().dir_.Exists(name)) << name;
+    }
+    EXPECT_FALSE(Project().dir_.Exists("K5.pdt"));  // fatigue belongs to the limit-state method
+}
+
+TEST_F(AsdBreakwaterEndToEnd, TwoAutomaticRunsWriteTheSameFiles) {
+    ASSERT_FALSE(runs_->firstFiles.empty());
+    calctest::ExpectSameFiles(runs_->firstFiles, runs_->secondFiles);
+}
+
+TEST_F(AsdBreakwaterEndToEnd, EveryFileIsSoundAndEveryFigureOpensInTheViewer) {
+    Project().ExpectSoundOutputs();
+}
+
+// The breakwater loads of the design-load section: the wave pressure on
+// the sea-side wall across the face line and on the head-side wall along
+// it for each tide level; then the bottom slab across and along the face
+// line, each with a load page and figure per calm, crest and trough case.
+TEST_F(AsdBreakwaterEndToEnd, DesignLoadsShowTheBreakwaterCasesInBothDirections) {
+    const auto k2 = Lines("K2.pdt");
+    EXPECT_EQ(std::count(k2.begin(), k2.end(), "$M2 側壁－波圧"), 1);
+    for (const char* tide : {"H.W.L時", "L.W.L時", "H.H.W.L時"}) {
+        for (const std::string wall : {"法線平行方向側壁港外側", "法線直角方向側壁堤頭側"}) {
+            EXPECT_TRUE(Contains(k2, {"$N3 " + wall + " " + tide, "$0  2行.pfm", "01   " + wall + " " + tide}))
+                << wall << tide;
+        }
+    }
+    const auto across = std::find(k2.begin(), k2.end(), "$M2 底版・フーチング－法線直角方向断面");
+    const auto along = std::find(k2.begin(), k2.end(), "$M2 底版・フーチング－法線平行方向断面");
+    const auto pullOut = std::find(k2.begin(), k2.end(), "$M2 隔壁の抜け出し");
+    ASSERT_TRUE(across < along && along < pullOut);
+    const std::vector<std::string> section[2] = {{across, along}, {along, pullOut}};
+    // The calm pages (the permanent-load page of the limit-state routine)
+    // put the caption in field 00 of a three-line head, the wave pages in
+    // field 01 of a four-line head.
+    const struct {
+        int caseNo;
+        const char* caption;
+        bool calm;
+    } pages[] = {{17, "静穏時 H.W.L", true}, {18, "静穏時 L.W.L", true}, {19, "静穏時 H.H.W.L", true},
+                 {1, "波の山 H.W.L", false}, {2, "波の山 L.W.L", false}, {3, "波の山 H.H.W.L", false},
+                 {5, "波の谷 H.W.L", false}, {6, "波の谷 L.W.L", false}, {7, "波の谷 H.H.W.L", false}};
+    for (int dir = 0; dir <= 1; ++dir) {
+        SCOPED_TRACE(dir == 0 ? "across the face line" : "along the face line");
+        const std::vector<std::string>& lines = section[dir];
+        for (const auto& p : pages) {
+            const std::vector<std::string> head =
+                p.calm ? std::vector<std::string>{"$1  3行.pfm", std::string("00    ") + p.caption,
+                                                  "01    荷重の組み合わせ(設計荷重)"}
+                       : std::vector<std::string>{"$1  4行.pfm", std::string("01    ") + p.caption,
+                                                  "02    荷重の組み合わせ(設計荷重)"};
+            EXPECT_TRUE(Contains(lines, head)) << p.caption;
+            const std::string fig =
+                (p.calm ? "KD0" : "KB底W") + std::to_string(p.caseNo) + std::to_string(dir) + ".pzk";
+            EXPECT_TRUE(Contains(lines, {"$0                   " + fig})) << fig;
+        }
+    }
 }
 
 }  // namespace

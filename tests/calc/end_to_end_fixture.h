@@ -7,11 +7,13 @@
 #include <algorithm>
 #include <cctype>
 #include <filesystem>
+#include <map>
 #include <regex>
-#include <set>
 #include <string>
+#include <utility>
 #include <vector>
 
+#include "app/viewer/figure_file.h"
 #include "calc/run_calculation.h"
 #include "core/defaults.h"
 #include "core/design_data.h"
@@ -47,8 +49,28 @@ inline bool Contains(const std::vector<std::string>& lines, const std::vector<st
     return std::search(lines.begin(), lines.end(), seq.begin(), seq.end()) != lines.end();
 }
 
-class EndToEnd : public testing::Test {
-protected:
+// One program folder with the tables, a sample project opened into the
+// shared data, and the calculation run from it. A fixture holds one per
+// test (EndToEnd), or one per suite when its tests read the same run.
+using Files = std::vector<std::pair<std::string, std::vector<std::string>>>;
+
+// The same files with the same lines; a difference names the file and its
+// first differing line.
+inline void ExpectSameFiles(const Files& first, const Files& second) {
+    ASSERT_EQ(second.size(), first.size());
+    for (size_t i = 0; i < first.size(); ++i) {
+        EXPECT_EQ(second[i].first, first[i].first);
+        const auto& a = first[i].second;
+        const auto& b = second[i].second;
+        size_t at = 0;
+        while (at < a.size() && at < b.size() && a[at] == b[at]) ++at;
+        EXPECT_TRUE(a == b) << first[i].first << " differs at line " << at + 1 << ": "
+                            << (at < a.size() ? a[at] : "") << " / " << (at < b.size() ? b[at] : "");
+    }
+}
+
+class ProjectRun {
+public:
     void Open(const char* project) {
         for (const char* name : {"NewTek.Dat", "NewTekTCVN.Dat", "Khyo.new"}) {
             std::filesystem::copy_file(SourcePath("tables") / name, dir_.path() / name,
@@ -63,7 +85,6 @@ protected:
         ASSERT_EQ(rebar::SetBarStandardData(d.Opt.RebarStdSw), 0);
         os_.SetNow(2024, 3, 15, 14, 5, 9);
     }
-    void TearDown() override { core::D().Path = core::PathData{}; }
 
     int Run(int index, bool allowMissing) {
         calc::RunOptions opt;
@@ -76,13 +97,21 @@ protected:
         return testsupport::ReadCp932Lines(dir_, name);
     }
 
+    // Every file of the folder with its stamp line masked.
+    Files AllFiles() {
+        Files files;
+        for (const std::string& name : dir_.Names()) files.emplace_back(name, WithoutStamp(Lines(name)));
+        return files;
+    }
+
     // Every file of the folder without a value that is not a number, and
     // every figure that a section refers to present (names compared
-    // without regard to case, as the program looks for them).
+    // without regard to case, as the program looks for them) and read by
+    // the viewer without a refused line.
     void ExpectSoundOutputs() {
         const std::regex bad(R"((^|[^A-Za-z])(nan|inf|infinity)([^A-Za-z]|$))", std::regex::icase);
-        std::set<std::string> present;
-        for (const std::string& n : dir_.Names()) present.insert(Lower(n));
+        std::map<std::string, std::string> present;  // lower case -> name
+        for (const std::string& n : dir_.Names()) present.emplace(Lower(n), n);
         for (const std::string& name : dir_.Names()) {
             const std::string text = core::Cp932ToUtf8(dir_.Read(name));
             EXPECT_FALSE(std::regex_search(text, bad)) << name;
@@ -92,13 +121,27 @@ protected:
                 if (at == std::string::npos) continue;
                 const size_t start = line.find_last_of(' ', at) + 1;
                 const std::string fig = Lower(line.substr(start, at + 4 - start));
-                EXPECT_TRUE(present.count(fig)) << name << " refers to " << fig;
+                const auto found = present.find(fig);
+                if (found == present.end()) {
+                    ADD_FAILURE() << name << " refers to " << fig;
+                    continue;
+                }
+                const viewer::Figure f = viewer::LoadFigure(dir_ / found->second);
+                EXPECT_TRUE(f.errors.empty()) << found->second << ": " << f.errors.front();
+                EXPECT_TRUE(f.hasSize) << found->second;
+                EXPECT_FALSE(f.commands.empty()) << found->second;
             }
         }
     }
 
     testsupport::Scripted os_;
     testsupport::TempDir dir_;
+};
+
+class EndToEnd : public testing::Test, protected ProjectRun {
+protected:
+    using ProjectRun::Run;  // not the one of testing::Test
+    void TearDown() override { core::D().Path = core::PathData{}; }
 };
 
 }  // namespace calctest

@@ -23,13 +23,6 @@ using calctest::WithoutStamp;
 class LsdEndToEnd : public calctest::EndToEnd {
 protected:
     int Run(int index) { return EndToEnd::Run(index, false); }  // nothing may be missing
-
-    // Every file of the folder with its stamp line masked.
-    std::vector<std::pair<std::string, std::vector<std::string>>> AllFiles() {
-        std::vector<std::pair<std::string, std::vector<std::string>>> files;
-        for (const std::string& name : dir_.Names()) files.emplace_back(name, WithoutStamp(Lines(name)));
-        return files;
-    }
 };
 
 const char* const kProjects[] = {"quay_wall_lsd.dov", "quay_wall_lsd_h11.dov"};
@@ -63,18 +56,7 @@ TEST_F(LsdEndToEnd, TwoAutomaticRunsWriteTheSameFiles) {
         ASSERT_EQ(Run(1), 0);
         const auto first = AllFiles();
         ASSERT_EQ(Run(1), 0);
-        const auto second = AllFiles();
-        ASSERT_EQ(second.size(), first.size());
-        for (size_t i = 0; i < first.size(); ++i) {
-            EXPECT_EQ(second[i].first, first[i].first);
-            const auto& a = first[i].second;
-            const auto& b = second[i].second;
-            size_t at = 0;
-            while (at < a.size() && at < b.size() && a[at] == b[at]) ++at;
-            EXPECT_TRUE(a == b) << first[i].first << " differs at line " << at + 1 << ": "
-                                << (at < a.size() ? a[at] : "") << " / "
-                                << (at < b.size() ? b[at] : "");
-        }
+        calctest::ExpectSameFiles(first, AllFiles());
     }
 }
 

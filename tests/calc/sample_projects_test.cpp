@@ -16,6 +16,10 @@
 //                          the sea-side footing only, every tide case,
 //                          the chloride check and three fatigue ranks;
 //                          calculated in lsd_end_to_end_test.cpp
+//   breakwater_head_asd.dov the breakwater head caisson by the
+//                          allowable-stress method, 2 x 2 rooms, both slab
+//                          directions, every tide case and the calm state;
+//                          calculated in asd_end_to_end_test.cpp
 // The runner and the end-to-end tests calculate them. When the project
 // layout changes, rewrite them with
 //   CAISSON_WRITE_SAMPLE_PROJECTS=1 build/debug/tests/test_calc --gtest_filter='SampleProjects*'
@@ -49,10 +53,17 @@ void SetQuayWall2x2Project() {
 // check point needs a section of the moment grid to be calculated. The
 // partition-wall strain of the list tests (1e-9) becomes one the screens
 // can show, so that the opened sample does not count as edited.
+//
+// The input-list project leaves the chloride settings at 0, which the
+// window's input check refuses even with the chloride check off: the
+// sample keeps the settings of a new project (the defaults loaded before
+// it is set: Clim 1.2 kg/m3, 50 years, Dk 0.1 and D0 200 cm2/year).
 void SetBreakwaterHeadSample() {
+    const core::ChlorideSetRec fresh = core::D().Inp.ChlorideSet;
     chktest::SetBreakwaterHeadProject();
     core::D().Res.ChkPtSection[2][1][2] = 1;
     core::D().Inp.ShrinkStrain[3] = 0.00015;
+    core::D().Inp.ChlorideSet = fresh;
 }
 
 // The quay wall of quay_wall_2x2.dov by the limit-state method. Both
@@ -86,15 +97,10 @@ void SetBreakwaterHeadLsdProject() {
     d.Inp.RoomCnt = {0, 1, 2};
     d.Inp.Level[15] = 10.0;  // a draught: the floating stage
     d.Opt.ChlorideSw = 2;
-    core::ChlorideSetRec& cl = d.Inp.ChlorideSet;  // the input-list project leaves these 0
-    cl.K1 = 1.0;
-    cl.LayerCnt = 1.0;
-    cl.GammaCl = 1.3;
-    cl.Clim = 1.2;
+    core::ChlorideSetRec& cl = d.Inp.ChlorideSet;
     cl.C0 = {9, 0, 4.5, 0, 4.5, 0};
     cl.DesignLife = 50;
     cl.Dk = 0.065;
-    cl.D0 = 200;
     // Every tide case checked in both directions, each with its wave
     // pressure on the walls (ultimate 1-3, serviceability 5-7: H.W.L, L.W.L,
     // the arbitrary level) and, across the face line, with its bottom
@@ -172,6 +178,80 @@ void SetBreakwaterHeadLsdProject() {
     f1.WaveForce[1][3] = 20.0;
 }
 
+// The breakwater head caisson of breakwater_head.dov by the allowable-stress
+// method (H11, JIS bars D13 to D29), with 2 x 2 rooms and the bottom slab
+// checked in both directions (the head direction is not omitted). The
+// rooms are filled with sand up to the ballast under the lid; a draught of
+// 10 m adds the floating stage. Every tide level is examined in both
+// directions, the calm state as well: each crest case has its wave
+// pressure on the walls (sea-side wall across the face line, head-side
+// wall along it), and every crest, trough and calm case its bottom
+// reaction, the crests with uplift. The fatigue input stays as it was: the
+// allowable-stress method does not read it.
+void SetBreakwaterHeadAsdProject() {
+    SetBreakwaterHeadSample();
+    core::DesignData& d = core::D();
+    core::OptionData& o = d.Opt;
+    core::InputData& in = d.Inp;
+    in.Title = "防波堤堤頭函（許容応力度法）";
+    o.DesignMethodSw = 0;
+    o.H19Flg = 0;
+    o.OmitHeadSlabFlg = 0;
+    o.CalmCheckSw = 1;
+    o.RebarStdSw = 0;
+    d.Tbl.BarDia = {6, 10, 13, 16, 19, 22, 25, 29, 32, 35, 38, 41};
+    in.BarSizeMax = 7;  // D29
+    in.BarSizeMin = 2;  // D13
+    in.RoomCnt = {0, 2, 2};
+    in.Level[15] = 10.0;  // a draught: the floating stage
+    // Inside height 17.0 - 0.7 = 16.3 m: 0.5 m lid, 0.3 m ballast, 15.5 m sand.
+    in.Dims[18] = 15.5;
+
+    for (int t = 1; t <= 8; ++t) in.TideChkFlg[t] = {1, 1};
+    in.TideChkFlg[4] = in.TideChkFlg[8] = {0, 0};  // the spare slots
+    // Crest wave pressures (cases 1-3: H.W.L, L.W.L, the arbitrary level)
+    // from the crest of the pressure down through the tide level to the
+    // caisson bottom; the trough and spare cases hold no point.
+    for (auto& row : in.WaveP)
+        for (core::PressProfRec& p : row) chktest::SetProfileEmpty(p);
+    const double tide[4] = {0, 1.6, 0.0, 2.4};
+    const double wave[2][4][2] = {{{0, 0}, {85.5, 60.25}, {80.0, 58.0}, {88.0, 62.0}},
+                                  {{0, 0}, {60.0, 45.0}, {56.0, 42.0}, {62.0, 46.0}}};
+    for (int dir = 0; dir <= 1; ++dir) {
+        for (int c = 1; c <= 3; ++c) {
+            core::PressProfRec& w = in.WaveP[c][dir];
+            w.Pos[1] = tide[c] + 6.4;
+            w.Pos[2] = tide[c];
+            w.Value[2] = wave[dir][c][0];
+            w.Pos[3] = -15.0;
+            w.Value[3] = wave[dir][c][1];
+        }
+    }
+    // Bottom reactions {larger, smaller, width, side} per case: under the
+    // crests (1-3) the caisson is pushed away from the sea (and from the
+    // head) and bears on part of its base, ending inside the first room;
+    // under the troughs (5-7) and in calm sea (17-19) it bears on the whole
+    // base, 11.0 m across the face line with the sea-side footing, 8.95 m
+    // along it. The spare rows and the limit-state rows stay empty.
+    const core::SlabReactionRec none{0, 0, 0, 1};
+    for (auto& row : in.SlabReaction) row = {none, none};
+    const std::pair<int, core::SlabReactionRec> reactions[2][9] = {
+        {{1, {290, 60, 7.0, 1}}, {2, {280, 55, 7.2, 1}}, {3, {295, 65, 6.8, 1}},
+         {5, {200, 150, 11.0, 2}}, {6, {195, 148, 11.0, 2}}, {7, {205, 152, 11.0, 2}},
+         {17, {180, 170, 11.0, 2}}, {18, {178, 168, 11.0, 2}}, {19, {182, 172, 11.0, 2}}},
+        {{1, {260, 70, 6.5, 1}}, {2, {250, 65, 6.7, 1}}, {3, {265, 75, 6.3, 1}},
+         {5, {190, 160, 8.95, 2}}, {6, {185, 158, 8.95, 2}}, {7, {195, 162, 8.95, 2}},
+         {17, {175, 170, 8.95, 2}}, {18, {173, 168, 8.95, 2}}, {19, {177, 172, 8.95, 2}}}};
+    for (int dir = 0; dir <= 1; ++dir)
+        for (const auto& [c, r] : reactions[dir]) in.SlabReaction[c][dir] = r;
+    // Uplift under the crests only, uniform (no trapezoidal uplift).
+    in.Uplift = {};
+    in.UpliftInner = {};
+    const double uplift[2][4] = {{0, 30.5, 25.0, 28.0}, {0, 22.0, 18.0, 20.5}};
+    for (int dir = 0; dir <= 1; ++dir)
+        for (int c = 1; c <= 3; ++c) in.Uplift[c][dir] = uplift[dir][c];
+}
+
 void SetQuayWallLsdH11Project() {
     SetQuayWallLsdProject();
     core::D().Opt.H19Flg = 0;
@@ -189,6 +269,7 @@ const Sample kSamples[] = {
     {"quay_wall_lsd", SetQuayWallLsdProject},
     {"quay_wall_lsd_h11", SetQuayWallLsdH11Project},
     {"breakwater_head_lsd", SetBreakwaterHeadLsdProject},
+    {"breakwater_head_asd", SetBreakwaterHeadAsdProject},
 };
 
 fs::path SourceFolder() { return fs::path(CAISSON_SOURCE_DIR) / "tests" / "calc" / "projects"; }
