@@ -8,6 +8,7 @@
 #include "design_lsd/member_search.h"
 #include "design_lsd/section_checks.h"
 #include "rebar/bar_select.h"
+#include "rebar/location_table.h"
 
 namespace design_lsd {
 
@@ -127,10 +128,12 @@ int DesignUltCell(int mode, int point, int section, int location, int table, boo
 
     double asMax = (IsPartition(location) && PullOutActsAt(location, point)) ? asPull : 0.0;
     double asReq = 0.0, asReqEq = 0.0;
-    if (CalcReqAs(cf.Md, cf.d, f.GammaBBendUlt, f.GammaIUlt, k, asReq) != 0) return -1;
+    const std::string place = rebar::CellPlaceText(location, table, section, point);
+    if (CalcReqAs(cf.Md, cf.d, f.GammaBBendUlt, f.GammaIUlt, k, asReq, place) != 0) return -1;
     asMax = std::max(asMax, asReq);
     if (seismic) {
-        if (CalcReqAs(cf.MdEq, cf.d, f.GammaBBendUltEq, f.GammaIUltEq, k, asReqEq) != 0) return -1;
+        if (CalcReqAs(cf.MdEq, cf.d, f.GammaBBendUltEq, f.GammaIUltEq, k, asReqEq, place) != 0)
+            return -1;
         asMax = std::max(asMax, asReqEq);
     }
 

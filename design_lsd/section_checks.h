@@ -28,6 +28,7 @@
 #pragma once
 
 #include <limits>
+#include <string>
 
 #include "core/records.h"
 #include "rebar/bar_dia.h"
@@ -105,17 +106,20 @@ double CalcMudN(double As, double d, double gammaB, const UltConst& k);
 
 // Stores Mud (kN·m, 0.001) and MudRatio = γi·Md/MudN (0.01) in case slot
 // `slot` (1 normal, 3 seismic) of the cell; Md in N·mm. MudN of 0 or less
-// stores the ratio as +infinity. Returns the stored ratio.
+// stores the ratio as +infinity: the cell fails. A negative MudN (an
+// over-reinforced section) is no capacity at all, so Mud is +infinity too
+// and every report prints the dash text for it. Returns the stored ratio.
 double StoreMud(int point, int section, int location, int table, int slot, double mudN,
                 double Md, double gammaI);
 
 // Required area (mm2, rounded 1) for design moment M (N·mm) at depth d (mm):
 // D = d² - 4·γb·γi·M/C, AsReq = (d - √D)·C/(2·fyd). Returns 0 with asReq
 // set, or -1 when D < 0 (no real root) or C or fyd is 0 or less, after the
-// message "鉄筋量オーバー計算を終了します(ルート内が負)!" (OK/Cancel, "!" icon,
-// answer ignored); the search then stops the calculation.
+// message "鉄筋量オーバー計算を終了します(ルート内が負)!" with `place`, the
+// cell as rebar::CellPlaceText names it, on the following line (OK/Cancel,
+// "!" icon, answer ignored); the search then stops the calculation.
 int CalcReqAs(double M, double d, double gammaB, double gammaI, const UltConst& k,
-              double& asReq);
+              double& asReq, const std::string& place);
 
 // Evaluates bars dia1, dia2 at one cell at the ultimate limit state: the
 // bending capacity of both states (slots 1 and 3, always), for partition

@@ -44,17 +44,18 @@ double CalcMudN(double As, double d, double gammaB, const UltConst& k) {
 double StoreMud(int point, int section, int location, int table, int slot, double mudN,
                 double Md, double gammaI) {
     core::ResultData& r = core::D().Res;
-    r.Mud[point][section][location][slot][table] = core::RoundValue(mudN * 0.000001, 0.001);
+    r.Mud[point][section][location][slot][table] =
+        mudN < 0.0 ? kInfiniteRatio : core::RoundValue(mudN * 0.000001, 0.001);
     const double ratio = mudN > 0.0 ? core::RoundValue(gammaI * Md / mudN, 0.01) : kInfiniteRatio;
     r.MudRatio[point][section][location][slot][table] = ratio;
     return ratio;
 }
 
 int CalcReqAs(double M, double d, double gammaB, double gammaI, const UltConst& k,
-              double& asReq) {
+              double& asReq, const std::string& place) {
     const double disc = (k.C > 0.0) ? d * d - 4.0 * gammaB * gammaI * M / k.C : -1.0;
     if (disc < 0.0 || k.fyd <= 0.0) {
-        plat::MsgBox("鉄筋量オーバー計算を終了します(ルート内が負)!",
+        plat::MsgBox("鉄筋量オーバー計算を終了します(ルート内が負)!\r" + place,
                      plat::MB_OKCANCEL | plat::MB_ICONEXCLAMATION);
         return -1;
     }

@@ -10,6 +10,7 @@
 #include "fatigue/stress_range.h"
 #include "platform/platform.h"
 #include "rebar/bar_dia.h"
+#include "rebar/location_table.h"
 
 namespace fatigue {
 
@@ -29,11 +30,8 @@ struct CellRef {
 };
 
 int RefuseCell(const CellRef& c, const std::string& why) {
-    const core::DesignData& d = core::D();
-    std::string name = c.table == 1 ? d.Tbl.RebarLocNameHead[c.loc] : d.Tbl.RebarLocName[c.loc];
-    if (name.empty()) name = "鉄筋位置" + std::to_string(c.loc);
-    plat::MsgBox("疲労の応力度を計算できません（" + name + "、断面" + std::to_string(c.row) + "、点" +
-                     std::to_string(c.pt) + "：" + why + "）",
+    plat::MsgBox("疲労の応力度を計算できません（" + rebar::CellPlaceText(c.loc, c.table, c.row, c.pt) +
+                     "：" + why + "）",
                  plat::MB_OK | plat::MB_ICONEXCLAMATION);
     return -1;
 }

@@ -61,4 +61,10 @@ const std::string& LocationName(int location, int direction) {
     return direction != 0 ? t.RebarLocNameHead[location] : t.RebarLocName[location];
 }
 
+std::string CellPlaceText(int location, int table, int section, int point) {
+    std::string name = LocationName(location, table);
+    if (name.empty()) name = "鉄筋位置" + std::to_string(location);
+    return name + "、断面" + std::to_string(section) + "、点" + std::to_string(point);
+}
+
 }  // namespace rebar

@@ -43,4 +43,10 @@ std::string PositionLabel(int section, int point);
 // when direction is not 0, else RebarLocName.
 const std::string& LocationName(int location, int direction);
 
+// Where a check cell lies, as a message that stops a check names it: the
+// location's display name (LocationName; "鉄筋位置" and the number when the
+// name is empty), "、断面" and the section, "、点" and the point
+// ("法線平行方向側壁港内側－水平方向外側鉄筋、断面4、点7").
+std::string CellPlaceText(int location, int table, int section, int point);
+
 }  // namespace rebar

@@ -328,15 +328,40 @@ TEST_F(SearchTest, OverflowYesWithAnEmptyClassStopsWithAMessage) {
     EXPECT_EQ(os.msgBoxes[1].prompt, Name(52) + "に使用できる鉄筋の組合せがありません。");
 }
 
-// d 100, Md 1000: D = 100² - 4·1.21·1e9/39270 < 0: no real root.
-TEST_F(SearchTest, AQuadraticWithoutARealRootStops) {
-    SeedLocation(52, 40.0, 0.0);
-    SetDepth(1, 2, 52, 10.0);
-    SetMoment(1, 2, 52, 1, 1000.0);
-    os.QueueMsgBox(plat::ID_CANCEL, "鉄筋量オーバー計算を終了します(ルート内が負)!");
-    EXPECT_EQ(DesignBarUltG(1, 52, 0), -1);
-    EXPECT_EQ(os.msgBoxes[0].style, plat::MB_OKCANCEL | plat::MB_ICONEXCLAMATION);
-    EXPECT_EQ(Res().BarDia1[1][2][52][0], 0);
+// One cell of the location has a moment whose quadratic has no real root:
+// d 100, Md 1000: D = 100² - 4·1.1·1.1·1e9/39270 = 10000 - 123249 < 0, and
+// in the seismic state with γi 1.0: 10000 - 4·1.1·1.0·1e9/39270 < 0. The
+// stop names the cell on the line below the message: the location's
+// display name (the head-direction name under table 1), the section and
+// the point. The cells before it are designed, the cell itself is not.
+TEST_F(SearchTest, AQuadraticWithoutARealRootStopsNamingTheCell) {
+    core::D().Inp.Footing[0].Kind = 1;
+    struct Case {
+        int location, direction, point, section, kase;
+        const char* place;
+    };
+    const Case cases[] = {
+        {52, 0, 1, 2, 1, "底版Ａ室－法線直角方向下側鉄筋、断面2、点1"},
+        {52, 1, 3, 1, 1, "底版１室－法線平行方向下側鉄筋、断面1、点3"},
+        {2, 0, 4, 5, 3, "法線直角方向側壁港外側－水平方向外側鉄筋、断面5、点4"},
+        {44, 0, 2, 3, 1, "法線直角方向隔壁－鉛直方向鉄筋、断面3、点2"},
+        {0, 0, 2, 1, 1, "フーチング上下鉄筋、断面1、点2"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.place);
+        core::D().Work.MomSummary = {};
+        Res().BarDia1 = {};
+        SeedLocation(c.location, 40.0, 0.0, 0.0, c.kase == 3 ? 1.0 : 0.0, c.direction);
+        SetDepth(c.point, c.section, c.location, 10.0, c.direction);
+        SetMoment(c.point, c.section, c.location, c.kase, 1000.0, c.direction);
+        os.msgBoxes.clear();
+        os.QueueMsgBox(plat::ID_CANCEL, std::string("鉄筋量オーバー計算を終了します(ルート内が負)!") + "\r" + c.place);
+        EXPECT_EQ(DesignBarUltG(1, c.location, c.direction), -1);
+        ASSERT_EQ(os.msgBoxes.size(), 1u);
+        EXPECT_EQ(os.msgBoxes[0].style, plat::MB_OKCANCEL | plat::MB_ICONEXCLAMATION);
+        EXPECT_EQ(Res().BarDia1[c.point][c.section][c.location][c.direction], 0);
+        EXPECT_GT(Res().BarDia1[1][1][c.location][c.direction], 0) << "the first cell was designed";
+    }
 }
 
 TEST_F(SearchTest, OverflowOfThePullOutAsksWithItsOwnName) {

@@ -45,9 +45,9 @@ TEST_F(UltBendingTest, WallCellHandCase) {
     EXPECT_DOUBLE_EQ(k.fcd, 23.1);
     EXPECT_DOUBLE_EQ(k.C, 39270.0);
     double asReq = -1;
-    ASSERT_EQ(design_lsd::CalcReqAs(150e6, 380.0, 1.1, 1.1, k, asReq), 0);
+    ASSERT_EQ(design_lsd::CalcReqAs(150e6, 380.0, 1.1, 1.1, k, asReq, ""), 0);
     EXPECT_DOUBLE_EQ(asReq, 1432.0);
-    ASSERT_EQ(design_lsd::CalcReqAs(90e6, 380.0, 1.1, 1.0, k, asReq), 0);
+    ASSERT_EQ(design_lsd::CalcReqAs(90e6, 380.0, 1.1, 1.0, k, asReq, ""), 0);
     EXPECT_DOUBLE_EQ(asReq, 769.0);
 }
 
@@ -64,15 +64,28 @@ TEST_F(UltBendingTest, RatioOfExactlyOnePasses) {
 }
 
 // p above 1.7·f'cd/fyd = 1.7·23.1/345 = 0.1138: d = 2.0 cm gives
-// p = 2426/20000 = 0.1213 and 1 - 0.1213·14.935/1.7 < 0, a negative
-// capacity. It must fail, with an infinite ratio, in both states.
+// p = 2426/20000 = 0.1213 and 1 - 0.1213·14.935/1.7 = -0.0657 < 0, a
+// negative capacity (-0.0657·2426·345·20/1.1 = -1.0e6 N·mm). It must fail,
+// with an infinite ratio, in both states, also where there is no moment at
+// all; the capacity is no value (+infinity, printed as dashes), never the
+// negative number the formula gives.
 TEST_F(UltBendingTest, OverReinforcedSectionFails) {
-    SetDepth(1, 1, 3, 2.0);
-    SetMoment(1, 1, 3, 1, 1.0);
-    EXPECT_EQ(Get_Mud1(1, 1, 3, 19, 16, 0), design_lsd::kCellFail);
-    EXPECT_EQ(core::D().Res.MudRatio[1][1][3][1][0], kInfiniteRatio);
-    EXPECT_EQ(core::D().Res.MudRatio[1][1][3][3][0], kInfiniteRatio);
-    EXPECT_LT(core::D().Res.Mud[1][1][3][1][0], 0.0);
+    for (double md : {1.0, 0.0}) {
+        SCOPED_TRACE(md);
+        SetDepth(1, 1, 3, 2.0);
+        SetMoment(1, 1, 3, 1, md);
+        EXPECT_EQ(Get_Mud1(1, 1, 3, 19, 16, 0), design_lsd::kCellFail);
+        for (int slot : {1, 3}) {
+            EXPECT_EQ(core::D().Res.MudRatio[1][1][3][slot][0], kInfiniteRatio);
+            EXPECT_EQ(core::D().Res.Mud[1][1][3][slot][0], kInfiniteRatio);
+        }
+    }
+    // Just inside the limit the capacity is small but positive: d = 2.2 cm,
+    // p = 2426/22000 = 0.11027, 1 - 0.11027·14.935/1.7 = 0.03124,
+    // MudN = 0.031242·2426·345·22/1.1 = 522,974 N·mm -> 0.523 kN·m.
+    SetDepth(1, 1, 3, 2.2);
+    Get_Mud1(1, 1, 3, 19, 16, 0);
+    EXPECT_DOUBLE_EQ(core::D().Res.Mud[1][1][3][1][0], 0.523);
 }
 
 TEST_F(UltBendingTest, ZeroCapacityNeverPasses) {
@@ -96,7 +109,7 @@ TEST_F(UltBendingTest, ZeroMomentGivesZeroRatios) {
     EXPECT_DOUBLE_EQ(core::D().Res.MudRatio[1][1][3][1][0], 0.0);
     EXPECT_DOUBLE_EQ(core::D().Res.MudRatio[1][1][3][3][0], 0.0);
     double asReq = -1;
-    EXPECT_EQ(design_lsd::CalcReqAs(0.0, 380.0, 1.1, 1.1, design_lsd::GetUltConst(), asReq), 0);
+    EXPECT_EQ(design_lsd::CalcReqAs(0.0, 380.0, 1.1, 1.1, design_lsd::GetUltConst(), asReq, ""), 0);
     EXPECT_DOUBLE_EQ(asReq, 0.0);
 }
 
@@ -147,10 +160,13 @@ TEST_F(UltBendingTest, OnlyBottomSlabUsesTheHeadTable) {
 }
 
 TEST_F(UltBendingTest, NoRealRootStopsWithMessage) {
-    // 4·1.1·1.1·M/39270 > 380² for M = 1200 kN·m/m.
+    // 4·1.1·1.1·M/39270 > 380² for M = 1200 kN·m/m. The cell follows the
+    // message on a line of its own.
     double asReq = 0;
-    os.QueueMsgBox(plat::ID_OK, "鉄筋量オーバー計算を終了します(ルート内が負)!");
-    EXPECT_EQ(design_lsd::CalcReqAs(1200e6, 380.0, 1.1, 1.1, design_lsd::GetUltConst(), asReq), -1);
+    os.QueueMsgBox(plat::ID_OK, "鉄筋量オーバー計算を終了します(ルート内が負)!\r側壁3、断面1、点1");
+    EXPECT_EQ(design_lsd::CalcReqAs(1200e6, 380.0, 1.1, 1.1, design_lsd::GetUltConst(), asReq,
+                                    "側壁3、断面1、点1"),
+              -1);
     EXPECT_EQ(os.msgBoxes.back().style, plat::MB_OKCANCEL | plat::MB_ICONEXCLAMATION);
 }
 

@@ -7,6 +7,7 @@
 #include "core/defaults.h"
 #include "core/design_data.h"
 #include "rebar/layout.h"
+#include "rebar/location_table.h"
 
 namespace {
 
@@ -264,6 +265,26 @@ TEST_F(LayoutTest, HeadDirectionNames) {
     EXPECT_EQ(h[51], "底版１室－法線平行方向上側鉄筋");
     EXPECT_EQ(h[57], "底版２室－法線直角方向上側鉄筋");
     EXPECT_EQ(h[82], "底版８室－法線直角方向下側鉄筋");
+}
+
+// A cell as the messages that stop a check name it: the display name of
+// its table, the section and the point; a location without a name by its
+// number.
+TEST_F(LayoutTest, CellPlaceText) {
+    rebar::MakeBarPosNames();
+    struct Case {
+        int loc, table, section, point;
+        const char* text;
+    };
+    const Case cases[] = {
+        {2, 0, 4, 7, "法線直角方向側壁港外側－水平方向外側鉄筋、断面4、点7"},
+        {0, 0, 2, 1, "フーチング上下鉄筋、断面2、点1"},
+        {52, 0, 3, 5, "底版Ａ室－法線直角方向下側鉄筋、断面3、点5"},
+        {52, 1, 3, 5, "底版１室－法線平行方向下側鉄筋、断面3、点5"},
+        {40, 0, 1, 1, "鉄筋位置40、断面1、点1"},
+        {2, 1, 1, 1, "鉄筋位置2、断面1、点1"},
+    };
+    for (const Case& c : cases) EXPECT_EQ(rebar::CellPlaceText(c.loc, c.table, c.section, c.point), c.text);
 }
 
 // The names follow the inputs of the call that built them: a wall renamed

@@ -628,6 +628,29 @@ TEST_F(RebarEditorTest, LimitStateCellByHand) {
     EXPECT_EQ(d.Res.BarDia1[2][2][3][0], 22);
 }
 
+// Bars heavier than the section can balance: D25 + D25 at d = 3 cm,
+// As = 4053.6 -> 4054 mm2, p = 4054/30000 = 0.13513 and
+// p·fyd/(1.7·f'cd) = 0.13513 × 345/(1.7 × 23.1) = 1.187 > 1, so
+// MudN = (1 − 1.187) × 4054 × 345 × 30 / 1.1 = −7.14e6 N·mm: no capacity.
+// The cell fails bending: ratio and capacity show the dash text, the
+// ratio and the cell are red, and so is the location's status.
+TEST_F(RebarEditorTest, OverReinforcedCellHasNoCapacity) {
+    core::DesignData& d = core::D();
+    GiveBars(3);
+    d.Res.EffDepth[2][2][3][0] = 3.0;
+    d.Work.MomSummary[2][2][3][1][0] = 0.0;
+    ui::Form1& f = Open(3, 6, 0);
+    Choose(25, 25);
+    f.lbl_1_DblClick(11);
+    EXPECT_EQ(T("lbl_a1(3)"), "40.54");
+    EXPECT_EQ(T("lbl_a1(4)"), "----");
+    EXPECT_EQ(T("lbl_a1(5)"), "----");
+    EXPECT_EQ(Fore("lbl_a1(5)"), kRed);
+    EXPECT_EQ(Fore(Cell(11)), kRed);
+    EXPECT_TRUE(std::isinf(d.Res.MudRatio[2][2][3][1][0]));
+    EXPECT_EQ(rebar::GetPosStatus(3, 0, 0), rebar::kStatusFail);
+}
+
 // A pair the table of the pitch class lacks: one message, nothing changed.
 TEST_F(RebarEditorTest, PairMissingFromTheTable) {
     core::DesignData& d = core::D();

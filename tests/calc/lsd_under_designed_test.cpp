@@ -1,0 +1,211 @@
+// Under-designed caissons that the input check accepts, calculated by the
+// limit-state method from a sample project with a few fields changed:
+//
+// - members too thin for their moment, where the required-area quadratic of
+//   the ultimate bending check has no real root: the calculation stops with
+//   "鉄筋量オーバー計算を終了します(ルート内が負)!" and the cell on the line
+//   below it (location name, section, point), and no file of the member
+//   design is left;
+// - a thin front wall with a deep outer cover, whose serviceability search
+//   raises the bars past p·fyd/(1.7·f'cd) = 1, where the bending-capacity
+//   formula turns negative: such a cell has no capacity, fails bending and
+//   never shows a negative capacity.
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <functional>
+#include <regex>
+#include <string>
+#include <vector>
+
+#include "core/design_data.h"
+#include "core/rounding.h"
+#include "end_to_end_fixture.h"
+#include "rebar/check_status.h"
+
+namespace {
+
+const std::string kNoRealRoot = "鉄筋量オーバー計算を終了します(ルート内が負)!";
+
+class LsdUnderDesigned : public calctest::EndToEnd {
+protected:
+    int Run(int index) { return EndToEnd::Run(index, false); }
+
+    // Outputs of an earlier run, which a stopped run must not leave behind.
+    void SeedStaleOutputs() {
+        for (const char* name : {"K4.pdt", "K5.pdt", "ChkG4.csv", "Chk_SyousaGenN.csv"})
+            dir_.Write(name, "stale");
+    }
+};
+
+// Bars up to the largest size of the project's bar series.
+void AllowEveryBarSize(core::DesignData& d) {
+    d.Inp.BarSizeMax = static_cast<std::int16_t>(d.Tbl.BarDiaCnt - 1);
+}
+
+// One room each way and 9 m spans without haunches: the plate moments of a
+// thin wall grow past what any bar can take. The other walls are made 1.0 m
+// thick and every bar size allowed, so that the thin wall is the first
+// member whose check gives out.
+void OneLargeRoom(core::DesignData& d) {
+    d.Inp.RoomCnt[1] = 1;
+    d.Inp.RoomCnt[2] = 1;
+    for (int i = 1; i <= 4; ++i) d.Inp.Dims[i] = 9.0;
+    d.Inp.Dims[5] = 0.0;
+    AllowEveryBarSize(d);
+}
+
+struct StopCase {
+    const char* what;
+    const char* project;
+    std::function<void(core::DesignData&)> edit;
+    const char* place;  // the line below the message
+    int point, section, location;
+};
+
+// The quadratic D = d² - 4·γb·γi·M/C of a cell, in mm and N·mm, for the
+// normal (case 1) or the seismic (case 3) state, worked out from the
+// inputs: fyd = Fyk/γs, f'cd = Fck/γc (0.1), C = 1700·f'cd.
+double Discriminant(int p, int s, int loc, int kase) {
+    const core::DesignData& d = core::D();
+    const double fcd = core::RoundValue(d.Inp.Fck / d.Fac.GammaCUlt, 0.1);
+    const double C = 1700.0 * fcd;
+    const double gb = kase == 3 ? d.Fac.GammaBBendUltEq : d.Fac.GammaBBendUlt;
+    const double gi = kase == 3 ? d.Fac.GammaIUltEq : d.Fac.GammaIUlt;
+    const double depth = d.Res.EffDepth[p][s][loc][0] * 10.0;
+    const double M = d.Work.MomSummary[p][s][loc][kase][0] * 1e6;
+    return depth * depth - 4.0 * gb * gi * M / C;
+}
+
+TEST_F(LsdUnderDesigned, ARequiredAreaWithoutARealRootNamesItsCell) {
+    const StopCase cases[] = {
+        {"0.30 m rear wall of a 22.6 m high quay wall, H19", "quay_wall_lsd.dov",
+         [](core::DesignData& d) {
+             OneLargeRoom(d);
+             d.Inp.Level[3] = d.Inp.Level[1] - 22.6;
+             d.Inp.WallThick = {1.0, 0.30, 1.0};
+         },
+         "法線平行方向側壁港内側－水平方向内側鉄筋、断面3、点3", 3, 3, 17},
+        {"0.30 m side wall of an H11 breakwater", "breakwater_head_lsd.dov",
+         [](core::DesignData& d) {
+             OneLargeRoom(d);
+             d.Opt.H19Flg = 0;
+             d.Inp.WallThick = {1.0, 1.0, 0.30};
+         },
+         "法線直角方向側壁堤頭側(港外側)－水平方向内側鉄筋、断面3、点3", 3, 3, 1},
+        {"120 cm lower cover in a 135 cm footing", "quay_wall_lsd.dov",
+         [](core::DesignData& d) {
+             core::FootingRec& f = d.Inp.Footing[0];
+             f.RootHeight[2] = 1.35;
+             f.TipHeight[2] = 1.35;
+             f.CoverLow = 1.20;
+         },
+         "フーチング上下鉄筋、断面2、点2", 2, 2, 0},
+    };
+    for (const StopCase& c : cases) {
+        SCOPED_TRACE(c.what);
+        Open(c.project);
+        c.edit(core::D());
+        SeedStaleOutputs();
+        os_.msgBoxes.clear();
+        os_.QueueMsgBox(plat::ID_OK, kNoRealRoot + "\r" + c.place);
+        EXPECT_EQ(Run(1), -1);
+        ASSERT_EQ(os_.msgBoxes.size(), 1u) << "no other question came first";
+        EXPECT_EQ(os_.msgBoxes[0].style, plat::MB_OKCANCEL | plat::MB_ICONEXCLAMATION);
+        // The named cell is one without a real root, by the inputs alone.
+        const double normal = Discriminant(c.point, c.section, c.location, 1);
+        const double seismic = Discriminant(c.point, c.section, c.location, 3);
+        EXPECT_TRUE(normal < 0.0 || seismic < 0.0) << normal << " / " << seismic;
+        for (const char* name : {"K1.pdt", "K2.pdt", "K3.pdt"}) EXPECT_TRUE(dir_.Exists(name)) << name;
+        for (const char* name : {"K4.pdt", "K5.pdt", "ChkG4.csv", "Chk_SyousaGenN.csv"})
+            EXPECT_FALSE(dir_.Exists(name)) << name;
+        EXPECT_EQ(core::D().State.ResultFlg, 0);
+        EXPECT_EQ(core::D().State.CalcFlg, 0);
+    }
+}
+
+// Every number that follows `prefix` on a line of `lines`, read as written.
+std::vector<std::string> NumbersAfter(const std::vector<std::string>& lines, const std::regex& prefix) {
+    std::vector<std::string> found;
+    for (const std::string& line : lines) {
+        std::smatch m;
+        if (std::regex_search(line, m, prefix)) found.push_back(m.suffix());
+    }
+    return found;
+}
+
+bool IsNegativeNumber(const std::string& text) {
+    return std::regex_search(text, std::regex(R"(^[\s"]*-\d)"));
+}
+
+// A 0.20 m front wall with 12 cm outer cover (d = 7 cm at its outer bars),
+// 2.5 m spans and bars up to D41: the compressive-stress raise takes some
+// outer cells to bars heavier than the section can balance,
+// p·fyd/(1.7·f'cd) > 1 with fyd = 345/1.0 and f'cd = 24/1.3 = 18.5, i.e.
+// p > 1.7·18.5/345 = 0.0912: at d = 70 mm more than 6381 mm2 per metre.
+TEST_F(LsdUnderDesigned, AnOverReinforcedCellHasNoCapacity) {
+    Open("quay_wall_lsd.dov");
+    core::InputData& in = core::D().Inp;
+    in.WallThick.Front = 0.20;
+    in.Dims[14] = 0.12;
+    for (int i = 1; i <= 4; ++i) in.Dims[i] = 2.5;
+    AllowEveryBarSize(core::D());
+    ASSERT_EQ(Run(1), 0);
+    EXPECT_TRUE(os_.msgBoxes.empty());
+
+    const core::DesignData& d = core::D();
+    const double fyd = d.Inp.Fyk / d.Fac.GammaSUlt;
+    const double fcd = core::RoundValue(d.Inp.Fck / d.Fac.GammaCUlt, 0.1);
+    ASSERT_DOUBLE_EQ(fyd, 345.0);
+    ASSERT_DOUBLE_EQ(fcd, 18.5);
+    int heavy = 0;
+    for (int loc = 9; loc <= 12; ++loc) {
+        bool locationHeavy = false;
+        for (int p = 1; p <= d.Opt.MomDivCnt + 1; ++p) {
+            for (int s = 1; s <= 5; ++s) {
+                const double depth = d.Res.EffDepth[p][s][loc][0] * 10.0;
+                const double as = d.Res.BarAs[p][s][loc][0] * 100.0;
+                if (!(depth > 0.0) || as / (depth * 1000.0) * fyd / (1.7 * fcd) <= 1.0) continue;
+                SCOPED_TRACE("location " + std::to_string(loc) + " point " + std::to_string(p) +
+                             " section " + std::to_string(s));
+                ++heavy;
+                locationHeavy = true;
+                for (int slot : {1, 3}) {
+                    EXPECT_TRUE(std::isinf(d.Res.MudRatio[p][s][loc][slot][0]));
+                    EXPECT_TRUE(std::isinf(d.Res.Mud[p][s][loc][slot][0])) << d.Res.Mud[p][s][loc][slot][0];
+                }
+            }
+        }
+        if (locationHeavy) {
+            EXPECT_EQ(rebar::GetPosStatus(loc, 0, 0), rebar::kStatusFail) << loc;
+            EXPECT_EQ(rebar::GetStatusColour(rebar::GetPosStatus(loc, 0, 0)), rebar::StatusColour::Red);
+        }
+    }
+    EXPECT_GT(heavy, 0) << "the fixture must raise a cell that far";
+
+    // No report or check file shows a negative capacity.
+    for (const std::string& v : NumbersAfter(Lines("Chk_SyousaGenN.csv"), std::regex(R"(^Mud\(kN･m\)\s*)")))
+        EXPECT_FALSE(IsNegativeNumber(v)) << "Chk_SyousaGenN.csv: Mud " << v;
+    // In K4 the capacity is field 08 of the ultimate rows (the rows of the
+    // bending tables, after "G配筋終.pfm").
+    bool ultRow = false;
+    for (const std::string& line : Lines("K4.pdt")) {
+        if (line.rfind("$", 0) == 0) ultRow = line.find("G配筋終.pfm") != std::string::npos;
+        if (ultRow && line.rfind("08  ", 0) == 0) {
+            EXPECT_FALSE(IsNegativeNumber(line.substr(4))) << "K4.pdt: " << line;
+        }
+    }
+    // ChkG4.csv: the Mud column of the ultimate blocks ("Ⅰ'-7","Md","Mud","ratio").
+    const std::regex record(R"re(^"[^"]*","[^"]*","([^"]*)","[^"]*"$)re");
+    bool ultBlock = false;
+    for (const std::string& line : Lines("ChkG4.csv")) {
+        if (line.rfind(",", 0) == 0) ultBlock = line.find("\"Mud\"") != std::string::npos;
+        std::smatch m;
+        if (ultBlock && std::regex_match(line, m, record)) {
+            EXPECT_FALSE(IsNegativeNumber(m[1])) << "ChkG4.csv: " << line;
+        }
+    }
+    ExpectSoundOutputs();
+}
+
+}  // namespace
