@@ -244,7 +244,8 @@ void SetBreakwaterHeadAsdProject() {
          {17, {175, 170, 8.95, 2}}, {18, {173, 168, 8.95, 2}}, {19, {177, 172, 8.95, 2}}}};
     for (int dir = 0; dir <= 1; ++dir)
         for (const auto& [c, r] : reactions[dir]) in.SlabReaction[c][dir] = r;
-    // Uplift under the crests only, uniform (no trapezoidal uplift).
+    // Uplift under the crests only, entered at the outer edge: with no
+    // inner-edge value it falls linearly to nothing at the inner edge.
     in.Uplift = {};
     in.UpliftInner = {};
     const double uplift[2][4] = {{0, 30.5, 25.0, 28.0}, {0, 22.0, 18.0, 20.5}};
