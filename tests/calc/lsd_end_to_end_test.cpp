@@ -187,6 +187,19 @@ TEST_F(LsdEndToEnd, BreakwaterRunsToTheEndWithSoundFiles) {
     EXPECT_EQ(r.FatJudgeMain[11][1], core::VarNum(0));
 }
 
+// The breakwater head caisson of breakwater_head.dov (H19 edition, TCVN
+// bars, the fatigue input of the input-items list) under its own method:
+// every section, K5 included, without a message and with sound files.
+TEST_F(LsdEndToEnd, TcvnBreakwaterRunsToTheEndWithSoundFiles) {
+    Open("breakwater_head.dov");
+    ASSERT_EQ(core::D().Opt.DesignMethodSw, 1);
+    ASSERT_EQ(Run(1), 0);
+    EXPECT_TRUE(os_.msgBoxes.empty());
+    for (const char* name : {"K1.pdt", "K4.pdt", "K5.pdt", "ChkG4.csv", "Chk_Mo_Te.csv", "Pattern.csv"})
+        EXPECT_TRUE(dir_.Exists(name)) << name;
+    ExpectSoundOutputs();
+}
+
 // The values of lsd_breakwater_by_hand.py, as K1, K2, K4 and the check
 // files print them.
 TEST_F(LsdEndToEnd, BreakwaterAgreesWithTheHandCalculation) {
