@@ -16,10 +16,7 @@ namespace {
 using calctest::Contains;
 using calctest::WithoutStamp;
 
-class AsdEndToEnd : public calctest::EndToEnd {
-protected:
-    int Run(int index) { return EndToEnd::Run(index, true); }  // parts of other sections not built yet
-};
+using AsdEndToEnd = calctest::EndToEnd;
 
 TEST_F(AsdEndToEnd, QuayWallRunsToTheEndWithSoundFiles) {
     Open("quay_wall_2x2.dov");

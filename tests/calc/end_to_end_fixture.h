@@ -66,11 +66,9 @@ protected:
     }
     void TearDown() override { core::D().Path = core::PathData{}; }
 
-    int Run(int index, bool allowMissing) {
-        calc::RunOptions opt;
-        opt.allowMissing = allowMissing;
+    int Run(int index) {
         rebar::DataScreenValues screen;
-        return calc::RunCalculation(index, screen, opt);
+        return calc::RunCalculation(index, screen);
     }
 
     std::vector<std::string> Lines(const std::string& name) {

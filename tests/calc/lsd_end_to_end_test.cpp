@@ -22,8 +22,6 @@ using calctest::WithoutStamp;
 
 class LsdEndToEnd : public calctest::EndToEnd {
 protected:
-    int Run(int index) { return EndToEnd::Run(index, false); }  // nothing may be missing
-
     // Every file of the folder with its stamp line masked.
     std::vector<std::pair<std::string, std::vector<std::string>>> AllFiles() {
         std::vector<std::pair<std::string, std::vector<std::string>>> files;
