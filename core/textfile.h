@@ -47,10 +47,10 @@ int GetStrByteLen(const std::string& utf8);
 // double but the denormal ones below 2.2E-308, whose texts are shorter). A
 // value that needs 16 or 17 digits to come back bit for bit is written
 // rounded to 15, and comes back as the double nearest that text (within
-// half a unit of the 15th digit); written again, it gives the same text. Values beyond
-// the largest 15-digit number a double holds are written as that number,
-// so the text never reads back as an overflow. -0 is "0"; a value that is
-// not finite is "0" (record writers refuse such a value, see
+// half a unit of the 15th digit); written again, it gives the same text.
+// Values beyond the largest 15-digit number a double holds are written as
+// that number, so the text never reads back as an overflow. -0 is "0"; a
+// value that is not finite is "0" (record writers refuse such a value, see
 // TextWriter::WriteRecord).
 std::string FormatPlainNumber(double value);
 
