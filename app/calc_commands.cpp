@@ -97,9 +97,7 @@ void mnuKeiChou_Click(CalcView& view, int index) {
 
     plat::Plat().cursor->SetBusy(true);
     view.GetValue();
-    calc::RunOptions options;
-    options.window = true;
-    const int result = calc::RunCalculation(index, view.Screen(), options);
+    const int result = calc::RunCalculation(index, view.Screen());
     plat::Plat().cursor->SetBusy(false);
     if (result < 0) {
         view.SetResultCommands(false, false);

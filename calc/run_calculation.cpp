@@ -4,7 +4,6 @@
 #include <optional>
 
 #include "calc/cell_checks.h"
-#include "calc/missing_parts.h"
 #include "calc/stages.h"
 #include "core/chk_sheet.h"
 #include "core/defaults.h"
@@ -179,13 +178,9 @@ int RunStages(int index, const RunOptions& options) {
     core::DesignData& d = core::D();
     const MethodStages& st = Stages(d.Opt.DesignMethodSw);
     StageRunner runner(options);
-    auto plain = [&](const char* name, StageFn fn) {
-        if (!fn) return 0;  // missing, and allowed to be
-        return runner.Run(name, fn);
-    };
 
-    if (plain(st.k1Name, st.writeK1) < 0) return -1;
-    if (plain(st.k2Name, st.writeK2) < 0) return -1;
+    if (runner.Run(st.k1Name, st.writeK1) < 0) return -1;
+    if (runner.Run(st.k2Name, st.writeK2) < 0) return -1;
     if (runner.Run("WriteLoadFile", [] { return core::WriteLoadFile(kPatternFile); }) < 0)
         return -1;
     // The imported load file replaces the computed loads from here on. One
@@ -197,14 +192,12 @@ int RunStages(int index, const RunOptions& options) {
         if (runner.Run("ReadLoadFile", [&] { return core::ReadLoadFile(loadFile, 0); }) != 0)
             return -1;
     }
-    if (plain(st.k3Name, st.writeK3) < 0) return -1;
+    if (runner.Run(st.k3Name, st.writeK3) < 0) return -1;
     if (d.State.BatchSw != 2) {
         if (runner.Run("MomentFiles", WriteAndReadMomentFiles) < 0) return -1;
     }
     if (runner.Run("WriteMomentCsvAll", moments::WriteMomentCsvAll) < 0) return -1;
-    if (st.designMember) {
-        if (runner.Run(st.designName, [&] { return st.designMember(index); }) < 0) return -1;
-    }
+    if (runner.Run(st.designName, [&] { return st.designMember(index); }) < 0) return -1;
     return 0;
 }
 
@@ -214,8 +207,6 @@ int RunCalculation(int index, const rebar::ScreenValues& screen, const RunOption
     core::DesignData& d = core::D();
     InstallCellChecks();
 
-    const std::vector<std::string> missing = MissingPartsNeeded(options.window);
-    if (!options.allowMissing && ReportMissingParts(missing) < 0) return Stop();
     if (PrepareProjectValues() < 0) return Stop();
 
     rebar::MakeBarPosNames();

@@ -11,9 +11,8 @@
 //  -1   the calculation stopped (the routine that failed has shown why):
 //       ResultFlg = CalcFlg = 0, a report section still open is dropped,
 //       and BatchSw = -1 when it is not 0 (a pass of the rules command).
-// Before the first file is removed the driver refuses to run when a
-// routine the project needs is not built yet (missing_parts.h), when the
-// bar tables cannot be loaded or the bar pitch is not positive, or when a
+// Before the first file is removed the driver refuses to run when the bar
+// tables cannot be loaded or the bar pitch is not positive, or when a
 // member is too thin for its bars; the old report then stays in place.
 #pragma once
 
@@ -25,11 +24,6 @@
 namespace calc {
 
 struct RunOptions {
-    // Run from the main window (which needs windows of its own).
-    bool window = false;
-    // Run although parts are missing: their stages are skipped and their
-    // figures are not referred to. For trying the built parts only.
-    bool allowMissing = false;
     // Told the time each stage took, in seconds, when set.
     std::function<void(const std::string& stage, double seconds)> stageTime;
 };

@@ -22,13 +22,10 @@ int DesignMemberGWithFatigue(int mode) {
     return design_lsd::DesignMemberG(mode);
 }
 
-// The place where a design method registers its report stages: put the
-// routine beside its name when it exists (for example
-// `{"WriteK1Kyo", design_asd::WriteK1Kyo, ...}`). An empty routine is
-// listed as a missing part.
+// The report stages of each design method, each routine beside the name
+// that the stage times and the tests know it by.
 MethodStages g_allowableStress{
     "WriteK1Kyo", design_asd::WriteK1Kyo,
-    // The figures WriteK2Kyo still lacks are rows of the missing parts.
     "WriteK2Kyo", design_asd::WriteK2Kyo,
     "WriteK3Kyo", design_asd::WriteK3Kyo,
     "DesignMemberKyo", design_asd::DesignMemberKyo,

@@ -10,9 +10,7 @@
 //   row 7  moment check files       (the driver itself)
 //   row 8  member design            "K4.pdt" and the check files
 // Rows 1, 2, 5 and 8 belong to the design method in force. Each method
-// hangs its routines into its row set in stages.cpp; a row that is still
-// empty is a part not built yet, and the calculation refuses to run while
-// it would be needed (missing_parts.h).
+// hangs its routines into its row set in stages.cpp; every row holds one.
 //
 // Every stage returns 0, or -1 after it has shown its message; the driver
 // then stops.
@@ -38,7 +36,8 @@ struct MethodStages {
 
 // The rows of a design method: DesignMethodSw 0 the allowable-stress
 // method, any other value the limit-state method. Tests may replace the
-// routines (see StagesOverride) but never the names.
+// routines (see StagesOverride), each by another routine, but never the
+// names.
 MethodStages& Stages(int designMethodSw);
 
 // Installs other routines for both methods for as long as it lives and

@@ -59,4 +59,9 @@ constexpr int GetDiaIndex(int dia, int standardSw) {
 static_assert(sizeof(kJisBars) / sizeof(kJisBars[0]) == kJisBarCnt);
 static_assert(sizeof(kTcvnBars) / sizeof(kTcvnBars[0]) == kTcvnBarCnt);
 
+// The diameter (mm) at a position of the bar list in force (BarDia of the
+// shared tables), or -1 for a position outside the list (a limit such as
+// BarSizeMax read from a damaged project).
+int BarDiaAt(int pos);
+
 }  // namespace core

@@ -7,10 +7,13 @@
 #include <charconv>
 #include <cmath>
 #include <cstdio>
+#include <cstdlib>
 #include <fstream>
 #include <iterator>
 #include <sstream>
 #include <system_error>
+
+#include "core/format.h"
 
 namespace fs = std::filesystem;
 
@@ -122,10 +125,32 @@ int GetStrByteLen(const std::string& utf8) {
 std::string FormatPlainNumber(double value) {
     if (!std::isfinite(value)) return "0";
     if (value == 0) return "0";  // also -0
-    char buf[400];  // the largest double has 309 digits before the point
-    const auto res = std::to_chars(buf, buf + sizeof buf, value, std::chars_format::fixed);
-    if (res.ec != std::errc()) return "0";
-    return std::string(buf, res.ptr);
+    // The largest number of 15 significant digits that a double holds: a
+    // value above it would round to a text that reads back as overflow.
+    constexpr double kLargest15 = 1.79769313486231e308;
+    if (std::fabs(value) > kLargest15) value = std::copysign(kLargest15, value);
+    // The digits are those of the general number text (15 significant
+    // digits, as the screens and reports show a value); only its exponent,
+    // when it has one, is written out as zeros.
+    const std::string general = GeneralNumber(value);
+    const size_t e = general.find('E');
+    if (e == std::string::npos) return general;
+    const bool negative = general[0] == '-';
+    const std::string mantissa = general.substr(negative ? 1 : 0, e - (negative ? 1 : 0));
+    const int exp10 = std::atoi(general.c_str() + e + 1);
+    std::string digits;  // the value is d.ddd... times 10^exp10
+    for (char c : mantissa) {
+        if (c != '.') digits += c;
+    }
+    std::string text;
+    if (exp10 < 0) {
+        text = "0." + std::string(-exp10 - 1, '0') + digits;
+    } else if (exp10 + 1 >= static_cast<int>(digits.size())) {
+        text = digits + std::string(exp10 + 1 - digits.size(), '0');
+    } else {
+        text = digits.substr(0, exp10 + 1) + "." + digits.substr(exp10 + 1);
+    }
+    return negative ? "-" + text : text;
 }
 
 std::string PathToUtf8(const fs::path& p) {

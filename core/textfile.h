@@ -38,10 +38,20 @@ bool HoldsInCp932(const std::string& utf8);
 // Length of a text in code page 932 bytes (full-width 2, half-width 1).
 int GetStrByteLen(const std::string& utf8);
 
-// Number in plain decimal notation as data files write it: shortest form
-// that reads back to the same double, no exponent, "." as separator
-// ("0.5", "-12", "0.00001"). -0 is "0"; a value that is not finite is "0"
-// (record writers refuse such a value, see TextWriter::WriteRecord).
+// Number in plain decimal notation as data files write it: the digits of
+// its general number text (GeneralNumber: at most 15 significant digits, no
+// trailing zeros), with no exponent and "." as separator ("0.5", "-12",
+// "0.00001", "1000000000000000000000"). A value typed as 4.6 is written 4.6
+// even when arithmetic left it at 4.6000000000000005; a value whose
+// shortest exact text has 15 digits or fewer is written as that text (any
+// double but the denormal ones below 2.2E-308, whose texts are shorter). A
+// value that needs 16 or 17 digits to come back bit for bit is written
+// rounded to 15, and comes back as the double nearest that text (within
+// half a unit of the 15th digit); written again, it gives the same text.
+// Values beyond the largest 15-digit number a double holds are written as
+// that number, so the text never reads back as an overflow. -0 is "0"; a
+// value that is not finite is "0" (record writers refuse such a value, see
+// TextWriter::WriteRecord).
 std::string FormatPlainNumber(double value);
 
 // File-system paths to and from UTF-8 texts (the form paths take in the

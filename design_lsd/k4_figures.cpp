@@ -12,24 +12,10 @@ namespace {
 
 using figures::FigureCmd;
 
-// Page units, y downwards. The one-metre strip b x h stands at x 300 ..
-// 1300, the bars at d = 1050 below its top; the compression block of
-// 0.85･f'cd reaches 0.8･x below the top, the neutral axis lies at x = 420.
-const FigureCmd kUltSection[] = {
-    {'Q', {300, 300, 1300, 1500, 0, 2}, nullptr},
-    {'Q', {420, 1310, 500, 1390, 0, 2}, nullptr},
-    {'Q', {760, 1310, 840, 1390, 0, 2}, nullptr},
-    {'Q', {1100, 1310, 1180, 1390, 0, 2}, nullptr},
-    {'L', {200, 720, 1400, 720, 3, 1}, nullptr},
-    {'L', {1300, 300, 2000, 300, 2, 1}, nullptr},
-    {'L', {1180, 1350, 2000, 1350, 2, 1}, nullptr},
-    {'Y', {300, 200, 1300, 200, 40, 30, 2}, nullptr},
-    {'K', {780, 170}, "b"},
-    {'Y', {150, 300, 150, 1350, 40, 30, 2}, nullptr},
-    {'K', {40, 860}, "d"},
-    {'Y', {1500, 300, 1500, 720, 40, 30, 2}, nullptr},
-    {'K', {1530, 540}, "x"},
-    {'K', {1200, 1380}, "As"},
+// Beside the section outline (page units, y downwards; the neutral axis
+// at x = 420 below the top): the compression block of 0.85･f'cd reaching
+// 0.8･x below the top, C', T at the bars and the lever arm d - 0.4x.
+const FigureCmd kUltBlock[] = {
     {'Q', {2000, 300, 2300, 636, 0, 1}, nullptr},
     {'K', {2330, 320}, "0.85f'cd"},
     {'Y', {2000, 636, 2000, 300, 0, 0, 2}, nullptr},
@@ -105,16 +91,17 @@ const FigureCmd kChlorideDiffusion[] = {
 struct K4Figure {
     const char* name;
     const char* caption;
+    bool sectionOutline;  // the sketch begins with the section outline
     std::span<const FigureCmd> sketch;
     std::span<const FigureCmd> text;
 };
 
 const K4Figure kFigures[] = {
-    {kUltSectionFigure, "終局時の断面", kUltSection, {}},
-    {kCrackFigure2002, "ひび割れ幅", kCrackSketch, kCrackText2002},
-    {kCrackFigure, "ひび割れ幅", kCrackSketch, kCrackText},
-    {kChlorideFigure, "塩化物イオンの浸透", kChloride, {}},
-    {kChlorideDiffusionFigure, "設計拡散係数", kChlorideDiffusion, {}},
+    {kUltSectionFigure, "終局時の断面", true, kUltBlock, {}},
+    {kCrackFigure2002, "ひび割れ幅", false, kCrackSketch, kCrackText2002},
+    {kCrackFigure, "ひび割れ幅", false, kCrackSketch, kCrackText},
+    {kChlorideFigure, "塩化物イオンの浸透", false, kChloride, {}},
+    {kChlorideDiffusionFigure, "設計拡散係数", false, kChlorideDiffusion, {}},
 };
 
 }  // namespace
@@ -122,7 +109,9 @@ const K4Figure kFigures[] = {
 int WriteK4Figure(const char* name) {
     for (const K4Figure& f : kFigures) {
         if (std::strcmp(f.name, name) != 0) continue;
-        std::vector<FigureCmd> drawing(f.sketch.begin(), f.sketch.end());
+        std::vector<FigureCmd> drawing;
+        if (f.sectionOutline) drawing = figures::SectionOutline(figures::SectionSketch::LimitState);
+        drawing.insert(drawing.end(), f.sketch.begin(), f.sketch.end());
         drawing.insert(drawing.end(), f.text.begin(), f.text.end());
         return figures::WriteFixedFigure(f.name, f.caption, drawing);
     }

@@ -33,10 +33,11 @@ int WriteChkG4();
 // The fatigue body of one direction (0 standard, 1 head) written into the
 // open fatigue section: 0, or -1 after its message.
 using FatigueBodyFn = int (*)(int direction);
-// The routine the fatigue section calls; nullptr while the fatigue body is
-// not built, and then no "K5.pdt" is written (the calculation refuses to
-// run for a breakwater before that, see calc/missing_parts.h). Tests may
-// install their own; returns the one installed before.
+// The routine the fatigue section calls. The fatigue routines are built on
+// the limit-state checks, so the calculation installs it before every
+// limit-state member design (calc/stages.cpp); while none is installed no
+// "K5.pdt" is written. Tests may install their own; returns the one
+// installed before.
 FatigueBodyFn SetFatigueBodyWriter(FatigueBodyFn fn);
 
 }  // namespace design_lsd

@@ -7,6 +7,7 @@
 
 #include <span>
 #include <string>
+#include <vector>
 
 namespace figures {
 
@@ -23,5 +24,16 @@ struct FigureCmd {
 // handling.
 int WriteFixedFigure(const std::string& name, const std::string& caption,
                      std::span<const FigureCmd> drawing);
+
+// The section sketches of the bending checks of both design methods begin
+// with the same outline: the one-metre strip b x h at x 300 .. 1300 (page
+// units, y downwards) with three bars at d = 1050 below its top, the
+// neutral axis at 420, the leader lines, the dimensions b, d and x and the
+// label As. The allowable-stress sketch adds two leader lines to its
+// stress diagram and calls the depth of the neutral axis x=kd.
+enum class SectionSketch { AllowableStress, LimitState };
+// The outline commands of the method's sketch, in drawing order; the
+// method's own stress diagram follows them.
+std::vector<FigureCmd> SectionOutline(SectionSketch method);
 
 }  // namespace figures

@@ -42,18 +42,6 @@ bool SizesPermitted(const core::RebarComboRec& e) {
 
 }  // namespace
 
-int BarDiaAt(int pos) {
-    const core::TableData& t = core::D().Tbl;
-    if (pos < 0 || pos >= static_cast<int>(t.BarDia.size())) return -1;
-    return t.BarDia[pos];
-}
-
-std::string BarLimitText(int pos) {
-    const int dia = BarDiaAt(pos);
-    if (dia < 0) return " ------ ";
-    return " " + std::to_string(dia) + " ";
-}
-
 int SelectBarComb(double reqArea, int classNo) {
     const int n = ClassCount(classNo);
     if (n < 1) return 0;

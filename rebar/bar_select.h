@@ -9,13 +9,8 @@
 
 namespace rebar {
 
-// The diameter (mm) at a position of BarDia, or -1 for a position outside
-// the list (a limit such as BarSizeMax read from a damaged project).
-int BarDiaAt(int pos);
-// A bar-size limit as the design-condition sections write a whole number:
-// a blank for the plus sign, the diameter, a blank (D13 gives " 13 "). A
-// limit outside the bar list (a damaged project) gives " ------ ".
-std::string BarLimitText(int pos);
+// The diameter (mm) at a position of BarDia, or -1 outside the list.
+using core::BarDiaAt;
 
 // Index (1 .. count) of the first combination of spacing class classNo
 // (1 .. 3, as RebarPitchSw) that carries reqArea (mm2/m; both areas rounded

@@ -55,10 +55,7 @@ std::vector<std::string> FigureTexts(const std::vector<std::string>& lines, cons
     return texts;
 }
 
-class AsdEndToEnd : public calctest::EndToEnd {
-protected:
-    int Run(int index) { return EndToEnd::Run(index, true); }  // parts of other sections not built yet
-};
+using AsdEndToEnd = calctest::EndToEnd;
 
 TEST_F(AsdEndToEnd, QuayWallRunsToTheEndWithSoundFiles) {
     Open("quay_wall_2x2.dov");
@@ -210,9 +207,9 @@ protected:
         runs_ = std::make_unique<Runs>();
         Runs& r = *runs_;
         r.run.Open("breakwater_head_asd.dov");
-        r.first = r.run.Run(1, false);  // nothing may be missing
+        r.first = r.run.Run(1);
         r.firstFiles = r.run.AllFiles();
-        r.second = r.run.Run(1, false);
+        r.second = r.run.Run(1);
         r.secondFiles = r.run.AllFiles();
     }
     static void TearDownTestSuite() {

@@ -80,13 +80,8 @@ protected:
         core::D().State.BatchSw = 0;
     }
 
-    // A run with the parts not built yet skipped (the recording stages
-    // stand for the design methods).
-    int Run(int index) {
-        calc::RunOptions opt;
-        opt.allowMissing = true;
-        return calc::RunCalculation(index, screen, opt);
-    }
+    // A run of the recording stages, which stand for the design methods.
+    int Run(int index) { return calc::RunCalculation(index, screen); }
 
     testsupport::TempDir dir;
     testsupport::Scripted os;

@@ -23,6 +23,7 @@
 #include "rebar/newtek_file.h"
 #include "rebar/screen_values.h"
 #include "support/cp932_lines.h"
+#include "support/long_numbers.h"
 #include "support/scripted.h"
 #include "support/tempdir.h"
 
@@ -86,11 +87,9 @@ public:
         os_.SetNow(2024, 3, 15, 14, 5, 9);
     }
 
-    int Run(int index, bool allowMissing) {
-        calc::RunOptions opt;
-        opt.allowMissing = allowMissing;
+    int Run(int index) {
         rebar::DataScreenValues screen;
-        return calc::RunCalculation(index, screen, opt);
+        return calc::RunCalculation(index, screen);
     }
 
     std::vector<std::string> Lines(const std::string& name) {
@@ -104,10 +103,11 @@ public:
         return files;
     }
 
-    // Every file of the folder without a value that is not a number, and
-    // every figure that a section refers to present (names compared
-    // without regard to case, as the program looks for them) and read by
-    // the viewer without a refused line.
+    // Every file of the folder without a value that is not a number and
+    // without a number of 16 or more significant digits (binary noise such
+    // as 30.990000000000002), and every figure that a section refers to
+    // present (names compared without regard to case, as the program looks
+    // for them).
     void ExpectSoundOutputs() {
         const std::regex bad(R"((^|[^A-Za-z])(nan|inf|infinity)([^A-Za-z]|$))", std::regex::icase);
         std::map<std::string, std::string> present;  // lower case -> name
@@ -115,6 +115,9 @@ public:
         for (const std::string& name : dir_.Names()) {
             const std::string text = core::Cp932ToUtf8(dir_.Read(name));
             EXPECT_FALSE(std::regex_search(text, bad)) << name;
+            const std::vector<std::string> noisy = testsupport::LongNumbers(text);
+            EXPECT_TRUE(noisy.empty()) << name << " holds " << noisy.size() << " numbers such as "
+                                       << (noisy.empty() ? "" : noisy.front());
             if (Lower(name).size() < 4 || Lower(name).substr(name.size() - 4) != ".pdt") continue;
             for (const std::string& line : Lines(name)) {
                 const size_t at = Lower(line).find(".pzk");

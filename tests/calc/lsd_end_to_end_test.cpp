@@ -20,10 +20,7 @@ namespace {
 using calctest::Contains;
 using calctest::WithoutStamp;
 
-class LsdEndToEnd : public calctest::EndToEnd {
-protected:
-    int Run(int index) { return EndToEnd::Run(index, false); }  // nothing may be missing
-};
+using LsdEndToEnd = calctest::EndToEnd;
 
 const char* const kProjects[] = {"quay_wall_lsd.dov", "quay_wall_lsd_h11.dov"};
 const char* const kRepeated[] = {"quay_wall_lsd.dov", "breakwater_head_lsd.dov"};
@@ -167,6 +164,19 @@ TEST_F(LsdEndToEnd, BreakwaterRunsToTheEndWithSoundFiles) {
     EXPECT_EQ(r.FatJudgeMain[11][0], core::VarNum(1));
     EXPECT_EQ(r.FatJudgeSub[11][0], core::VarNum(0));
     EXPECT_EQ(r.FatJudgeMain[11][1], core::VarNum(0));
+}
+
+// The breakwater head caisson of breakwater_head.dov (H19 edition, TCVN
+// bars, the fatigue input of the input-items list) under its own method:
+// every section, K5 included, without a message and with sound files.
+TEST_F(LsdEndToEnd, TcvnBreakwaterRunsToTheEndWithSoundFiles) {
+    Open("breakwater_head.dov");
+    ASSERT_EQ(core::D().Opt.DesignMethodSw, 1);
+    ASSERT_EQ(Run(1), 0);
+    EXPECT_TRUE(os_.msgBoxes.empty());
+    for (const char* name : {"K1.pdt", "K4.pdt", "K5.pdt", "ChkG4.csv", "Chk_Mo_Te.csv", "Pattern.csv"})
+        EXPECT_TRUE(dir_.Exists(name)) << name;
+    ExpectSoundOutputs();
 }
 
 // The values of lsd_breakwater_by_hand.py, as K1, K2, K4 and the check

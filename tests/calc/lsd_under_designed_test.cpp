@@ -29,8 +29,6 @@ const std::string kNoRealRoot = "鉄筋量オーバー計算を終了します(�
 
 class LsdUnderDesigned : public calctest::EndToEnd {
 protected:
-    int Run(int index) { return EndToEnd::Run(index, false); }
-
     // Outputs of an earlier run, which a stopped run must not leave behind.
     void SeedStaleOutputs() {
         for (const char* name : {"K4.pdt", "K5.pdt", "ChkG4.csv", "Chk_SyousaGenN.csv"})

@@ -2,7 +2,6 @@
 
 #include <gtest/gtest.h>
 
-#include "calc/missing_parts.h"
 #include "calc_fixture.h"
 #include "core/derived_values.h"
 #include "core/load_file.h"
@@ -121,7 +120,6 @@ TEST_F(CalcTest, OutcomeSetsTheFlags) {
         {"depth shortfall", [] { D().Inp.WallThick.Front = 0.05; }, 1, -1, 1, false},
         // Found when the sections are laid out, after the old report is gone.
         {"room count 9", [] { D().Inp.RoomCnt[1] = 9; }, 1, -1, 0, false},
-        {"missing part", [] { Rec().failAt = "missing"; }, 1, -1, 1, false},
     };
     for (int batch : {0, 1}) {
         for (const Case& c : cases) {
@@ -134,15 +132,7 @@ TEST_F(CalcTest, OutcomeSetsTheFlags) {
             D().State.BatchSw = static_cast<std::int16_t>(batch);
             c.arrange();
             for (int i = 0; i < c.boxes; ++i) os.QueueMsgBox(plat::ID_OK);
-            int result = 0;
-            if (Rec().failAt == "missing") {
-                calc::StagesOverride none{{"WriteK1Kyo", nullptr, "WriteK2Kyo", nullptr, "WriteK3Kyo",
-                                           nullptr, "DesignMemberKyo", nullptr},
-                                          calctest::kRecordingLsd};
-                result = calc::RunCalculation(1, screen);
-            } else {
-                result = Run(1);
-            }
+            const int result = Run(1);
             EXPECT_EQ(result, c.result);
             const int flag = c.result == 0 ? 1 : 0;
             EXPECT_EQ(D().State.ResultFlg, flag);
@@ -154,27 +144,6 @@ TEST_F(CalcTest, OutcomeSetsTheFlags) {
             os.msgBoxes.clear();
         }
     }
-}
-
-TEST_F(CalcTest, AMissingPartStopsWithOneMessageAndTouchesNoFile) {
-    calc::StagesOverride none{calctest::kRecordingAsd,
-                              {"WriteK1G", nullptr, "WriteK2G", calctest::RecK2G, "WriteK3G", nullptr,
-                               "DesignMemberG", calctest::RecDesignG}};
-    D().Opt.DesignMethodSw = 1;
-    D().Opt.FacilitySw = 2;
-    dir.Write("K1.pdt", "old");
-    const std::vector<std::string> before = dir.Names();
-    os.QueueMsgBox(plat::ID_OK);
-    EXPECT_EQ(calc::RunCalculation(1, screen), -1);
-    EXPECT_EQ(dir.Names(), before);
-    EXPECT_TRUE(Rec().calls.empty());
-    ASSERT_EQ(os.msgBoxes.size(), 1u);
-    const std::string& text = os.msgBoxes[0].prompt;
-    // Only the empty stage rows: every other routine a breakwater's
-    // limit-state calculation reaches (the fatigue section and, from the
-    // window, its result view) exists.
-    EXPECT_EQ(text, calc::kMissingPartsMessage + "\rWriteK1G\rWriteK3G");
-    EXPECT_EQ(calc::MissingPartsNeeded(true), calc::MissingPartsNeeded(false));
 }
 
 TEST_F(CalcTest, AProjectWithAnotherBarStandardCalculatesWithItsOwnTables) {
@@ -316,7 +285,6 @@ TEST_F(CalcTest, EditedMomentFilesAreLookedForBesideTheProject) {
 TEST_F(CalcTest, StageTimesAreToldWhenAsked) {
     std::vector<std::string> names;
     calc::RunOptions opt;
-    opt.allowMissing = true;
     opt.stageTime = [&](const std::string& name, double seconds) {
         names.push_back(name);
         EXPECT_GE(seconds, 0.0);

@@ -35,6 +35,7 @@
 #include "core/defaults.h"
 #include "core/design_data.h"
 #include "core/project_file.h"
+#include "support/long_numbers.h"
 #include "support/scripted.h"
 #include "support/tempdir.h"
 
@@ -298,6 +299,9 @@ TEST(SampleProjects, AreWhatTheProjectFileWriterWritesForThem) {
             std::ifstream in(SourceFolder() / file, std::ios::binary);
             const std::string committed((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
             EXPECT_EQ(dir.Read(file), committed) << file;
+            // Values such as the 0.1 steps of the input-list projects are
+            // saved as typed, without binary noise.
+            EXPECT_EQ(testsupport::LongNumbers(committed), std::vector<std::string>{}) << file;
         }
     }
     core::D().Path = core::PathData{};

@@ -35,7 +35,7 @@ protected:
 // place.
 TEST_F(SquatSlabFigures, KeepTheRoomInsideTheWallsAndThePage) {
     OpenSquatQuayWall();
-    ASSERT_EQ(Run(1, false), 0);
+    ASSERT_EQ(Run(1), 0);
     const std::vector<std::string> outline = {
         "L 1058 246 1058 488 0 1", "L 1058 488 1058 488 0 1", "L 1058 488 500 628 0 1",
         "L 500 1000 500 628 0 1",  "L 500 1000 3500 1000 0 1", "L 3500 628 3500 1000 0 1",

@@ -30,8 +30,10 @@ protected:
     testsupport::TempDir dir_;
 };
 
-// A value per check cell that tells the cell.
-double AsOf(int p, int s, int m, int t) { return 1000 * t + m + s / 10.0 + p / 100.0; }
+// A value per check cell that tells the cell (1000 t + m + s / 10 + p / 100,
+// as the nearest double to that decimal: the files keep 15 significant
+// digits, so a value comes back bit for bit when its decimal has no more).
+double AsOf(int p, int s, int m, int t) { return (100000 * t + 100 * m + 10 * s + p) / 100.0; }
 
 // The line of provided areas of section s, location m, table t.
 std::string AsLine(int s, int m, int t) {

@@ -18,6 +18,7 @@
 #include "core/project_file.h"
 #include "core/textfile.h"
 #include "project_file_support.h"
+#include "support/long_numbers.h"
 #include "support/scripted.h"
 #include "support/tempdir.h"
 
@@ -459,7 +460,42 @@ TEST_F(ProjectFileTest, SaveOpenSaveGivesTheSameBytes) {
         Save("b.dov");
         EXPECT_EQ(FirstDifference(dir_, "a.dov", "b.dov"), "");
         EXPECT_EQ(FirstDifference(dir_, "a.dor", "b.dor"), "");
+        // No number with binary noise, though these projects hold values
+        // such as 33.33333333333333, 1 / 3 and sums of tenths.
+        for (const char* file : {"a.dov", "a.dor"}) {
+            EXPECT_EQ(testsupport::LongNumbers(dir_.Read(file)), std::vector<std::string>{}) << file;
+        }
     }
+}
+
+// Values typed on the screens and left a step off by arithmetic (a level
+// typed 4.6 and held as 46 × 0.1) are saved as typed, open as the typed
+// value, and save again to the same bytes. A file of an older version
+// that holds the 17-digit texts still opens to those very values.
+TEST_F(ProjectFileTest, TypedValuesAreSavedAsTyped) {
+    auto& lv = D().Inp.Level;
+    lv[1] = 46 * 0.1;       // 4.6000000000000005
+    lv[2] = -137 * 0.1;     // -13.700000000000001
+    lv[3] = 3099 * 0.01;    // 30.990000000000002
+    ASSERT_NE(lv[1], 4.6);
+    std::vector<std::string> lines = Save("a.dov");
+    EXPECT_EQ(lines[11], "4.6,-13.7,30.99");
+
+    ResetState(), InitData();
+    ASSERT_EQ(OpenDataFile(dir_ / "a.dov"), 0);
+    EXPECT_EQ(lv[1], 4.6);
+    EXPECT_EQ(lv[2], -13.7);
+    EXPECT_EQ(lv[3], 30.99);
+    Save("b.dov");
+    EXPECT_EQ(dir_.Read("b.dov"), dir_.Read("a.dov"));
+
+    lines[11] = "4.6000000000000005,-13.700000000000001,30.990000000000002";
+    testsupport::WriteCp932Lines(dir_, "a.dov", lines);
+    ASSERT_EQ(OpenDataFile(dir_ / "a.dov"), 0);
+    EXPECT_EQ(lv[1], 46 * 0.1);
+    EXPECT_EQ(lv[2], -137 * 0.1);
+    EXPECT_EQ(lv[3], 3099 * 0.01);
+    EXPECT_EQ(Save("c.dov")[11], "4.6,-13.7,30.99");
 }
 
 TEST_F(ProjectFileTest, TextsWithCommasAndQuotesSurvive) {

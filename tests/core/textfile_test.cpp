@@ -3,11 +3,13 @@
 #include <gtest/gtest.h>
 
 #include <cfloat>
+#include <charconv>
 #include <clocale>
 #include <cmath>
 #include <string>
 #include <vector>
 
+#include "support/long_numbers.h"
 #include "support/tempdir.h"
 
 using core::Item;
@@ -87,28 +89,133 @@ TEST(Cp932, ByteLengthCountsFullWidthTwice) {
 
 // ---- Numbers --------------------------------------------------------------------
 
-TEST(PlainNumber, ShortestPlainDecimal) {
+// The texts worked out by hand: the value to 15 significant digits,
+// trailing zeros dropped, no exponent.
+TEST(PlainNumber, FifteenSignificantDigitsInPlainDecimal) {
+    const std::string zeros294(294, '0');
+    const std::string zeros323(323, '0');
     struct Case {
         double v;
-        const char* text;
+        std::string text;
     } cases[] = {
-        {0.5, "0.5"},     {-12, "-12"},        {1e-5, "0.00001"},     {0, "0"},
-        {-0.0, "0"},      {0.1, "0.1"},        {40, "40"},            {-0.25, "-0.25"},
-        {1.0 / 3, "0.3333333333333333"},       {123456789012.0, "123456789012"},
-        {1e21, "1000000000000000000000"},     {2.5e-10, "0.00000000025"},
-        {0.1 + 0.2, "0.30000000000000004"},
+        {0.5, "0.5"},
+        {-12, "-12"},
+        {40, "40"},
+        {0, "0"},
+        {-0.0, "0"},
+        {0.1, "0.1"},
+        {-0.25, "-0.25"},
+        {4.6, "4.6"},
+        {-13.7, "-13.7"},
+        // What arithmetic leaves a little off a typed value (the double one
+        // step above 4.6, one step below -13.7 ...): written as typed.
+        {4.6000000000000005, "4.6"},
+        {-13.700000000000001, "-13.7"},
+        {30.990000000000002, "30.99"},
+        {106.45400000000001, "106.454"},
+        {0.1 + 0.2, "0.3"},
+        {1.0 / 3, "0.333333333333333"},
+        {-2.0 / 3, "-0.666666666666667"},
+        {1e-5, "0.00001"},
+        {1e-7, "0.0000001"},
+        {-1.5e-7, "-0.00000015"},
+        {2.5e-10, "0.00000000025"},
+        {0.000123456789, "0.000123456789"},
+        {123456789012.0, "123456789012"},
+        {2147483647, "2147483647"},
+        {-32768, "-32768"},
+        {999999999999999, "999999999999999"},           // 15 digits: kept
+        {1234567890123456, "1234567890123460"},          // 16: the last rounded
+        {123456789012345678.0, "123456789012346000"},
+        {1e15, "1000000000000000"},
+        {1e21, "1000000000000000000000"},
+        {-1e22, "-10000000000000000000000"},
+        {0.9999999999999999, "1"},  // rounds up into the next decade
+        {DBL_MAX, "179769313486231" + zeros294},
+        {-DBL_MAX, "-179769313486231" + zeros294},
+        {5e-324, "0." + zeros323 + "494065645841247"},
     };
     for (const Case& c : cases) EXPECT_EQ(core::FormatPlainNumber(c.v), c.text) << c.text;
 }
 
-TEST(PlainNumber, ReadsBackToTheSameDouble) {
-    for (double v : {0.1 + 0.2, 1e-300, 5e-324, DBL_MAX, -DBL_MAX, 123.456, 1e22, 9.87654321e-7}) {
+// Values typed with up to 15 significant digits come back as the same
+// double, and so does every value whose shortest exact text has no more
+// than 15 digits: for those the text is the one the files always held.
+TEST(PlainNumber, TypedValuesReadBackExactly) {
+    for (double v : {4.6, -13.7, 30.99, 106.454, 123.456, 1e22, 1e-300, 9.87654321e-7, 0.1, -0.0001,
+                     2.75, 85.123, 1e-7, 123456789012345.0, 0.000123456789012345}) {
         const std::string s = core::FormatPlainNumber(v);
         EXPECT_EQ(s.find_first_of("eE"), std::string::npos) << s;
         size_t used = 0;
         EXPECT_EQ(core::LeadingNumber(s, &used), v) << s;
         EXPECT_EQ(used, s.size());
     }
+    // The shortest exact text, as the files were written before: the same
+    // whenever it has at most 15 significant digits.
+    auto shortest = [](double v) {
+        char buf[400];
+        const auto res = std::to_chars(buf, buf + sizeof buf, v, std::chars_format::fixed);
+        return std::string(buf, res.ptr);
+    };
+    auto significant = [](const std::string& s) {
+        const size_t first = s.find_first_of("123456789");
+        const size_t last = s.find_last_of("123456789");
+        if (first == std::string::npos) return 0;
+        int n = 0;
+        for (size_t i = first; i <= last; ++i) n += s[i] != '.';
+        return n;
+    };
+    int compared = 0;
+    for (int k = -3000; k <= 3000; ++k) {
+        for (double scale : {1e-9, 1e-3, 0.01, 0.1, 1.0, 7.3, 1e6, 1e14}) {
+            const double v = k * scale;
+            const std::string old = shortest(v);
+            if (v == 0 || significant(old) > 15) continue;
+            ++compared;
+            ASSERT_EQ(core::FormatPlainNumber(v), old) << old;
+        }
+    }
+    EXPECT_GT(compared, 30000);
+}
+
+// A value that needs 16 or 17 digits to come back bit for bit is written
+// with 15; it comes back within half a unit of its 15th digit (5 parts in
+// 10^15 at most) and, written again, gives the same text. A file written
+// by an older version with 17 digits still reads back to the very double
+// it held.
+TEST(PlainNumber, LongerValuesComeBackNearAndWriteTheSameAgain) {
+    for (double v : {0.1 + 0.2, 1.0 / 3, 4.6000000000000005, -13.700000000000001, 30.990000000000002,
+                     DBL_MAX, -DBL_MAX, 5e-324, 123456789012345678.0, 7.0 / 9e-8}) {
+        const std::string s = core::FormatPlainNumber(v);
+        size_t used = 0;
+        const double back = core::LeadingNumber(s, &used);
+        EXPECT_EQ(used, s.size()) << s;
+        EXPECT_TRUE(std::isfinite(back)) << s;
+        if (std::fabs(v) > 1e-300) EXPECT_LE(std::fabs(back - v), 5e-15 * std::fabs(v)) << s;
+        EXPECT_EQ(core::FormatPlainNumber(back), s);
+    }
+    struct Old {
+        const char* text;
+        double v;
+    } olds[] = {
+        {"4.6000000000000005", 4.6000000000000005},
+        {"-13.700000000000001", -13.700000000000001},
+        {"0.30000000000000004", 0.1 + 0.2},
+        {"0.3333333333333333", 1.0 / 3},
+    };
+    for (const Old& o : olds) EXPECT_EQ(core::LeadingNumber(o.text), o.v) << o.text;
+}
+
+// The scan the file tests use: it finds the noisy numbers of a check-file
+// record and no other number.
+TEST(PlainNumber, LongNumberScanFindsTheNoise) {
+    const std::string text =
+        "\"Ⅰ-5\",30.990000000000002,-13.700000000000001,0.0000001,D13,1000000000000000000000,"
+        "12.500,2024 3 15,4.6000000000000005\r\n";
+    EXPECT_EQ(testsupport::LongNumbers(text),
+              (std::vector<std::string>{"30.990000000000002", "13.700000000000001", "4.6000000000000005"}));
+    EXPECT_EQ(testsupport::LongNumbers("\"Ⅰ-5\",30.99,-13.7,0.333333333333333,1234567890123460"),
+              std::vector<std::string>{});
 }
 
 TEST(PlainNumber, NotFiniteIsZero) {
@@ -289,7 +396,7 @@ TEST(TextWriter, WrittenFileReadsBack) {
     core::TextWriter w;
     ASSERT_TRUE(w.Open(dir / "設計.dov"));
     w.WriteRecord({Item::Num(40)});
-    w.WriteRecord({Item::Txt("側壁, Ⅰ～Ⅲ ±○×※"), Item::Num(0.1 + 0.2), Item::None()});
+    w.WriteRecord({Item::Txt("側壁, Ⅰ～Ⅲ ±○×※"), Item::Num(-13.7), Item::None()});
     w.WriteLine("$M0 設計条件");
     w.WriteLine("two\r\nlines");
     ASSERT_TRUE(w.Commit());
@@ -308,7 +415,7 @@ TEST(TextWriter, WrittenFileReadsBack) {
     r.ReadItem(s);
     EXPECT_EQ(s, "側壁, Ⅰ～Ⅲ ±○×※");
     r.ReadNumber(v);
-    EXPECT_EQ(v, 0.1 + 0.2);
+    EXPECT_EQ(v, -13.7);
     r.ReadItem(s);
     EXPECT_EQ(s, "");
     r.ReadLine(s);

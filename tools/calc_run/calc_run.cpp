@@ -5,7 +5,6 @@
 #include <ostream>
 #include <system_error>
 
-#include "calc/missing_parts.h"
 #include "calc/rules_calculation.h"
 #include "calc/run_calculation.h"
 #include "core/design_data.h"
@@ -28,8 +27,7 @@ constexpr int kStopped = 1;
 constexpr int kBadInput = 2;
 
 const char* const kUsage =
-    "usage: calc_run PROJECT.dov OUTDIR [--modified | --rules] [--yes] [--allow-missing] [--time] "
-    "[--tables DIR]";
+    "usage: calc_run PROJECT.dov OUTDIR [--modified | --rules] [--yes] [--time] [--tables DIR]";
 
 struct Arguments {
     fs::path project;
@@ -38,7 +36,6 @@ struct Arguments {
     bool modified = false;
     bool rules = false;
     bool yes = false;
-    bool allowMissing = false;
     bool time = false;
 };
 
@@ -52,8 +49,6 @@ bool ParseArguments(const std::vector<std::string>& args, Arguments& a, std::ost
             a.rules = true;
         } else if (s == "--yes") {
             a.yes = true;
-        } else if (s == "--allow-missing") {
-            a.allowMissing = true;
         } else if (s == "--time") {
             a.time = true;
         } else if (s == "--tables") {
@@ -136,16 +131,11 @@ int Run(const Arguments& a, std::ostream& out, std::ostream& err) {
     fs::current_path(a.outDir, ec);
 
     calc::RunOptions opt;
-    opt.allowMissing = a.allowMissing;
     if (a.time) {
         opt.stageTime = [&err](const std::string& stage, double seconds) {
             err << std::left << std::setw(20) << stage << std::right << std::fixed
                 << std::setprecision(3) << seconds << " s\n";
         };
-    }
-    if (a.allowMissing) {
-        for (const std::string& name : calc::MissingPartsNeeded(false))
-            err << "calc_run: not built yet, skipped: " << name << "\n";
     }
 
     rebar::DataScreenValues screen;

@@ -8,7 +8,6 @@
 #include "app/calc_commands.h"
 #include "app/main_window.h"
 #include "calc/calc_fixture.h"
-#include "calc/missing_parts.h"
 #include "core/design_data.h"
 #include "support/qt_app.h"
 
@@ -35,9 +34,6 @@ protected:
     testsupport::TempDir prog;
     testsupport::Scripted os;
     app::frmMain w;
-    // The composite-load figure of the pull-out section belongs to another
-    // part of the report; its place stays empty here.
-    calc::AssumePartsBuilt built;
 };
 
 }  // namespace

@@ -8,7 +8,6 @@
 
 #include "app/main_window.h"
 #include "calc/calc_fixture.h"
-#include "calc/missing_parts.h"
 #include "platform/qt/qt_platform.h"
 #include "rebar/cell_checks.h"
 #include "support/qt_app.h"
@@ -48,12 +47,10 @@ public:
     rebar::DataScreenValues screen;
 };
 
-// The quay-wall sample with recording stages, and the routines not built
-// yet taken as built.
+// The quay-wall sample with recording stages.
 class CalcCommandTest : public calctest::CalcTest {
 protected:
     RecordingView view;
-    calc::AssumePartsBuilt built;
 };
 
 }  // namespace
@@ -237,7 +234,6 @@ protected:
 }  // namespace
 
 TEST_F(WindowCalcTest, AutomaticFromTheMenuThenModifiedFromTheToolbar) {
-    calc::AssumePartsBuilt built;
     EXPECT_FALSE(Enabled("mnuKeiChou(2)"));
     os.QueueMsgBox(plat::ID_YES, "自動配筋による配筋計算を開始します。\r");
     os.QueueMsgBox(plat::ID_OK, app::kCalcDone);
@@ -254,32 +250,6 @@ TEST_F(WindowCalcTest, AutomaticFromTheMenuThenModifiedFromTheToolbar) {
     os.QueueMsgBox(plat::ID_OK, app::kCalcDone);
     w.Toolbar2_ButtonClick(7);
     EXPECT_EQ(calctest::Rec().calls.back(), "DesignMemberKyo(2)");
-}
-
-// As a new user meets it today: the sample project, 自動配筋, one message
-// naming what is not built yet, and nothing changed in the program folder.
-TEST_F(WindowCalcTest, TheMissingPartsMessageOnceAndTheProgramFolderUnchanged) {
-    calc::StagesOverride nothingBuilt{{"WriteK1Kyo", nullptr, "WriteK2Kyo", nullptr, "WriteK3Kyo", nullptr,
-                                       "DesignMemberKyo", nullptr},
-                                      {"WriteK1G", nullptr, "WriteK2G", nullptr, "WriteK3G", nullptr,
-                                       "DesignMemberG", nullptr}};
-    const std::vector<std::string> before = [&] {
-        std::vector<std::string> n;
-        for (const auto& e : fs::directory_iterator(prog.path())) n.push_back(e.path().filename().string());
-        std::sort(n.begin(), n.end());
-        return n;
-    }();
-    os.QueueMsgBox(plat::ID_YES);
-    os.QueueMsgBox(plat::ID_OK);
-    w.Toolbar2_ButtonClick(6);
-    ASSERT_EQ(os.msgBoxes.size(), 2u);
-    EXPECT_EQ(os.msgBoxes[1].prompt.rfind(calc::kMissingPartsMessage, 0), 0u);
-    EXPECT_FALSE(os.busy);
-    EXPECT_FALSE(Enabled("mnuKeiChou(2)"));
-    std::vector<std::string> after;
-    for (const auto& e : fs::directory_iterator(prog.path())) after.push_back(e.path().filename().string());
-    std::sort(after.begin(), after.end());
-    EXPECT_EQ(after, before);
 }
 
 // ---- The rules command ---------------------------------------------------------------
@@ -362,7 +332,6 @@ TEST_F(RulesCommandTest, AFirstPassThatStopsAppliesNoRuleAndRunsNoSecondPass) {
 }
 
 TEST_F(WindowCalcTest, TheRulesCommandFromTheMenuAndTheToolbar) {
-    calc::AssumePartsBuilt built;
     rebar::CellChecksOverride checks{{PassingCheck, PassingCheck, PassingCheck, nullptr, nullptr}};
     os.QueueMsgBox(plat::ID_YES);
     os.QueueMsgBox(plat::ID_OK, app::kCalcDone);

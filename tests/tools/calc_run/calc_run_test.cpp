@@ -6,9 +6,9 @@
 #include <string>
 #include <vector>
 
-#include "calc/missing_parts.h"
 #include "support/cp932_lines.h"
 #include "support/golden_lines.h"
+#include "support/long_numbers.h"
 #include "support/scripted.h"
 #include "support/tempdir.h"
 
@@ -41,21 +41,26 @@ size_t Count(const std::string& text, const std::string& what) {
 
 }  // namespace
 
-// With the parts not built yet skipped, the quay wall gives the
-// input-items list, the load file and the moment and check files.
-TEST(CalcRun, QuayWallWithTheMissingPartsSkipped) {
+// The quay wall runs to the end: every section, the load file, the moment
+// and check files, and the input-items list as the project file holds it.
+// No file it writes holds a number with binary noise (16 or more
+// significant digits).
+TEST(CalcRun, QuayWallRunsToTheEnd) {
     testsupport::Scripted os;
     testsupport::TempDir out;
-    const Outcome r = CalcRun({kQuayWall, Folder(out), "--allow-missing", "--tables", kTables});
+    const Outcome r = CalcRun({kQuayWall, Folder(out), "--tables", kTables});
     ASSERT_EQ(r.exit, 0) << r.err;
     EXPECT_EQ(r.out, "計算終了\n");
-    // The parts skipped are named (the shared data hold the project run).
-    for (const std::string& name : calc::MissingPartsNeeded(false))
-        EXPECT_NE(r.err.find(name), std::string::npos) << name << "\n" << r.err;
-    EXPECT_EQ(r.err.find("DrawSlabSummary"), std::string::npos) << r.err;  // built
-    for (const char* name : {"ChkSheet.pdt", "Pattern.csv", "MoSoku.csv", "MoTei.csv", "Chk_Mo_So.csv",
-                             "Chk_Mo_Te.csv"})
+    EXPECT_EQ(r.err, "");
+    for (const char* name : {"ChkSheet.pdt", "K1.pdt", "K2.pdt", "K3.pdt", "K4.pdt", "Pattern.csv",
+                             "MoSoku.csv", "MoTei.csv", "Chk_Mo_So.csv", "Chk_Mo_Te.csv", "ChkK4.csv",
+                             "Chk_SyousaKyoN.csv"})
         EXPECT_TRUE(out.Exists(name)) << name;
+    for (const std::string& name : out.Names()) {
+        const std::vector<std::string> noisy = testsupport::LongNumbers(out.Read(name));
+        EXPECT_TRUE(noisy.empty()) << name << " holds " << noisy.size() << " numbers such as "
+                                   << (noisy.empty() ? "" : noisy.front());
+    }
 
     // The list of the project as its file holds it: the golden list of the
     // same project in memory, with the three values that the project file
@@ -80,27 +85,6 @@ TEST(CalcRun, QuayWallWithTheMissingPartsSkipped) {
     EXPECT_EQ(written, expected);
 }
 
-// Without the switch nothing is removed or written: one message names the
-// parts that are not built yet.
-TEST(CalcRun, MissingPartsStopTheRunBeforeItTouchesTheFolder) {
-    testsupport::Scripted os;
-    testsupport::TempDir out;
-    out.Write("K1.pdt", "an earlier report");
-    out.Write("Pattern.csv", "an earlier load file");
-    const std::vector<std::string> before = out.Names();
-    const Outcome r = CalcRun({kQuayWall, Folder(out), "--tables", kTables});
-    // The shared data hold the opened project: the parts it needs.
-    const std::vector<std::string> missing = calc::MissingPartsNeeded(false);
-    if (missing.empty()) GTEST_SKIP() << "every part of the calculation is built";
-    EXPECT_EQ(r.exit, 1);
-    EXPECT_EQ(Count(r.err, calc::kMissingPartsMessage), 1u) << r.err;
-    for (const std::string& name : missing)
-        EXPECT_NE(r.err.find("\n" + name + "\n"), std::string::npos) << name << "\n" << r.err;
-    EXPECT_EQ(out.Names(), before);
-    EXPECT_EQ(out.Read("K1.pdt"), "an earlier report");
-    EXPECT_EQ(r.out, "");
-}
-
 TEST(CalcRun, BadArgumentsAndFilesExitWith2) {
     testsupport::Scripted os;
     testsupport::TempDir out;
@@ -115,6 +99,7 @@ TEST(CalcRun, BadArgumentsAndFilesExitWith2) {
         {"no folder", {kQuayWall}, 0},
         {"three names", {kQuayWall, folder, "x"}, 0},
         {"unknown option", {kQuayWall, folder, "--fast"}, 0},
+        {"an option no longer known", {kQuayWall, folder, "--allow-missing"}, 0},
         {"--tables without a folder", {kQuayWall, folder, "--tables"}, 0},
         {"both passes asked for", {kQuayWall, folder, "--rules", "--modified"}, 0},
         {"no such project", {folder + "/none.dov", folder, "--tables", kTables}, 0},
@@ -134,7 +119,7 @@ TEST(CalcRun, BadArgumentsAndFilesExitWith2) {
 TEST(CalcRun, RulesRunBothPasses) {
     testsupport::Scripted os;
     testsupport::TempDir out;
-    const Outcome r = CalcRun({kQuayWall, Folder(out), "--rules", "--allow-missing", "--tables", kTables});
+    const Outcome r = CalcRun({kQuayWall, Folder(out), "--rules", "--tables", kTables});
     ASSERT_EQ(r.exit, 0) << r.err;
     EXPECT_EQ(r.out, "計算終了\n");
     EXPECT_TRUE(out.Exists("ChkSheet.pdt"));
