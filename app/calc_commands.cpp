@@ -95,12 +95,19 @@ void mnuKeiChou_Click(CalcView& view, int index) {
         if (!go) return StopBeforeStart();
     }
 
+    // Bars edited in the rebar editor (or on the rebar-edit tab) and not yet
+    // saved: the modified calculation keeps them but clears EditFlg.
+    const bool editedBars = index == 2 && d.State.EditFlg == 1;
     plat::Plat().cursor->SetBusy(true);
     view.GetValue();
     calc::RunOptions options;
     options.window = true;
     const int result = calc::RunCalculation(index, view.Screen(), options);
     plat::Plat().cursor->SetBusy(false);
+    // The project then holds an arrangement that no file holds: it counts
+    // as changed until it is saved, so that New, Open, a recent file and
+    // closing ask to save it, and Save writes it to the companion file.
+    if (editedBars && d.State.EditFlg == 0) d.State.ChangedSw = 1;
     if (result < 0) {
         view.SetResultCommands(false, false);
         return;

@@ -192,6 +192,38 @@ TEST_F(CalcCommandTest, OutcomeOfTheCommand) {
     }
 }
 
+// Bars edited since the last save stay in the shared arrays after 修正配筋,
+// which clears EditFlg: the project stays marked as changed, also when the
+// member design failed. 自動配筋 replaces the edited bars (its question said
+// so), and bars that were not edited mark nothing.
+TEST_F(CalcCommandTest, AModifiedCalculationOnEditedBarsLeavesTheProjectChanged) {
+    const struct {
+        const char* what;
+        int index, editFlg;
+        const char* failAt;
+        int changedAfter;
+    } cases[] = {
+        {"修正配筋 on edited bars", 2, 1, "", 1},
+        {"修正配筋 on edited bars, member design fails", 2, 1, "DesignMemberKyo(2)", 1},
+        {"修正配筋 on calculated bars", 2, 0, "", 0},
+        {"自動配筋 after an edit", 1, 1, "", 0},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        SetUp();
+        view = RecordingView{};
+        D().State.CalcFlg = 1;
+        D().State.EditFlg = static_cast<std::int16_t>(c.editFlg);
+        Rec().failAt = c.failAt;
+        os.QueueMsgBox(plat::ID_YES);
+        if (std::string(c.failAt).empty()) os.QueueMsgBox(plat::ID_OK, app::kCalcDone);
+        app::mnuKeiChou_Click(view, c.index);
+        EXPECT_EQ(D().State.EditFlg, 0);
+        EXPECT_EQ(D().State.ChangedSw, c.changedAfter);
+        os.msgBoxes.clear();
+    }
+}
+
 // A stop after the screens were stored (a member too thin) turns the
 // result commands off; the pointer is normal again.
 TEST_F(CalcCommandTest, AStopAfterTheScreensWereStoredTurnsTheResultCommandsOff) {
