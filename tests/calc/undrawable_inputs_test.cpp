@@ -26,7 +26,7 @@ TEST_F(UndrawableInputs, TheCalculationStopsNamingTheFigureAndTheInputs) {
          "入力値を確認してください。"},
         {"a bottom reaction of 1e300 kN/m2", [] { D().Inp.SlabReaction[1][0].Value1 = 1e300; },
          "図「モーメント計算」を描けません。\r"
-         "版に作用する荷重が図に描ける範囲にありません。\r"
+         "版に作用する荷重（反力・土圧・波圧など）が図に描ける範囲にありません。\r"
          "入力値を確認してください。"},
     };
     for (const auto& r : rows) {
