@@ -45,10 +45,12 @@ bool ConfirmCalculation(int index) {
 // Changed data: save and calculate, calculate without saving, or cancel.
 // False on Cancel. A save that did not happen (Save As cancelled, a failed
 // write) leaves the data marked as changed, so that closing asks again.
-bool OfferSave(CalcView& view) {
+// Only the automatic arrangement clears edited bars; 修正配筋 keeps them,
+// so its question does not say they will be cleared.
+bool OfferSave(CalcView& view, int index) {
     core::StateData& s = core::D().State;
     std::string text = "データが変更されています。データを保存することを推奨します。\r";
-    if (s.CalcFlg == 1) text += "なお計算を行うと配筋編集結果はクリアされます！\r";
+    if (s.CalcFlg == 1 && index == 1) text += "なお計算を行うと配筋編集結果はクリアされます！\r";
     text += "<はい>    保存して計算実行\r<いいえ>  保存せず計算実行\r<ｷｬﾝｾﾙ> 計算中止";
     const int answer =
         plat::MsgBox(text, plat::MB_YESNOCANCEL | plat::MB_ICONQUESTION, kSaveConfirmTitle);
@@ -91,14 +93,21 @@ void mnuKeiChou_Click(CalcView& view, int index) {
     if (!view.ChkValue()) return StopBeforeStart();
     const bool differ = view.ScreensDiffer();
     if (d.State.BatchSw != 2) {
-        const bool go = (d.State.ChangedSw == 0 && !differ) ? ConfirmCalculation(index) : OfferSave(view);
+        const bool go = (d.State.ChangedSw == 0 && !differ) ? ConfirmCalculation(index) : OfferSave(view, index);
         if (!go) return StopBeforeStart();
     }
 
+    // Bars edited in the rebar editor (or on the rebar-edit tab) and not yet
+    // saved: the modified calculation keeps them but clears EditFlg.
+    const bool editedBars = index == 2 && d.State.EditFlg == 1;
     plat::Plat().cursor->SetBusy(true);
     view.GetValue();
     const int result = calc::RunCalculation(index, view.Screen());
     plat::Plat().cursor->SetBusy(false);
+    // The project then holds an arrangement that no file holds: it counts
+    // as changed until it is saved, so that New, Open, a recent file and
+    // closing ask to save it, and Save writes it to the companion file.
+    if (editedBars && d.State.EditFlg == 0) d.State.ChangedSw = 1;
     if (result < 0) {
         view.SetResultCommands(false, false);
         return;

@@ -42,7 +42,10 @@ inline const std::string kCalcConfirmTitle = "計算確認";
 inline const std::string kSaveConfirmTitle = "保存確認、計算確認";
 inline const std::string kCalcDone = "計算終了";
 
-// index 1 automatic arrangement, 2 modified arrangement.
+// index 1 automatic arrangement, 2 modified arrangement. A modified
+// calculation on bars edited since the last save (EditFlg = 1) leaves the
+// project marked as changed (ChangedSw = 1), so that the edited arrangement
+// is offered for saving before it could be lost.
 void mnuKeiChou_Click(CalcView& view, int index);
 
 // The rules command: 自動配筋 as a first pass (questions, no closing

@@ -267,6 +267,8 @@ std::int32_t GetByteLen(const std::string& text) { return GetStrByteLen(text); }
 std::string GeneralNumber(double value) {
     // The writers refuse a value that is not a number by Format's words.
     if (!std::isfinite(value)) return Format(value, "0");
+    // A zero shows no sign: a moment rounded to zero from below is -0.0.
+    if (value == 0) return "0";
     // to_chars, not printf: the windows set the C locale from the
     // environment, and a decimal comma must never reach a file or a screen.
     char buf[40] = {};

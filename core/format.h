@@ -27,7 +27,9 @@ namespace core {
 std::string Format(double value, const std::string& mask);
 
 // A value in its general number text: as many digits as needed up to 15
-// significant ones, a minus sign when negative, no leading blank and no
+// significant ones, a minus sign when negative (never on a zero: -0.0 is
+// "0", as Format writes no sign on a value that shows as zero; the screens
+// and dialogs show their numbers through these two), no leading blank and no
 // trailing zeros (0.9 -> "0.9", 1.0 -> "1", 12.5 -> "12.5"), very small and
 // very large values with an exponent ("1E-05", "1E+15"). The decimal point
 // is "." whatever the locale. A value that is not a finite number is written

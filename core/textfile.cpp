@@ -11,6 +11,7 @@
 #include <fstream>
 #include <iterator>
 #include <sstream>
+#include <string_view>
 #include <system_error>
 
 #include "core/format.h"
@@ -500,12 +501,49 @@ double LeadingNumber(const std::string& text, size_t* consumed) {
     return negative ? -value : value;
 }
 
-double Val(const std::string& text, bool* whole) {
+namespace {
+
+// The characters a Japanese input method types for a number, and their
+// ASCII forms: full-width digits, point and signs, and the minus sign of
+// mathematics.
+struct WideForm {
+    const char* wide;
+    char ascii;
+};
+const WideForm kWideForms[] = {
+    {"０", '0'}, {"１", '1'}, {"２", '2'}, {"３", '3'}, {"４", '4'}, {"５", '5'}, {"６", '6'},
+    {"７", '7'}, {"８", '8'}, {"９", '9'}, {"．", '.'}, {"－", '-'}, {"−", '-'}, {"＋", '+'},
+};
+
+// `text` without blanks, tabs and line feeds, the wide forms as ASCII.
+std::string PackedNumberText(const std::string& text) {
     std::string packed;
     packed.reserve(text.size());
-    for (char c : text) {
-        if (c != ' ' && c != '\t' && c != '\n') packed += c;
+    for (size_t i = 0; i < text.size();) {
+        const char c = text[i];
+        if (c == ' ' || c == '\t' || c == '\n') {
+            ++i;
+            continue;
+        }
+        bool wide = false;
+        for (const WideForm& f : kWideForms) {
+            const std::string_view w(f.wide);
+            if (text.compare(i, w.size(), w) == 0) {
+                packed += f.ascii;
+                i += w.size();
+                wide = true;
+                break;
+            }
+        }
+        if (!wide) packed += text[i++];
     }
+    return packed;
+}
+
+}  // namespace
+
+double Val(const std::string& text, bool* whole) {
+    const std::string packed = PackedNumberText(text);
     size_t used = 0;
     const double value = LeadingNumber(packed, &used);
     if (whole) *whole = used > 0 && used == packed.size();

@@ -166,11 +166,13 @@ private:
 // there is no number), so text.substr(consumed) is what follows it.
 double LeadingNumber(const std::string& text, size_t* consumed = nullptr);
 
-// The number typed into a screen box, read as the screens have always read
-// their texts: blanks, tabs and line feeds are skipped wherever they stand
-// ("1 2.5" reads 12.5), then the leading number is read as LeadingNumber
-// reads it (the first other character ends it; no number, or one too large
-// for a double, reads 0; never inf or NaN). Full-width digits and "&H"/"&O"
+// The number typed into a screen box, a grid cell or a dialog box: the one
+// routine that reads them all. Blanks, tabs and line feeds are skipped
+// wherever they stand ("1 2.5" reads 12.5); the digits, point and signs an
+// input method types in full width ("５．５", "－３．２", "１２", also the
+// minus "−") read as their ASCII forms; then the leading number is read as
+// LeadingNumber reads it (the first other character ends it; no number, or
+// one too large for a double, reads 0; never inf or NaN). "&H"/"&O"
 // prefixes are not numbers. `whole` (optional) tells whether the text was
 // a number and nothing else, blanks aside; a blank text is not.
 double Val(const std::string& text, bool* whole = nullptr);

@@ -18,6 +18,20 @@ namespace {
 constexpr double kCoordMin = std::numeric_limits<std::int16_t>::min();
 constexpr double kCoordMax = std::numeric_limits<std::int16_t>::max();
 
+// A coordinate outside the page comes from a length or a load too large
+// (or too small) for the figure's scale.
+constexpr const char* kOffThePage = "寸法または荷重が図に描ける範囲にありません。";
+
+// The title on the name line: what follows the file name, blanks trimmed
+// ("K総側0.pzk  鉄筋のまとめ" -> "鉄筋のまとめ", "  モーメント計算" ->
+// "モーメント計算").
+std::string NameLineTitle(const std::string& name, const std::string& nameLine) {
+    std::string t = nameLine.compare(0, name.size(), name) == 0 ? nameLine.substr(name.size()) : nameLine;
+    const size_t first = t.find_first_not_of(' ');
+    if (first == std::string::npos) return "";
+    return t.substr(first, t.find_last_not_of(' ') - first + 1);
+}
+
 bool HasLineBreak(const std::string& text) {
     return text.find('\r') != std::string::npos || text.find('\n') != std::string::npos;
 }
@@ -51,11 +65,12 @@ int FigureFile::Create(const std::filesystem::path& folder, const std::string& n
                        const std::string& nameLine, int size) {
     Abandon();
     path_ = folder / core::Utf8ToPath(name);
+    title_ = NameLineTitle(name, nameLine);
     lines_.clear();
     refused_.clear();
     open_ = true;
-    if (HasLineBreak(name) || name.empty()) Refuse("file name");
-    if (HasLineBreak(nameLine)) Refuse("name line");
+    if (HasLineBreak(name) || name.empty()) Refuse("図のファイル名が正しくありません。");
+    if (HasLineBreak(nameLine)) Refuse("図の名前に改行があります。");
     lines_.push_back(nameLine);
     lines_.push_back("46 " + core::Format(size, "0"));
     // Knowing now that the folder cannot take the file spares the work of
@@ -71,14 +86,10 @@ int FigureFile::Create(const std::string& name, const std::string& nameLine, int
     return Create(core::D().Path.WorkDir, name, nameLine, size);
 }
 
-std::string FigureFile::Coord(double value, const char* what) {
-    if (!std::isfinite(value)) {
-        Refuse(std::string(what) + " is not a number");
-        return "0";
-    }
-    const double r = FigRound(value);
-    if (r < kCoordMin || r > kCoordMax) {
-        Refuse(std::string(what) + " " + core::Format(r, "0") + " outside -32768 .. 32767");
+std::string FigureFile::Coord(double value) {
+    const double r = std::isfinite(value) ? FigRound(value) : 0;
+    if (!std::isfinite(value) || r < kCoordMin || r > kCoordMax) {
+        Refuse(kOffThePage);
         return "0";
     }
     return core::Format(r, "0");
@@ -86,23 +97,23 @@ std::string FigureFile::Coord(double value, const char* what) {
 
 void FigureFile::Line(double x1, double y1, double x2, double y2, int style, int pen) {
     if (!open_) return;
-    lines_.push_back("L " + Coord(x1, "x1") + " " + Coord(y1, "y1") + " " + Coord(x2, "x2") +
-                     " " + Coord(y2, "y2") + " " + std::to_string(style) + " " +
+    lines_.push_back("L " + Coord(x1) + " " + Coord(y1) + " " + Coord(x2) +
+                     " " + Coord(y2) + " " + std::to_string(style) + " " +
                      std::to_string(pen));
 }
 
 void FigureFile::Box(double x1, double y1, double x2, double y2, int style, int pen) {
     if (!open_) return;
-    lines_.push_back("Q " + Coord(x1, "x1") + " " + Coord(y1, "y1") + " " + Coord(x2, "x2") +
-                     " " + Coord(y2, "y2") + " " + std::to_string(style) + " " +
+    lines_.push_back("Q " + Coord(x1) + " " + Coord(y1) + " " + Coord(x2) +
+                     " " + Coord(y2) + " " + std::to_string(style) + " " +
                      std::to_string(pen));
 }
 
 void FigureFile::Arrow(double x1, double y1, double x2, double y2, int head1, int head2,
                        int kind) {
     if (!open_) return;
-    lines_.push_back("Y " + Coord(x1, "x1") + " " + Coord(y1, "y1") + " " + Coord(x2, "x2") +
-                     " " + Coord(y2, "y2") + " " + std::to_string(head1) + " " +
+    lines_.push_back("Y " + Coord(x1) + " " + Coord(y1) + " " + Coord(x2) +
+                     " " + Coord(y2) + " " + std::to_string(head1) + " " +
                      std::to_string(head2) + " " + std::to_string(kind));
 }
 
@@ -110,15 +121,15 @@ void FigureFile::Text(double x, double y, const std::string& attributes,
                       const std::string& text) {
     if (!open_) return;
     // A line break would shift every later command by one line.
-    if (HasLineBreak(attributes) || HasLineBreak(text)) Refuse("text with a line break");
-    if (core::HasNonFiniteText(text)) Refuse("text " + text + " is not a number");
-    lines_.push_back("K " + Coord(x, "x") + " " + Coord(y, "y") + attributes);
+    if (HasLineBreak(attributes) || HasLineBreak(text)) Refuse("図に書く文字に改行があります。");
+    if (core::HasNonFiniteText(text)) Refuse("図に書く値が計算できません（" + text + "）。");
+    lines_.push_back("K " + Coord(x) + " " + Coord(y) + attributes);
     lines_.push_back(text);
 }
 
-bool FigureFile::CheckScale(double scale) {
+bool FigureFile::CheckScale(double scale, const std::string& inputs) {
     if (std::isfinite(scale) && scale != 0) return true;
-    Refuse("scale " + core::Format(std::isfinite(scale) ? scale : 0, "0.00"));
+    Refuse(inputs + "が図に描ける範囲にありません。");
     return false;
 }
 
@@ -135,7 +146,8 @@ int FigureFile::Fail(const std::string& why) {
     if (why.empty()) {
         plat::MsgBox(file + "書き込み中にエラー発生", plat::MB_OK | plat::MB_ICONEXCLAMATION);
     } else {
-        plat::MsgBox(file + "に書けない値があります（" + why + "）",
+        const std::string figure = title_.empty() ? "図" : "図「" + title_ + "」";
+        plat::MsgBox(figure + "を描けません。\r" + why + "\r入力値を確認してください。",
                      plat::MB_OK | plat::MB_ICONEXCLAMATION);
     }
     return -1;

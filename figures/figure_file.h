@@ -18,11 +18,19 @@
 // meet a figure that is cut short or drawn with a wrong coordinate. So a
 // value the format cannot hold (a coordinate outside the 16-bit range of
 // the viewer, a scale of zero, a text with a line break) or a file that
-// cannot be written fails the figure: nothing is left of it, a message
-// names the file, and the report section that names it (the current
-// section, whose reference line is printed before the figure is made) is
-// dropped as well, so no report ever refers to a missing figure. The
-// writer's caller then returns -1 and the calculation stops.
+// cannot be written fails the figure: nothing is left of it, a message is
+// shown, and the report section that names it (the current section, whose
+// reference line is printed before the figure is made) is dropped as well,
+// so no report ever refers to a missing figure. The writer's caller then
+// returns -1 and the calculation stops.
+//
+// The message of a refused value names the figure by its title and says
+// which inputs lie outside what the figure can draw, as the engineer can
+// mend them: "図「側壁の荷重図（内側からの荷重）」を描けません。" and
+// "側壁のスパンまたはケーソンの高さが図に描ける範囲にありません。". The
+// title is what the name line holds after the file name ("  モーメント計算",
+// "K総側0.pzk  鉄筋のまとめ"), unless the writer gives one (SetTitle). A file
+// that cannot be written is a write error, named by its path.
 //
 // Usage, in the order the report needs:
 //     core::CurrentReport().TemplateFigure(0, "M帳票1.pfm", name);
@@ -74,13 +82,20 @@ public:
     // text on a line of its own, unchanged.
     void Text(double x, double y, const std::string& attributes, const std::string& text);
 
+    // The title the messages name the figure by, when the name line holds
+    // none the engineer would know ("β版", or the file name alone).
+    void SetTitle(const std::string& title) { title_ = title; }
+    const std::string& Title() const { return title_; }
+
     // A drawing scale must not be zero (nor infinite or NaN): every length
     // drawn with it would collapse or overflow. False, and the figure fails,
-    // when it is.
-    bool CheckScale(double scale);
+    // when it is. `inputs` names what the scale was worked out from, as
+    // the engineer enters it ("側壁に作用する荷重").
+    bool CheckScale(double scale, const std::string& inputs);
     // Fails the figure for a reason the drawing routine found itself (a
     // section with more rooms than a load record holds, an unknown
-    // direction): Close then fails with a message naming the file and why.
+    // direction), told as a sentence of the message: Close then fails with
+    // the message.
     void Refuse(const std::string& why);
 
     // Puts the figure in place. 0, or -1 after the failure handling above.
@@ -94,10 +109,11 @@ public:
     bool Failed() const { return !refused_.empty(); }
 
 private:
-    std::string Coord(double value, const char* what);
+    std::string Coord(double value);
     int Fail(const std::string& why);
 
     std::filesystem::path path_;
+    std::string title_;
     std::vector<std::string> lines_;
     std::vector<std::string> refused_;
     bool open_ = false;

@@ -45,10 +45,13 @@ void DrawAll(FigureFile& fig, const std::vector<Cmd>& cmds, int dx = 0, int dy =
 std::string LoadText(double value) { return core::Format(value, core::D().Pres.LoadFmt); }
 
 // The reference line in the open section, then the figure file with its
-// name line (the file name itself) and size line.
-int StartFigure(FigureFile& fig, const char* name) {
+// name line (the file name itself) and size line; `title` names the figure
+// in the messages.
+int StartFigure(FigureFile& fig, const char* name, const char* title) {
     core::CurrentReport().FigureOnly(name);
-    return fig.Create(name, name, kFigSize);
+    if (fig.Create(name, name, kFigSize) != 0) return -1;
+    fig.SetTitle(title);
+    return 0;
 }
 
 // ---- Floating stage ----------------------------------------------------
@@ -117,7 +120,7 @@ void DrawArrowSet(FigureFile& fig, int x1, int x2) {
 int DrawFloatingFig(int method) {
     const core::DesignData& d = core::D();
     FigureFile fig;
-    if (StartFigure(fig, kFloatingFigName) != 0) return -1;
+    if (StartFigure(fig, kFloatingFigName, "浮遊時の荷重図") != 0) return -1;
     DrawAll(fig, kFloatingLines);
     const std::string slab = LoadText(d.Work.DesignLoadTbl[3]);
     if (method == 0) {
@@ -139,7 +142,7 @@ int DrawInstallFig(int method) {
     const int boxRight = allowable && d.Opt.InstallLoadSw == 1 ? 2135 : 2200;
 
     FigureFile fig;
-    if (StartFigure(fig, kInstallFigName) != 0) return -1;
+    if (StartFigure(fig, kInstallFigName, "据付時の隔壁の荷重図") != 0) return -1;
     DrawAll(fig, kWaterMark);
     DrawAll(fig, kWaterMark, 500, -250);
     fig.Line(500, 500, 900, 500);                      // higher level over the left room

@@ -423,7 +423,7 @@ std::string FactorText(double gamma) { return core::Format(gamma, "0.0"); }
 // number) fails it like any value the figure cannot hold.
 int StartFigure(figures::SlabLoadFigure& lf, const std::string& name, int dirNo, double S) {
     if (figures::StartSlabLoadFigure(lf, name, 65, dirNo, S) != 0) return -1;
-    if (!lf.fig.CheckScale(S)) return lf.fig.Close();
+    if (!lf.fig.CheckScale(S, "底版に作用する荷重")) return lf.fig.Close();
     return 0;
 }
 

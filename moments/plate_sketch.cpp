@@ -149,7 +149,7 @@ int DrawPlateSketch(figures::FigureFile& fig, const PlateSketchLoad& ld) {
     } else if (std::fabs(ld.P2) > 0) {
         k = core::RoundValue(300 / std::fabs(ld.P2), 0.01, core::RoundProject);
     }
-    fig.CheckScale(k);
+    fig.CheckScale(k, "版に作用する荷重（反力・土圧・波圧など）");
     const double a1 = std::fabs(ld.P1) * k;
     const double a2 = std::fabs(ld.P2) * k;
     const bool hasUni = ld.split == 1 || ld.split == 3;

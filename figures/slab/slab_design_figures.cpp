@@ -72,7 +72,7 @@ void Draw(SlabLoadFigure& lf, const Panel& p) {
 int Start(SlabLoadFigure& lf, const std::string& name, int dirNo,
           const std::vector<std::string>& titles) {
     if (StartSlabLoadFigure(lf, name, 65, dirNo, D().Work.SlabFigScale) != 0) return -1;
-    if (!lf.fig.CheckScale(lf.S)) return lf.fig.Close();
+    if (!lf.fig.CheckScale(lf.S, "底版に作用する荷重")) return lf.fig.Close();
     for (size_t i = 0; i < titles.size(); ++i) WriteFigTitle(lf, 200 + 100 * i, titles[i]);
     DrawFigSection(lf);
     return 0;

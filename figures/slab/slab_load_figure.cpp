@@ -12,6 +12,7 @@ int StartSlabLoadFigure(SlabLoadFigure& lf, const std::string& name, int size, i
                         double loadScale) {
     core::CurrentReport().FigureOnly(name);
     if (lf.fig.Create(name, name + "  β版", size) != 0) return -1;
+    lf.fig.SetTitle("底版の荷重図");
     lf.dirNo = dirNo;
     lf.S = loadScale;
     lf.y = FigRound(1000 * lf.f);
@@ -19,7 +20,7 @@ int StartSlabLoadFigure(SlabLoadFigure& lf, const std::string& name, int size, i
     // A section without length has no scale: the figure fails rather than
     // divide by it.
     lf.xs = len > 0 ? core::RoundValue(3000 / len, 0.001) : 0;
-    if (!lf.fig.CheckScale(lf.xs)) return lf.fig.Close();
+    if (!lf.fig.CheckScale(lf.xs, "底版の幅")) return lf.fig.Close();
     return 0;
 }
 

@@ -34,12 +34,13 @@ int HeadSize(double zoom) { return std::stoi(core::Format(zoom * 25, "0")); }
 // direction or the count cannot be drawn.
 int CheckedRoomCount(FigureFile& fig, int dirNo) {
     if (dirNo != 0 && dirNo != 1) {
-        fig.Refuse("direction " + std::to_string(dirNo));
+        fig.Refuse("断面の方向 " + std::to_string(dirNo) + " がありません。");
         return 0;
     }
     const int n = rebar::GetRoomCnt(dirNo);
     if (n < 1 || n > kMaxRooms) {
-        fig.Refuse("room count " + std::to_string(n));
+        fig.Refuse("室数 " + std::to_string(n) + " は図に描ける範囲（1～" + std::to_string(kMaxRooms) +
+                   "室）にありません。");
         return 0;
     }
     return n;

@@ -262,11 +262,12 @@ int DrawSlabPlan() {
     core::CurrentReport().FigureOnly(kSlabPlanName);
     Plan p;
     if (p.fig.Create(kSlabPlanName, std::string(kSlabPlanName) + "  β版", 21) != 0) return -1;
+    p.fig.SetTitle("底版平面図");
     const double width = PlanWidthM();
     // No width along the face line leaves no scale: the figure fails
     // rather than divide by it.
     p.scale = width > 0 ? core::RoundValue(1500 / width, 0.001) : 0;
-    if (!p.fig.CheckScale(p.scale)) return p.fig.Close();
+    if (!p.fig.CheckScale(p.scale, "底版の幅")) return p.fig.Close();
     SetLengths(p);
     DrawFrame(p);
     DrawRooms(p);

@@ -485,6 +485,7 @@ int DrawSlabSummary(int figKind, int roomCnt1, int roomCnt2, const std::string& 
     const std::string figName = "K底All" + core::Format(d.Pres.SlabFigCnt, "0") + ".pzk";
     core::CurrentReport().FigureOnly(figName);
     if (p.fig.Create(figName, figName + "  総括底版ALL", 65) != 0) return -1;
+    p.fig.SetTitle(caption);
     if (IncrementFigCounter(d.Pres.SlabFigCnt) != 0) return -1;
 
     DrawGrid(p);

@@ -137,7 +137,7 @@ bool SetUp(Comp& c, int caseNo) {
     // The larger of height and drawn width spans about 1500 page units.
     const double larger = wallHeight > drawWidth ? wallHeight : drawWidth;
     c.figScale = larger != 0 ? core::RoundValue(1500 / larger, 0.001, 0) : 0;
-    if (!c.fig.CheckScale(c.figScale)) return false;
+    if (!c.fig.CheckScale(c.figScale, "ケーソンの高さまたは室の幅")) return false;
     const double s = c.figScale;
     c.sectionLen = R(drawWidth * s);
 
@@ -431,7 +431,7 @@ int DrawCompositeLoad(int dirNo, int caseNo, int combCode, int /*unused*/) {
     Comp c;
     c.dirNo = dirNo;
     std::string name;
-    if (wall::StartWallFigure(c.fig, "K側Uti", 21, name) != 0) return -1;
+    if (wall::StartWallFigure(c.fig, "K側Uti", 21, "隔壁と側壁の抜け出しの荷重図", name) != 0) return -1;
     if (!SetUp(c, caseNo)) return c.fig.Close();
     DrawNearEnd(c);
     DrawPartitionsAndRooms(c);

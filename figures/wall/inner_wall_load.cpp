@@ -76,12 +76,12 @@ int DrawInnerWallLoad(double EarthTop, double EarthDeep, double WaterS, double W
 
     FigureFile fig;
     std::string name;
-    if (StartWallFigure(fig, "K側Uti", 21, name) != 0) return -1;
+    if (StartWallFigure(fig, "K側Uti", 21, "側壁の荷重図（内側からの荷重）", name) != 0) return -1;
 
     InnerLayout g;
     g.S = SectionScale(roomWidth);
-    fig.CheckScale(g.S);
-    fig.CheckScale(d.Work.WallFigScale);
+    fig.CheckScale(g.S, kSectionScaleInputs);
+    fig.CheckScale(d.Work.WallFigScale, kLoadScaleInputs);
     g.dH = drop.dH;
     const double S = g.S;
     const double top = in.Level[2];

@@ -61,12 +61,12 @@ int DrawOuterFrame(FigureFile& fig, WallPen& pen, const OuterChoice& c, OuterFra
     f.actHeight = f.actTop - f.slabMid;
 
     std::string name;
-    if (StartWallFigure(fig, "K側Soto", c.size, name) != 0) return -1;
+    if (StartWallFigure(fig, "K側Soto", c.size, "側壁の荷重図（外側からの荷重）", name) != 0) return -1;
 
     // A caisson without height or span has no scale to draw at.
     f.figScale = SectionScale(c.roomSpan);
-    fig.CheckScale(f.figScale);
-    fig.CheckScale(d.Work.WallFigScale);
+    fig.CheckScale(f.figScale, kSectionScaleInputs);
+    fig.CheckScale(d.Work.WallFigScale, kLoadScaleInputs);
     const double s = f.figScale;
     const double top = in.Level[2];
     const double topY = kOuterTopY;

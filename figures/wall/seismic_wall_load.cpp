@@ -38,12 +38,12 @@ int DrawSeismicWallLoad(int wallNo, double designTop, double designBottom, doubl
 
     FigureFile fig;
     std::string name;
-    if (StartWallFigure(fig, "K側Uti", 21, name) != 0) return -1;
+    if (StartWallFigure(fig, "K側Uti", 21, "側壁の荷重図（地震時）", name) != 0) return -1;
 
     const double topY = kSectionTopY;
     const double figScale = SectionScale(roomSpan);
-    fig.CheckScale(figScale);
-    fig.CheckScale(work.WallFigScale);
+    fig.CheckScale(figScale, kSectionScaleInputs);
+    fig.CheckScale(work.WallFigScale, kLoadScaleInputs);
     const double top = in.Level[2];
     auto y = [&](double level) { return FigRound((top - level) * figScale + topY); };
     const double midDepth = top - in.Level[3] - in.Dims[13] * 0.5;

@@ -76,11 +76,13 @@ std::string ElevText(double level) { return core::GetSignMark(level) + core::For
 
 std::string LoadText(double value) { return core::Format(value, core::D().Pres.LoadFmt); }
 
-int StartWallFigure(FigureFile& fig, const std::string& prefix, int size, std::string& name) {
+int StartWallFigure(FigureFile& fig, const std::string& prefix, int size, const std::string& title,
+                    std::string& name) {
     auto& pres = core::D().Pres;
     name = prefix + core::Format(pres.FigCnt, "0") + ".pzk";
     core::CurrentReport().FigureOnly(name);
     if (fig.Create(name, name + "  β版", size) != 0) return -1;
+    fig.SetTitle(title);
     if (IncrementFigCounter(pres.FigCnt) != 0) {
         fig.Abandon();
         return -1;

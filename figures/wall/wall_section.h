@@ -44,6 +44,11 @@ void EarthGrowthDepth(double span, double& depth, int& cut);
 // Page units per metre: 1500 over 1.5 × span or over the caisson height,
 // whichever is larger (a tie goes to the span), rounded to 0.001.
 double SectionScale(double span);
+// What the two scales of a side-wall figure are worked out from, as the
+// messages of a figure that cannot be drawn name them: the section scale
+// (SectionScale) and the load scale (WallFigScale).
+inline constexpr const char* kSectionScaleInputs = "側壁のスパンまたはケーソンの高さ";
+inline constexpr const char* kLoadScaleInputs = "側壁に作用する荷重";
 
 // The drop of the water level in front of the wall at the wave trough and
 // the fraction written beside it: HD / 3 ("Hmax" over "  3  ") when the
@@ -67,8 +72,10 @@ std::string LoadText(double value);
 // Names the figure prefix & FigCnt & ".pzk", writes its reference line into
 // the current report section, creates the figure with its name line
 // (name & "  β版") and the size line "46 " & size, and moves FigCnt on.
-// 0, or -1 after the failure handling of the figure file.
-int StartWallFigure(FigureFile& fig, const std::string& prefix, int size, std::string& name);
+// `title` is the figure's title in the messages. 0, or -1 after the failure
+// handling of the figure file.
+int StartWallFigure(FigureFile& fig, const std::string& prefix, int size, const std::string& title,
+                    std::string& name);
 
 // ---- Drawing ----------------------------------------------------------
 

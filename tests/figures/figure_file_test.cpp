@@ -88,24 +88,33 @@ TEST_F(FigureFileTest, WritesIntoTheProgramFolder) {
 }
 
 // Every value the format cannot hold fails the figure: no file, a message,
-// and the section whose reference line names the figure is dropped.
+// and the section whose reference line names the figure is dropped. The
+// message names the figure by its title and says what cannot be drawn, in
+// words the engineer can act on; it names no file of the program folder.
 TEST_F(FigureFileTest, RefusedValuesLeaveNeitherFigureNorSection) {
     struct Row {
         const char* what;
         std::function<void(FigureFile&)> draw;
+        const char* reason;
     };
     const double nan = std::numeric_limits<double>::quiet_NaN();
+    const char* const offPage = "寸法または荷重が図に描ける範囲にありません。";
     const Row rows[] = {
-        {"x above 32767 after rounding", [](FigureFile& f) { f.Line(32767.5, 0, 0, 0); }},
-        {"y below -32768", [](FigureFile& f) { f.Box(0, -32769, 0, 0); }},
-        {"arrow end far off the page", [](FigureFile& f) { f.Arrow(0, 0, 5e6, 0, 25, 10, 1); }},
-        {"coordinate not a number", [nan](FigureFile& f) { f.Text(nan, 0, figures::kText50, "a"); }},
-        {"text with a line break", [](FigureFile& f) { f.Text(0, 0, figures::kText50, "a\r\nb"); }},
+        {"x above 32767 after rounding", [](FigureFile& f) { f.Line(32767.5, 0, 0, 0); }, offPage},
+        {"y below -32768", [](FigureFile& f) { f.Box(0, -32769, 0, 0); }, offPage},
+        {"arrow end far off the page", [](FigureFile& f) { f.Arrow(0, 0, 5e6, 0, 25, 10, 1); }, offPage},
+        {"coordinate not a number", [nan](FigureFile& f) { f.Text(nan, 0, figures::kText50, "a"); }, offPage},
+        {"text with a line break", [](FigureFile& f) { f.Text(0, 0, figures::kText50, "a\r\nb"); },
+         "図に書く文字に改行があります。"},
         // A value text formatted from a non-finite number.
-        {"value text NaN", [](FigureFile& f) { f.Text(0, 0, figures::kText50, "NaN"); }},
-        {"value text -Inf", [](FigureFile& f) { f.Text(0, 0, figures::kText50, "M=-Inf"); }},
-        {"zero scale", [](FigureFile& f) { EXPECT_FALSE(f.CheckScale(0)); }},
-        {"infinite scale", [](FigureFile& f) { EXPECT_FALSE(f.CheckScale(1.0 / 0.0)); }},
+        {"value text NaN", [](FigureFile& f) { f.Text(0, 0, figures::kText50, "NaN"); },
+         "図に書く値が計算できません（NaN）。"},
+        {"value text -Inf", [](FigureFile& f) { f.Text(0, 0, figures::kText50, "M=-Inf"); },
+         "図に書く値が計算できません（M=-Inf）。"},
+        {"zero scale", [](FigureFile& f) { EXPECT_FALSE(f.CheckScale(0, "版に作用する荷重")); },
+         "版に作用する荷重が図に描ける範囲にありません。"},
+        {"infinite scale", [](FigureFile& f) { EXPECT_FALSE(f.CheckScale(1.0 / 0.0, "底版の幅")); },
+         "底版の幅が図に描ける範囲にありません。"},
     };
     for (const auto& r : rows) {
         SCOPED_TRACE(r.what);
@@ -124,8 +133,43 @@ TEST_F(FigureFileTest, RefusedValuesLeaveNeitherFigureNorSection) {
         EXPECT_EQ(report.Close(), 0);  // nothing left to close
         EXPECT_TRUE(dir_.Names().empty()) << dir_.Names().size();
         ASSERT_EQ(os_.msgBoxes.size(), 1u);
-        EXPECT_NE(os_.msgBoxes[0].prompt.find("KM0.pzk"), std::string::npos);
+        EXPECT_EQ(os_.msgBoxes[0].prompt, std::string("図「モーメント計算」を描けません。\r") + r.reason +
+                                              "\r入力値を確認してください。");
         os_.msgBoxes.clear();
+    }
+}
+
+// The title is what the name line holds after the file name, or what the
+// writer gives; the first refusal is the one told.
+TEST_F(FigureFileTest, TheMessageNamesTheFigureByItsTitle) {
+    struct Row {
+        const char* name;
+        const char* nameLine;
+        const char* given;
+        const char* figure;
+    };
+    const Row rows[] = {
+        {"KM0.pzk", "  モーメント計算", "", "図「モーメント計算」"},
+        {"K総側0.pzk", "K総側0.pzk  鉄筋のまとめ", "", "図「鉄筋のまとめ」"},
+        {"K側Uti0.pzk", "K側Uti0.pzk  β版", "側壁の荷重図（内側からの荷重）", "図「側壁の荷重図（内側からの荷重）」"},
+        {"K浮遊時図.pzk", "K浮遊時図.pzk", "", "図"},
+    };
+    for (const auto& r : rows) {
+        SCOPED_TRACE(r.name);
+        FigureFile fig;
+        ASSERT_EQ(fig.Create(dir_.path(), r.name, r.nameLine, 21), 0);
+        if (*r.given) fig.SetTitle(r.given);
+        fig.CheckScale(0, "側壁のスパンまたはケーソンの高さ");
+        fig.CheckScale(0, "側壁に作用する荷重");
+        os_.QueueMsgBox(plat::ID_OK);
+        EXPECT_EQ(fig.Close(), -1);
+        ASSERT_EQ(os_.msgBoxes.size(), 1u);
+        EXPECT_EQ(os_.msgBoxes[0].prompt, std::string(r.figure) + "を描けません。\r"
+                                          "側壁のスパンまたはケーソンの高さが図に描ける範囲にありません。\r"
+                                          "入力値を確認してください。");
+        EXPECT_EQ(os_.msgBoxes[0].style, plat::MB_OK | plat::MB_ICONEXCLAMATION);
+        os_.msgBoxes.clear();
+        EXPECT_TRUE(dir_.Names().empty());
     }
 }
 
@@ -134,8 +178,8 @@ TEST_F(FigureFileTest, BoundaryCoordinatesAreWritten) {
     ASSERT_EQ(fig.Create(dir_.path(), "K.pzk", "", 9), 0);
     fig.Line(32767, -32768, 32767.4, -32768.4);
     EXPECT_FALSE(fig.Failed());
-    EXPECT_TRUE(fig.CheckScale(0.01));
-    EXPECT_TRUE(fig.CheckScale(-3));
+    EXPECT_TRUE(fig.CheckScale(0.01, "荷重"));
+    EXPECT_TRUE(fig.CheckScale(-3, "荷重"));
     ASSERT_EQ(fig.Close(), 0);
     EXPECT_EQ(fig.Lines().back(), "L 32767 -32768 32767 -32768 0 1");
 }

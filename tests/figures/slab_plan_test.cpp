@@ -274,7 +274,8 @@ TEST_F(SlabPlanTest, NoWidthAlongTheFaceLineFailsTheFigure) {
     os_.QueueMsgBox(plat::ID_OK);
     EXPECT_EQ(figures::DrawSlabPlan(), -1);
     ASSERT_EQ(os_.msgBoxes.size(), 1u);
-    EXPECT_NE(os_.msgBoxes[0].prompt.find("K底版平面図.pzk"), std::string::npos);
+    EXPECT_EQ(os_.msgBoxes[0].prompt,
+              "図「底版平面図」を描けません。\r底版の幅が図に描ける範囲にありません。\r入力値を確認してください。");
     os_.msgBoxes.clear();
     EXPECT_FALSE(dir_.Exists(figures::kSlabPlanName));
 }

@@ -63,6 +63,27 @@ TEST_F(DialogKitTest, OkStoresTheValueAsShownEvenWhenTheFocusNeverLeftTheBox) {
     EXPECT_EQ(plain->Value(), 1.234);
 }
 
+// A dialog box reads its text as the boxes of the main window do: the
+// full-width forms of an input method, and blanks skipped inside.
+TEST_F(DialogKitTest, ABoxReadsItsTextAsTheScreenBoxesDo) {
+    Activate(dlg);
+    struct Row { const char* text; const char* shown; double value; };
+    const Row rows[] = {
+        {"５．５", "5.50", 5.5}, {"－３．２", "-3.20", -3.2}, {"１２", "12.00", 12},
+        {"1 2.5", "12.50", 12.5}, {"ａｂｃ", "0.00", 0},
+    };
+    for (const Row& r : rows) {
+        SCOPED_TRACE(r.text);
+        plain->setText(ToQ(r.text));
+        EXPECT_EQ(plain->Value(), r.value);
+        box->setFocus(Qt::TabFocusReason);
+        box->setText(ToQ(r.text));
+        EXPECT_EQ(box->Value(), r.value);
+        other->setFocus(Qt::TabFocusReason);
+        EXPECT_EQ(Text(dlg, "txt(0)"), r.shown);
+    }
+}
+
 TEST_F(DialogKitTest, EnteringABoxSelectsItsWholeTextAlsoByAMouseClick) {
     box->ShowValue(12.5);
     other->ShowValue(3);

@@ -452,6 +452,21 @@ TEST_F(RebarEditorTest, ClickShowsTheChecksOfTheCell) {
     EXPECT_EQ(T("lbl_a3(4)"), "0.0015");
 }
 
+// A moment rounded to zero from below is -0.0; the panel shows it as 0,
+// never "-0", like every value that shows as zero.
+TEST_F(RebarEditorTest, AValueThatShowsAsZeroHasNoSign) {
+    core::DesignData& d = core::D();
+    GiveBars(3);
+    d.Work.MomSummary[2][1][3][1][0] = -0.0;  // Md
+    d.Work.MomSummary[2][1][3][2][0] = -0.0;  // Ms
+    d.Res.SigmaSe[2][1][3][0] = -0.0;
+    ui::Form1& f = Open(3, 6, 0);
+    f.lbl_1_Click(1);
+    EXPECT_EQ(T("lbl_a1(0)"), "0");
+    EXPECT_EQ(T("lbl_a2(0)"), "0");
+    EXPECT_EQ(T("lbl_a2(3)"), "0");
+}
+
 TEST_F(RebarEditorTest, PartitionClickWorksOutThePullOutOfTheCell) {
     core::DesignData& d = core::D();
     GiveBars(44);

@@ -68,12 +68,14 @@ TEST_F(DesignConditionsTest, EveryControlOfTheTransferIsOnThePages) {
         {"O示方", 1, 2}, {"ChkK2007", -1, -1}, {"Chk堤頭側底版省略", -1, -1}, {"ChkH", 0, 19},
         {"Chk検討潮位", 1, 8}, {"Chk検討潮位Tei", 1, 8}, {"Combo1", -1, -1}, {"Combo2", -1, -1},
         {"cbo_Extra自重", 0, 1}, {"cmdSName", 0, 2}, {"cmd2002", -1, -1}, {"cmd2007", -1, -1},
-        {"cmp枠外オプション", -1, -1}, {"Lbl", 333, 333}, {"FFF", 75, 75}, {"FFF", 88, 88},
+        {"Lbl", 333, 333}, {"FFF", 75, 75}, {"FFF", 88, 88},
     };
     for (const Range& r : ranges) {
         for (int i = r.first; i <= r.last; ++i)
             EXPECT_TRUE(w->Screens().Controls().Has(ElementName(r.name, i))) << ElementName(r.name, i);
     }
+    // The options button "枠外オプション" stands below the tabs, not on a page.
+    EXPECT_FALSE(w->Screens().Controls().Has("cmp枠外オプション"));
     // The spare tide levels are built but never offered.
     for (const char* name : {"Chk検討潮位", "Chk検討潮位Tei"}) {
         EXPECT_FALSE(Shown(ElementName(name, 4)));

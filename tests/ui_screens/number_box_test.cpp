@@ -2,6 +2,7 @@
 // handling through real focus moves on the offscreen main window.
 #include <gtest/gtest.h>
 
+#include <QInputMethodEvent>
 #include <QLineEdit>
 #include <QMenu>
 #include <QMenuBar>
@@ -34,7 +35,8 @@ TEST(NumberBoxText, ReadsAndWritesTheTypedText) {
         {"1e999", "0.000", "0.000"},    {"-3", "0.00", "-3.00"},
         {"1.23456", "0.000", "1.235"},  {"-1.23456", "0.000", "-1.235"},
         {"\t1\n2 ", "0.0", "12.0"},     {"1.2.3", "0.00", "1.20"},
-        {"１２", "0.000", "0.000"},     {"&H10", "0.000", "0.000"},
+        {"１２", "0.000", "12.000"},    {"&H10", "0.000", "0.000"},
+        {"５．５", "0.000", "5.500"},   {"－３．２", "0.00", "-3.20"},
         {"-0.0004", "0.000", "0.000"},  {"123456789", "0.0", "123456789.0"},
     };
     for (const Case& c : cases) EXPECT_EQ(NumberBoxText(c.typed, c.mask), c.shown) << c.typed;
@@ -130,6 +132,38 @@ TEST_F(NumberBoxFocusTest, TextNotWhollyANumberLeavesANote) {
     Focus("T単重(5)");
     EXPECT_EQ(Text("T単重(4)"), "12.00");
     EXPECT_EQ(StatusText(), "");  // the note went with the clean number
+}
+
+// What a Japanese input method types reads as the number it shows, with no
+// note, and reaches the shared data as that number.
+TEST_F(NumberBoxFocusTest, FullWidthDigitsTypedThroughAnInputMethod) {
+    const struct {
+        const char* box;
+        const char* typed;
+        const char* shown;
+        double stored;
+    } cases[] = {
+        {"T単重(3)", "５．５", "5.50", 5.5},
+        {"T単重(4)", "－３．２", "-3.20", -3.2},
+        {"T単重(5)", "１２", "12.00", 12},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.typed);
+        Focus(c.box);
+        // The input method commits the converted text to the box.
+        QInputMethodEvent commit;
+        commit.setCommitString(plat::qt::ToQ(c.typed));
+        QApplication::sendEvent(QApplication::focusWidget(), &commit);
+        EXPECT_EQ(Text(c.box), c.typed);
+        Focus("T単重(1)");
+        EXPECT_EQ(Text(c.box), c.shown);
+        EXPECT_EQ(StatusText(), "");
+    }
+    w->GetValue();
+    for (const auto& c : cases) {
+        const int i = c.box[std::string(c.box).find('(') + 1] - '0';
+        EXPECT_DOUBLE_EQ(core::D().Inp.DesignCond.UnitWt[i], c.stored) << c.box;
+    }
 }
 
 TEST_F(NumberBoxFocusTest, MenuToolbarAndOtherWindowNeitherLeaveNorEnter) {

@@ -36,7 +36,6 @@ const FrameDef kFrames[] = {
     {"FrameChloride",       "F1(0)", "塩化物イオンの検討",                     5,  1},
     {"FrameLoadDec",        "F1(0)", "小数点以下桁数－荷重",                   6,  0},
     {"FrameMomDec",         "F1(0)", "小数点以下桁数－モーメント",             6,  1},
-    {"FrameOutside",        "F1(0)", "",                                       7,  0,  1,   2},
     // Page 1: unit weights, fill, names and the extra room load.
     {"FrameUnitWeight",     "F1(1)", "単位体積重量(kN/m3)",                    0,  0,  3,   1},
     {"FrameFillK0",         "F1(1)", "中詰静止土圧係数",                       0,  1},
@@ -129,7 +128,6 @@ const ControlDef kControls[] = {
     {"cmd2002",  -1,  -1,  Kind::CommandButton, "塩化物イオン詳細",                      "", "FrameChloride"},
     {"OKetaK",   2,   3,   Kind::OptionButton, "小数点以下２桁まで|３桁まで",            "", "FrameLoadDec"},
     {"OKetaM",   2,   3,   Kind::OptionButton, "小数点以下２桁まで|３桁まで",            "", "FrameMomDec"},
-    {"cmp枠外オプション", -1, -1, Kind::CommandButton, "枠外オプション",                 "", "FrameOutside"},
     // Page 1.
     {"T単重",    1,   10,  Kind::NumberBox,
      "鉄筋コンクリート|ふた|中詰砂（空中）|中詰砂（水中）|海水|ﾊﾞﾗｽﾄ材１(浮遊時)|"

@@ -101,6 +101,7 @@ TEST_F(CalcCommandTest, ChangedDataOfferASaveFirst) {
     const std::string head = "データが変更されています。データを保存することを推奨します。\r";
     const struct {
         const char* what;
+        int index;
         bool differ;
         int changedSw, calcFlg;
         int answer;
@@ -108,13 +109,16 @@ TEST_F(CalcCommandTest, ChangedDataOfferASaveFirst) {
         bool saved, calculated;
         int changedAfter;
     } cases[] = {
-        {"screens differ, Yes", true, 0, 0, plat::ID_YES, true, true, true, 0},
-        {"ChangedSw, Yes", false, 1, 1, plat::ID_YES, true, true, true, 1},
+        {"screens differ, Yes", 1, true, 0, 0, plat::ID_YES, true, true, true, 0},
+        {"ChangedSw, Yes", 1, false, 1, 1, plat::ID_YES, true, true, true, 1},
         // Untitled with Yes and the Save As dialog cancelled: calculates,
         // and the data stay marked as changed.
-        {"Yes, save cancelled", true, 0, 1, plat::ID_YES, false, true, true, 1},
-        {"No", true, 0, 0, plat::ID_NO, true, false, true, 1},
-        {"Cancel", true, 0, 1, plat::ID_CANCEL, true, false, false, 0},
+        {"Yes, save cancelled", 1, true, 0, 1, plat::ID_YES, false, true, true, 1},
+        {"No", 1, true, 0, 0, plat::ID_NO, true, false, true, 1},
+        {"Cancel", 1, true, 0, 1, plat::ID_CANCEL, true, false, false, 0},
+        // 修正配筋 keeps the edited bars: its question does not say they
+        // will be cleared.
+        {"修正配筋 after a calculation, No", 2, false, 1, 1, plat::ID_NO, true, false, true, 1},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
@@ -126,10 +130,10 @@ TEST_F(CalcCommandTest, ChangedDataOfferASaveFirst) {
         D().State.CalcFlg = static_cast<std::int16_t>(c.calcFlg);
         os.QueueMsgBox(c.answer);
         if (c.calculated) os.QueueMsgBox(plat::ID_OK, app::kCalcDone);
-        app::mnuKeiChou_Click(view, 1);
+        app::mnuKeiChou_Click(view, c.index);
         ASSERT_GE(os.msgBoxes.size(), 1u);
-        const std::string expected =
-            head + (c.calcFlg == 1 ? "なお計算を行うと配筋編集結果はクリアされます！\r" : "") + tail;
+        const bool clears = c.calcFlg == 1 && c.index == 1;
+        const std::string expected = head + (clears ? "なお計算を行うと配筋編集結果はクリアされます！\r" : "") + tail;
         EXPECT_EQ(os.msgBoxes[0].prompt, expected);
         EXPECT_EQ(os.msgBoxes[0].style, 35);
         EXPECT_EQ(os.msgBoxes[0].title, app::kSaveConfirmTitle);
@@ -186,6 +190,38 @@ TEST_F(CalcCommandTest, OutcomeOfTheCommand) {
         EXPECT_EQ(D().State.BatchSw, c.batchAfter);
         os.msgBoxes.clear();
         os.cursorCalls.clear();
+    }
+}
+
+// Bars edited since the last save stay in the shared arrays after 修正配筋,
+// which clears EditFlg: the project stays marked as changed, also when the
+// member design failed. 自動配筋 replaces the edited bars (its question said
+// so), and bars that were not edited mark nothing.
+TEST_F(CalcCommandTest, AModifiedCalculationOnEditedBarsLeavesTheProjectChanged) {
+    const struct {
+        const char* what;
+        int index, editFlg;
+        const char* failAt;
+        int changedAfter;
+    } cases[] = {
+        {"修正配筋 on edited bars", 2, 1, "", 1},
+        {"修正配筋 on edited bars, member design fails", 2, 1, "DesignMemberKyo(2)", 1},
+        {"修正配筋 on calculated bars", 2, 0, "", 0},
+        {"自動配筋 after an edit", 1, 1, "", 0},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        SetUp();
+        view = RecordingView{};
+        D().State.CalcFlg = 1;
+        D().State.EditFlg = static_cast<std::int16_t>(c.editFlg);
+        Rec().failAt = c.failAt;
+        os.QueueMsgBox(plat::ID_YES);
+        if (std::string(c.failAt).empty()) os.QueueMsgBox(plat::ID_OK, app::kCalcDone);
+        app::mnuKeiChou_Click(view, c.index);
+        EXPECT_EQ(D().State.EditFlg, 0);
+        EXPECT_EQ(D().State.ChangedSw, c.changedAfter);
+        os.msgBoxes.clear();
     }
 }
 

@@ -9,6 +9,7 @@
 #include <QTimer>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMetaMethod>
 #include <QMenu>
 #include <QMenuBar>
 #include <QStatusBar>
@@ -139,6 +140,38 @@ TEST_F(MainWindowTest, TheOptionsButtonBelowTheTabsOpensTheOptionsDialog) {
     EXPECT_EQ(opened, ToQ("frm枠外オプション"));
     EXPECT_EQ(owner, &w);
     EXPECT_EQ(core::D().Opt.AutoRebarRuleSw, 2);
+}
+
+// Whether a signal of `o` has a receiver (isSignalConnected is protected;
+// a pointer to it taken through a class derived from QObject may be called
+// on any object).
+struct SignalProbe : QObject {
+    static bool Connected(const QObject* o, const QMetaMethod& signal) {
+        return (o->*(&SignalProbe::isSignalConnected))(signal);
+    }
+};
+
+// A button that does nothing misleads: every push button of the window and
+// of its tab pages answers a click, and the window has one
+// "枠外オプション" button, below the tabs.
+TEST_F(MainWindowTest, EveryPushButtonOfTheWindowAndItsPagesIsConnected) {
+    ASSERT_EQ(w.Form_Load(prog.path()), 0);
+    const QMetaMethod kinds[] = {
+        QMetaMethod::fromSignal(&QAbstractButton::clicked),
+        QMetaMethod::fromSignal(&QAbstractButton::pressed),
+        QMetaMethod::fromSignal(&QAbstractButton::released),
+        QMetaMethod::fromSignal(&QAbstractButton::toggled),
+    };
+    const QList<QPushButton*> buttons = w.findChildren<QPushButton*>();
+    ASSERT_GT(buttons.size(), 50);  // the pages are built
+    for (QPushButton* b : buttons) {
+        bool connected = false;
+        for (const QMetaMethod& m : kinds) connected = connected || SignalProbe::Connected(b, m);
+        EXPECT_TRUE(connected) << b->objectName().toStdString() << " \"" << b->text().toStdString() << "\"";
+    }
+    int options = 0;
+    for (QPushButton* b : buttons) options += b->text() == ToQ("枠外オプション") ? 1 : 0;
+    EXPECT_EQ(options, 1);
 }
 
 TEST_F(MainWindowTest, CloseQuestionCancelKeepsTheWindow) {
