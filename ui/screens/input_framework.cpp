@@ -3,9 +3,13 @@
 #include <QComboBox>
 #include <QFrame>
 #include <QGridLayout>
+#include <QPainter>
+#include <QProxyStyle>
 #include <QRadioButton>
-#include <QStatusBar>
 #include <QScrollArea>
+#include <QScrollBar>
+#include <QStatusBar>
+#include <QStyleOptionSlider>
 #include <QTabBar>
 #include <QTabWidget>
 #include <QVBoxLayout>
@@ -18,6 +22,7 @@
 #include "ui/screens/external_forces.h"
 #include "ui/screens/factor_tables.h"
 #include "ui/screens/fatigue_screens.h"
+#include "ui/screens/number_boxes.h"
 #include "ui/screens/rebar_edit.h"
 
 namespace screens {
@@ -64,6 +69,36 @@ const GroupDef kGroups[] = {
       {"最大波高以外－堤頭側", {"FFF(83)"}}}},
 };
 
+// The scroll bars of the input screens draw their handle darker than the
+// groove. Some platform styles draw it lighter: on a page that only just
+// overflows, the handle then fills most of the groove and the bit of
+// groove left over looks like the handle, at the wrong end, so the bar
+// seems not to follow the page.
+class PageScrollBarStyle : public QProxyStyle {
+public:
+    void drawComplexControl(ComplexControl cc, const QStyleOptionComplex* opt, QPainter* p,
+                            const QWidget* w) const override {
+        const auto* bar = qstyleoption_cast<const QStyleOptionSlider*>(opt);
+        if (cc != CC_ScrollBar || !bar || !(bar->subControls & SC_ScrollBarSlider)) {
+            QProxyStyle::drawComplexControl(cc, opt, p, w);
+            return;
+        }
+        QStyleOptionSlider rest(*bar);
+        rest.subControls &= ~SC_ScrollBarSlider;
+        QProxyStyle::drawComplexControl(cc, &rest, p, w);
+        const bool vertical = bar->orientation == Qt::Vertical;
+        const QRect handle = subControlRect(cc, bar, SC_ScrollBarSlider, w).adjusted(vertical ? 2 : 1, vertical ? 1 : 2,
+                                                                                      vertical ? -2 : -1, vertical ? -1 : -2);
+        const bool active = (bar->activeSubControls & SC_ScrollBarSlider) && (bar->state & (State_MouseOver | State_Sunken));
+        p->save();
+        p->setRenderHint(QPainter::Antialiasing);
+        p->setPen(Qt::NoPen);
+        p->setBrush(bar->palette.color(active ? QPalette::Dark : QPalette::Mid));
+        p->drawRoundedRect(handle, 3, 3);
+        p->restore();
+    }
+};
+
 // The page frames that SSTab_Set makes borderless, by group.
 void SetBorderless(ControlRegistry& reg, const char* name, int first, int last) {
     for (int i = first; i <= last; ++i) reg.Get<QFrame>(name, i).setFrameShape(QFrame::NoFrame);
@@ -82,6 +117,12 @@ InputScreens::InputScreens(QWidget* window, QStatusBar* statusBar)
     BuildFactorPages(*this);
     BuildRebarEditPages(*this);
     BuildFatiguePages(*this);
+    // The widths the pages chose give way where a number would be cut.
+    FitNumberBoxes(registry_);
+    // Every scroll bar of the pages and of the grids on them.
+    auto* barStyle = new PageScrollBarStyle();
+    barStyle->setParent(area_);
+    for (QScrollBar* bar : area_->findChildren<QScrollBar*>()) bar->setStyle(barStyle);
     ConnectTabClicks();
 }
 
