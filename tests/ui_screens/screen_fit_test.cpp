@@ -246,9 +246,14 @@ TEST_P(ScreenFitTest, EveryNumberBoxAndGridCellShowsItsWholeText) {
 TEST_P(ScreenFitTest, EveryControlCanBeReachedByScrolling) {
     screens::ControlRegistry& reg = w->Screens().Controls();
     const std::vector<std::string> names = reg.Names();
-    ForEachPage([&](QScrollArea& area, const std::string&) {
+    ForEachPage([&](QScrollArea& area, const std::string& where) {
         QWidget* page = area.widget();
         const QWidget* viewport = area.viewport();
+        // The option pages of the design conditions fit the window's width:
+        // their captions are read without scrolling sideways.
+        if (where.rfind("ST1 ", 0) == 0) {
+            EXPECT_EQ(area.horizontalScrollBar()->maximum(), 0);
+        }
         // The scroll bars reach the far edges of the page.
         EXPECT_GE(area.horizontalScrollBar()->maximum(), page->width() - viewport->width());
         EXPECT_GE(area.verticalScrollBar()->maximum(), page->height() - viewport->height());
