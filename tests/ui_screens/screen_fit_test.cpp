@@ -25,6 +25,7 @@
 #include <QScrollBar>
 #include <QStyle>
 #include <QStyleOption>
+#include <QTabBar>
 #include <QTableView>
 
 #include <algorithm>
@@ -211,91 +212,110 @@ protected:
     }
 };
 
-TEST_P(ScreenFitTest, EveryNumberBoxAndGridCellShowsItsWholeText) {
-    int boxes = 0;
-    ForEachPage([&](QScrollArea& area, const std::string&) {
-        QWidget* page = area.widget();
-        for (QLineEdit* box : page->findChildren<QLineEdit*>()) {
-            if (!box->isVisibleTo(page) || !IsNumberText(box->text())) continue;
-            ++boxes;
-            EXPECT_TRUE(FitsBox(*box, box->text()))
-                << FromQ(box->objectName()) << " shows only part of " << FromQ(box->text()) << " (room "
-                << TextRoom(*box) << " px)";
-            // The widest value of the same format the quantity takes.
-            const QString wide = WideNumber(box->text());
-            EXPECT_TRUE(FitsBox(*box, wide)) << FromQ(box->objectName()) << " cannot show " << FromQ(wide);
-        }
-        for (screens::FlexGrid* grid : page->findChildren<screens::FlexGrid*>()) {
-            if (!grid->isVisibleTo(page)) continue;
-            for (int r = 0; r < grid->Rows(); ++r) {
-                for (int c = 0; c < grid->Cols(); ++c) {
-                    const QString text = ToQ(grid->TextMatrix(r, c));
-                    if (text.isEmpty()) continue;
-                    EXPECT_TRUE(FitsCell(*grid, c, text))
-                        << FromQ(grid->objectName()) << " cell (" << r << ", " << c << ") shows only part of "
-                        << FromQ(text);
-                }
+// Every number box and every grid cell of the page shows its whole text;
+// the number of boxes looked at is added to `boxes`.
+void CheckTextsFit(QWidget& page, int& boxes) {
+    for (QLineEdit* box : page.findChildren<QLineEdit*>()) {
+        if (!box->isVisibleTo(&page) || !IsNumberText(box->text())) continue;
+        ++boxes;
+        EXPECT_TRUE(FitsBox(*box, box->text())) << FromQ(box->objectName()) << " shows only part of "
+                                                << FromQ(box->text()) << " (room " << TextRoom(*box) << " px)";
+        // The widest value of the same format the quantity takes.
+        const QString wide = WideNumber(box->text());
+        EXPECT_TRUE(FitsBox(*box, wide)) << FromQ(box->objectName()) << " cannot show " << FromQ(wide);
+    }
+    for (screens::FlexGrid* grid : page.findChildren<screens::FlexGrid*>()) {
+        if (!grid->isVisibleTo(&page)) continue;
+        for (int r = 0; r < grid->Rows(); ++r) {
+            for (int c = 0; c < grid->Cols(); ++c) {
+                const QString text = ToQ(grid->TextMatrix(r, c));
+                if (text.isEmpty()) continue;
+                EXPECT_TRUE(FitsCell(*grid, c, text)) << FromQ(grid->objectName()) << " cell (" << r << ", " << c
+                                                      << ") shows only part of " << FromQ(text);
             }
-            for (int c = grid->FixedCols(); c < grid->Cols(); ++c)
-                EXPECT_TRUE(FitsCell(*grid, c, "-1234.567")) << FromQ(grid->objectName()) << " column " << c;
         }
-    });
-    EXPECT_GT(boxes, 0);
+        for (int c = grid->FixedCols(); c < grid->Cols(); ++c)
+            EXPECT_TRUE(FitsCell(*grid, c, "-1234.567")) << FromQ(grid->objectName()) << " column " << c;
+    }
 }
 
-TEST_P(ScreenFitTest, EveryControlCanBeReachedByScrolling) {
-    screens::ControlRegistry& reg = w->Screens().Controls();
-    const std::vector<std::string> names = reg.Names();
+// Every control of the page lies where the page's scroll bars reach it,
+// shows its caption whole, and is scrolled into view when the Tab key
+// brings the focus to it; the scroll bars say where the page stands.
+void CheckReach(QScrollArea& area, const std::string& where, screens::ControlRegistry& reg) {
+    QWidget* page = area.widget();
+    QWidget* viewport = area.viewport();
+    // The option pages of the design conditions fit the window's width:
+    // their captions are read without scrolling sideways.
+    if (where.rfind("ST1 ", 0) == 0) {
+        EXPECT_EQ(area.horizontalScrollBar()->maximum(), 0);
+    }
+    // The scroll bars reach the far edges of the page.
+    EXPECT_GE(area.horizontalScrollBar()->maximum(), page->width() - viewport->width());
+    EXPECT_GE(area.verticalScrollBar()->maximum(), page->height() - viewport->height());
+    for (const std::string& name : reg.Names()) {
+        QWidget& c = reg.Widget(name);
+        if (!page->isAncestorOf(&c) || !c.isVisibleTo(page)) continue;
+        // Inside every frame around it, up to the page.
+        for (QWidget* p = c.parentWidget(); p; p = p->parentWidget()) {
+            const QRect r = RectIn(c, *p);
+            EXPECT_TRUE(p->rect().contains(r)) << name << " at " << r.x() << "," << r.y() << " " << r.width() << "x"
+                                               << r.height() << " lies outside " << FromQ(p->objectName()) << " "
+                                               << p->width() << "x" << p->height();
+            if (p == page) break;
+        }
+        std::string why;
+        EXPECT_TRUE(CaptionWhole(c, why)) << name << ": " << why << " cut, " << c.width() << " of "
+                                          << c.sizeHint().width() << " px";
+    }
+    // A scroll bar's handle stands out from its groove: on a page that only
+    // just overflows the handle fills most of the groove, and a handle
+    // lighter than the groove makes the bit of groove left look like the
+    // handle, at the other end.
+    for (QScrollBar* bar : {area.horizontalScrollBar(), area.verticalScrollBar()}) {
+        if (!bar->isVisible()) continue;
+        const BarLook look = LookOf(*bar);
+        EXPECT_LE(look.handle + 24, look.groove) << (bar->orientation() == Qt::Vertical ? "vertical" : "horizontal")
+                                                 << " handle " << look.handle << ", groove " << look.groove;
+    }
+    // The Tab key walks the focus from the page tabs through the page,
+    // which scrolls to show each control the focus reaches.
+    auto* tabs = qobject_cast<QTabWidget*>(area.parentWidget()->parentWidget());
+    ASSERT_NE(tabs, nullptr);
+    tabs->tabBar()->setFocus(Qt::TabFocusReason);
+    QApplication::processEvents();
+    int focusable = 0;
+    for (const QWidget* c : page->findChildren<QWidget*>())
+        if (c->isVisibleTo(page) && c->isEnabled() && (c->focusPolicy() & Qt::TabFocus)) ++focusable;
+    int visited = 0;
+    for (int k = 0; k <= focusable; ++k) {
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        QApplication::processEvents();
+        QWidget* f = QApplication::focusWidget();
+        if (f == &area) continue;  // the page itself, whose arrow keys scroll it
+        if (!f || !page->isAncestorOf(f)) break;
+        ++visited;
+        EXPECT_EQ(page->pos(), QPoint(-area.horizontalScrollBar()->value(), -area.verticalScrollBar()->value()))
+            << "with the focus on " << FromQ(f->objectName());
+        const QRect shown = RectIn(*f, *viewport);
+        if (f->width() <= viewport->width() && f->height() <= viewport->height()) {
+            EXPECT_TRUE(viewport->rect().contains(shown)) << FromQ(f->objectName()) << " has the focus out of view";
+        } else {
+            EXPECT_TRUE(viewport->rect().intersects(shown)) << FromQ(f->objectName()) << " has the focus out of view";
+        }
+    }
+    EXPECT_GT(visited, 0) << "the Tab key does not enter the page";
+    area.horizontalScrollBar()->setValue(0);
+    area.verticalScrollBar()->setValue(0);
+}
+
+TEST_P(ScreenFitTest, EveryPageAtTheStartingSize) {
+    int boxes = 0;
     ForEachPage([&](QScrollArea& area, const std::string& where) {
-        QWidget* page = area.widget();
-        const QWidget* viewport = area.viewport();
-        // The option pages of the design conditions fit the window's width:
-        // their captions are read without scrolling sideways.
-        if (where.rfind("ST1 ", 0) == 0) {
-            EXPECT_EQ(area.horizontalScrollBar()->maximum(), 0);
-        }
-        // The scroll bars reach the far edges of the page.
-        EXPECT_GE(area.horizontalScrollBar()->maximum(), page->width() - viewport->width());
-        EXPECT_GE(area.verticalScrollBar()->maximum(), page->height() - viewport->height());
-        std::vector<QWidget*> focusable;
-        for (const std::string& name : names) {
-            QWidget& c = reg.Widget(name);
-            if (!page->isAncestorOf(&c) || !c.isVisibleTo(page)) continue;
-            // Inside every frame around it, up to the page.
-            for (QWidget* p = c.parentWidget(); p; p = p->parentWidget()) {
-                EXPECT_TRUE(p->rect().contains(RectIn(c, *p)))
-                    << name << " " << FromQ(QString("%1,%2 %3x%4").arg(RectIn(c, *p).x()).arg(RectIn(c, *p).y())
-                                                 .arg(c.width()).arg(c.height()))
-                    << " lies outside " << FromQ(p->objectName()) << " " << p->width() << "x" << p->height();
-                if (p == page) break;
-            }
-            std::string why;
-            EXPECT_TRUE(CaptionWhole(c, why)) << name << ": " << why << " cut, " << c.width() << " of "
-                                              << c.sizeHint().width() << " px";
-            if (c.isEnabled() && (c.focusPolicy() & Qt::TabFocus)) focusable.push_back(&c);
-        }
-        // A scroll bar's handle stands out from its groove: on a page that
-        // only just overflows the handle fills most of the groove, and a
-        // handle lighter than the groove makes the bit of groove left look
-        // like the handle, at the other end.
-        for (QScrollBar* bar : {area.horizontalScrollBar(), area.verticalScrollBar()}) {
-            if (!bar->isVisible()) continue;
-            const BarLook look = LookOf(*bar);
-            EXPECT_LE(look.handle + 24, look.groove)
-                << (bar->orientation() == Qt::Vertical ? "vertical" : "horizontal") << " handle " << look.handle
-                << ", groove " << look.groove;
-        }
-        // The focus walking through the page scrolls it; the scroll bars
-        // say where it stands.
-        for (QWidget* c : focusable) {
-            c->setFocus(Qt::TabFocusReason);
-            QApplication::processEvents();
-            EXPECT_EQ(page->pos(), QPoint(-area.horizontalScrollBar()->value(), -area.verticalScrollBar()->value()))
-                << "after the focus reached " << FromQ(c->objectName());
-        }
-        area.horizontalScrollBar()->setValue(0);
-        area.verticalScrollBar()->setValue(0);
+        CheckTextsFit(*area.widget(), boxes);
+        CheckReach(area, where, w->Screens().Controls());
     });
+    EXPECT_GT(boxes, 0);
 }
 
 // Beyond the widths of the samples: the values that need the most room.

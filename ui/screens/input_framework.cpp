@@ -99,6 +99,27 @@ public:
     }
 };
 
+// A page scrolls the whole control the Tab key brings the focus to into
+// view. The scroll area alone makes sure of a box's text cursor only: a
+// number box entered at the page's edge showed its last digits and hid
+// its first ones.
+class PageScrollArea : public QScrollArea {
+public:
+    explicit PageScrollArea(QWidget* parent) : QScrollArea(parent) {}
+
+protected:
+    bool focusNextPrevChild(bool next) override {
+        if (!QWidget::focusNextPrevChild(next)) return false;
+        QWidget* f = focusWidget();
+        if (f && widget() && widget()->isAncestorOf(f)) {
+            constexpr int kMargin = 8;
+            const QRect r(f->mapTo(widget(), QPoint(0, 0)), f->size());
+            ensureVisible(r.center().x(), r.center().y(), r.width() / 2 + kMargin, r.height() / 2 + kMargin);
+        }
+        return true;
+    }
+};
+
 // The page frames that SSTab_Set makes borderless, by group.
 void SetBorderless(ControlRegistry& reg, const char* name, int first, int last) {
     for (int i = first; i <= last; ++i) reg.Get<QFrame>(name, i).setFrameShape(QFrame::NoFrame);
@@ -154,7 +175,7 @@ void InputScreens::BuildGroups() {
         for (const PageDef& pd : g.pages) {
             // A page keeps the size its controls need: on a small screen
             // it scrolls instead of squeezing its rows onto each other.
-            auto* scroll = new QScrollArea(tabs);
+            auto* scroll = new PageScrollArea(tabs);
             scroll->setFrameShape(QFrame::NoFrame);
             scroll->setWidgetResizable(true);
             auto* page = new QWidget(scroll);
