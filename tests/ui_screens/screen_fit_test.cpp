@@ -1,18 +1,21 @@
 // Every sample project opened as the Open command opens it, in the window as
-// it starts (800 × 600), and every page a person can reach looked at:
+// it starts (800 × 600), and every page a person can reach looked at, one
+// window per sample:
 //
-//   - every number box shows its whole text (the text's width at the box's
-//     font against the room the box paints it in), and so does every cell
-//     of the fatigue grids;
+//   - every number box shows its whole text and the widest value of its
+//     format (the text's width at the box's font against the room the box
+//     paints it in), and every cell of the fatigue grids its whole text;
 //   - every control lies inside its frames and inside the page, the page's
-//     scroll bars reach all of it, captions are not cut, and the page sits
-//     where its scroll bars say after the focus has walked through it.
+//     scroll bars reach all of it, captions are not cut, the design-
+//     condition pages need no sideways scrolling, a scroll bar's handle
+//     stands out from its groove, and the Tab key walking through the page
+//     brings each control wholly into view with the scroll bars saying where
+//     the page stands.
 //
 // With CAISSON_SCREEN_SHOTS naming a folder every page is also grabbed into
-// a PNG there, for a look by eye.
+// a PNG there, at its start and scrolled to its end, for a look by eye.
 #include <gtest/gtest.h>
 
-#include <QAbstractButton>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QFontMetricsF>
