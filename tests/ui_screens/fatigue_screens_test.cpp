@@ -125,8 +125,10 @@ TEST_F(FatigueScreensTest, GridLayout) {
     EXPECT_EQ(g.TextMatrix(29, 1), "反力幅(m)");
     EXPECT_EQ(g.ColWidth(0), 23);   // 350 twips
     EXPECT_GE(g.ColWidth(1), 120);  // 1800 twips, or the widest title
-    EXPECT_EQ(g.ColWidth(2), 56);   // 850 twips
-    EXPECT_EQ(g.ColWidth(16), 56);
+    // 850 twips, or as wide as the widest value of the rows needs (the
+    // screen-fit test checks that); every rank column alike.
+    EXPECT_GE(g.ColWidth(2), 56);
+    for (int c = 3; c <= 16; ++c) EXPECT_EQ(g.ColWidth(c), g.ColWidth(2)) << c;
     // Only the rank columns can be current.
     g.SetCol(1);
     EXPECT_GE(g.Col(), 2);

@@ -1,5 +1,6 @@
 #include "ui/screens/fatigue_grid.h"
 
+#include <QFontMetricsF>
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QKeyEvent>
@@ -11,6 +12,7 @@
 #include <QVBoxLayout>
 
 #include <algorithm>
+#include <cmath>
 
 #include "core/format.h"
 #include "core/rounding.h"
@@ -186,7 +188,10 @@ std::string FlexGrid::TextMatrix(int row, int col) const {
 }
 
 void FlexGrid::SetTextMatrix(int row, int col, const std::string& text) {
-    if (QStandardItem* item = model_->item(row, col)) item->setText(ToQ(text));
+    QStandardItem* item = model_->item(row, col);
+    if (!item) return;
+    item->setText(ToQ(text));
+    WidenColumn(col, text);
 }
 
 void FlexGrid::SetCellBackColor(int row, int col, const QColor& colour) {
@@ -199,7 +204,27 @@ void FlexGrid::SetCellCentred(int row, int col) {
 
 void FlexGrid::SetColWidth(int col, int twips) {
     if (col < 0 || col >= cols_) return;
-    const int px = static_cast<int>(TwipsToPixels(twips));
+    int px = static_cast<int>(TwipsToPixels(twips));
+    for (int r = 0; r < rows_; ++r) px = std::max(px, CellWidth(TextMatrix(r, col)));
+    SetColPixels(col, px);
+}
+
+void FlexGrid::WidenColumn(int col, const std::string& text) {
+    if (col < 0 || col >= cols_ || text.empty()) return;
+    const int px = CellWidth(text);
+    if (px > ColWidth(col)) SetColPixels(col, px);
+}
+
+// The text, the item's margin on either side of it (as the views paint
+// their cells) and the grid line at the cell's right.
+int FlexGrid::CellWidth(const std::string& text) const {
+    if (text.empty()) return 0;
+    const int margin = moving_->style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, moving_) + 1;
+    const double advance = QFontMetricsF(moving_->font()).horizontalAdvance(ToQ(text));
+    return static_cast<int>(std::ceil(advance)) + 2 * margin + 1;
+}
+
+void FlexGrid::SetColPixels(int col, int px) {
     fixed_->setColumnWidth(col, px);
     moving_->setColumnWidth(col, px);
     int fixedWidth = 0;

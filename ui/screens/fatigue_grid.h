@@ -9,6 +9,9 @@
 //
 // Rows and columns count from 0, as the cells are addressed everywhere:
 // cell (row, col), Row() and Col() the current cell.
+//
+// A column is never narrower than the texts it holds: a text wider than
+// its column widens it, so no cell shows a number cut short.
 #pragma once
 
 #include <QColor>
@@ -60,9 +63,14 @@ public:
     void SetTextMatrix(int row, int col, const std::string& text);
     void SetCellBackColor(int row, int col, const QColor& colour);
     void SetCellCentred(int row, int col);
-    // The width of a column in twips.
+    // The width of a column in twips, or wider where a text of the column
+    // needs it.
     void SetColWidth(int col, int twips);
     int ColWidth(int col) const;  // in pixels
+    // The column widened, if need be, to show `text` whole.
+    void WidenColumn(int col, const std::string& text);
+    // The width in pixels a cell needs to show `text` whole.
+    int CellWidth(const std::string& text) const;
     // Neighbouring cells of one column that hold the same text shown as one.
     void MergeEqualCells(int col);
 
@@ -92,6 +100,7 @@ public:
 
 private:
     void SyncRowHeights();
+    void SetColPixels(int col, int px);
 
     int rows_;
     int cols_;

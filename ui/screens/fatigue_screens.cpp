@@ -19,6 +19,7 @@
 #include "ui/screens/factor_tables.h"
 #include "ui/screens/fatigue_grid.h"
 #include "ui/screens/input_framework.h"
+#include "ui/screens/number_boxes.h"
 #include "ui/screens/pressure_profiles.h"
 
 namespace screens {
@@ -387,21 +388,24 @@ void InitFatGrid(InputScreens& screens, int index) {
         }
     }
     const auto [first, second] = SideWords(screens, index);
-    int widest = 0;
     for (int row = 0; row < kGridRows; ++row) {
-        const std::string title = RowTitle(row, first, second);
-        grid.SetTextMatrix(row, 1, title);
-        widest = std::max(widest, grid.fontMetrics().horizontalAdvance(ToQ(title)));
+        grid.SetTextMatrix(row, 1, RowTitle(row, first, second));
         if (row <= kRowWidth) grid.SetCellBackColor(row, 1, VbColor(0xFFFF80));
         if (row >= kRowTroughUplift) grid.SetCellBackColor(row, 1, VbColor(0x80FF80));
     }
     grid.SetTextMatrix(kRowCycles, 0, "");
     grid.SetTextMatrix(kRowHD, 0, "");
     grid.MergeEqualCells(0);
+    // The titles and the values keep their columns at least as wide as
+    // they need. A rank column holds the widest value of its rows: the
+    // cycle count, with the digits of the box of the maximum wave.
     grid.SetColWidth(0, kWidthCol0);
-    // The titles stay readable in a font larger than the one laid out.
-    grid.SetColWidth(1, std::max(kWidthCol1, (widest + 10) * kTwipsPerPixel));
-    for (int c = 2; c < kGridCols; ++c) grid.SetColWidth(c, kWidthRank);
+    grid.SetColWidth(1, kWidthCol1);
+    const std::string widestValue = WidestNumberText("HiT", kPage[0].cycles, "0.000");
+    for (int c = 2; c < kGridCols; ++c) {
+        grid.SetColWidth(c, kWidthRank);
+        grid.WidenColumn(c, widestValue);
+    }
     grid.setUpdatesEnabled(true);
 }
 

@@ -3,9 +3,13 @@
 #include <QComboBox>
 #include <QFrame>
 #include <QGridLayout>
+#include <QPainter>
+#include <QProxyStyle>
 #include <QRadioButton>
-#include <QStatusBar>
 #include <QScrollArea>
+#include <QScrollBar>
+#include <QStatusBar>
+#include <QStyleOptionSlider>
 #include <QTabBar>
 #include <QTabWidget>
 #include <QVBoxLayout>
@@ -18,6 +22,7 @@
 #include "ui/screens/external_forces.h"
 #include "ui/screens/factor_tables.h"
 #include "ui/screens/fatigue_screens.h"
+#include "ui/screens/number_boxes.h"
 #include "ui/screens/rebar_edit.h"
 
 namespace screens {
@@ -64,6 +69,57 @@ const GroupDef kGroups[] = {
       {"最大波高以外－堤頭側", {"FFF(83)"}}}},
 };
 
+// The scroll bars of the input screens draw their handle darker than the
+// groove. Some platform styles draw it lighter: on a page that only just
+// overflows, the handle then fills most of the groove and the bit of
+// groove left over looks like the handle, at the wrong end, so the bar
+// seems not to follow the page.
+class PageScrollBarStyle : public QProxyStyle {
+public:
+    void drawComplexControl(ComplexControl cc, const QStyleOptionComplex* opt, QPainter* p,
+                            const QWidget* w) const override {
+        const auto* bar = qstyleoption_cast<const QStyleOptionSlider*>(opt);
+        if (cc != CC_ScrollBar || !bar || !(bar->subControls & SC_ScrollBarSlider)) {
+            QProxyStyle::drawComplexControl(cc, opt, p, w);
+            return;
+        }
+        QStyleOptionSlider rest(*bar);
+        rest.subControls &= ~SC_ScrollBarSlider;
+        QProxyStyle::drawComplexControl(cc, &rest, p, w);
+        const bool vertical = bar->orientation == Qt::Vertical;
+        const QRect handle = subControlRect(cc, bar, SC_ScrollBarSlider, w).adjusted(vertical ? 2 : 1, vertical ? 1 : 2,
+                                                                                      vertical ? -2 : -1, vertical ? -1 : -2);
+        const bool active = (bar->activeSubControls & SC_ScrollBarSlider) && (bar->state & (State_MouseOver | State_Sunken));
+        p->save();
+        p->setRenderHint(QPainter::Antialiasing);
+        p->setPen(Qt::NoPen);
+        p->setBrush(bar->palette.color(active ? QPalette::Dark : QPalette::Mid));
+        p->drawRoundedRect(handle, 3, 3);
+        p->restore();
+    }
+};
+
+// A page scrolls the whole control the Tab key brings the focus to into
+// view. The scroll area alone makes sure of a box's text cursor only: a
+// number box entered at the page's edge showed its last digits and hid
+// its first ones.
+class PageScrollArea : public QScrollArea {
+public:
+    explicit PageScrollArea(QWidget* parent) : QScrollArea(parent) {}
+
+protected:
+    bool focusNextPrevChild(bool next) override {
+        if (!QWidget::focusNextPrevChild(next)) return false;
+        QWidget* f = focusWidget();
+        if (f && widget() && widget()->isAncestorOf(f)) {
+            constexpr int kMargin = 8;
+            const QRect r(f->mapTo(widget(), QPoint(0, 0)), f->size());
+            ensureVisible(r.center().x(), r.center().y(), r.width() / 2 + kMargin, r.height() / 2 + kMargin);
+        }
+        return true;
+    }
+};
+
 // The page frames that SSTab_Set makes borderless, by group.
 void SetBorderless(ControlRegistry& reg, const char* name, int first, int last) {
     for (int i = first; i <= last; ++i) reg.Get<QFrame>(name, i).setFrameShape(QFrame::NoFrame);
@@ -82,6 +138,12 @@ InputScreens::InputScreens(QWidget* window, QStatusBar* statusBar)
     BuildFactorPages(*this);
     BuildRebarEditPages(*this);
     BuildFatiguePages(*this);
+    // The widths the pages chose give way where a number would be cut.
+    FitNumberBoxes(registry_);
+    // Every scroll bar of the pages and of the grids on them.
+    auto* barStyle = new PageScrollBarStyle();
+    barStyle->setParent(area_);
+    for (QScrollBar* bar : area_->findChildren<QScrollBar*>()) bar->setStyle(barStyle);
     ConnectTabClicks();
 }
 
@@ -113,7 +175,7 @@ void InputScreens::BuildGroups() {
         for (const PageDef& pd : g.pages) {
             // A page keeps the size its controls need: on a small screen
             // it scrolls instead of squeezing its rows onto each other.
-            auto* scroll = new QScrollArea(tabs);
+            auto* scroll = new PageScrollArea(tabs);
             scroll->setFrameShape(QFrame::NoFrame);
             scroll->setWidgetResizable(true);
             auto* page = new QWidget(scroll);

@@ -1,11 +1,20 @@
 #include "ui/screens/number_boxes.h"
 
 #include <QApplication>
+#include <QFontMetricsF>
 #include <QPointer>
+#include <QStyle>
+#include <QStyleOptionFrame>
+
+#include <algorithm>
+#include <cmath>
+#include <cstdlib>
+#include <iterator>
 
 #include "core/format.h"
 #include "core/textfile.h"
 #include "platform/qt/qt_platform.h"
+#include "ui/screens/controls.h"
 
 namespace screens {
 
@@ -34,6 +43,62 @@ const MaskRow kMasks[] = {
     {"T揚2", 1, 16, "0.000"},   {"B揚2", 1, 16, "0.000"},
 };
 
+// The quantities that do not take four integer digits and a sign, with the
+// decimals they are written with (-1: those of the box's mask).
+struct WidthRow {
+    const char* name;
+    int first;
+    int last;
+    int digits;
+    bool sign;
+    int decimals;
+};
+const WidthRow kWidths[] = {
+    {"HiT", 0, 0, 6, false, 3},            // cycle counts n, in 1000 cycles
+    {"HiT", 32, 32, 6, false, 3},
+    {"TG", 2, 3, 1, true, -1},             // crack-width coefficients
+    {"TG", 7, 9, 1, true, 8},              // strains, written by their own rule
+    {"txtしきい値", -1, -1, 3, false, 0},  // a whole percentage
+};
+constexpr int kDigits = 4;
+constexpr int kRuleDecimals = 3;  // the boxes that reformat by a rule of their own
+
+// The text boxes of the screens that hold no number: the project title,
+// the names, and the grid's floating edit box, which takes its cell's width.
+struct NameRow {
+    const char* name;
+    int first;
+    int last;
+};
+const NameRow kTextBoxes[] = {
+    {"Txt", 0, 0}, {"txtSName", 0, 8}, {"txtNName", -1, -1}, {"txtEdit", 0, 1},
+};
+
+bool IsTextBox(const std::string& name, int index) {
+    return std::any_of(std::begin(kTextBoxes), std::end(kTextBoxes), [&](const NameRow& r) {
+        return name == r.name && index >= r.first && index <= r.last;
+    });
+}
+
+// The property that holds the mask of a box under the number-box rule.
+constexpr const char* kMaskProperty = "numberBoxMask";
+
+// QLineEdit keeps two pixels free on either side of its text.
+constexpr int kTextMargin = 2;
+
+int MaskDecimals(const std::string& mask) {
+    const size_t dot = mask.find('.');
+    if (mask.empty()) return kRuleDecimals;
+    return dot == std::string::npos ? 0 : static_cast<int>(mask.size() - dot - 1);
+}
+
+// "T反外(21)" -> T反外 and 21; "T4" -> T4 and -1.
+void SplitName(const std::string& element, std::string& name, int& index) {
+    const size_t open = element.find('(');
+    name = element.substr(0, open);
+    index = open == std::string::npos ? -1 : std::atoi(element.c_str() + open + 1);
+}
+
 bool IsBlankText(const std::string& s) {
     return s.find_first_not_of(" \t\n") == std::string::npos;
 }
@@ -58,6 +123,62 @@ std::string ReadAsNote(const std::string& typed, const std::string& mask) {
     return "「" + typed + "」を" + core::Format(value, mask) + "として読み取りました。";
 }
 
+std::string WidestNumberText(const std::string& name, int index, const std::string& mask) {
+    int digits = kDigits;
+    bool sign = true;
+    int decimals = MaskDecimals(mask);
+    for (const WidthRow& r : kWidths) {
+        if (name != r.name || index < r.first || index > r.last) continue;
+        digits = r.digits;
+        sign = r.sign;
+        if (r.decimals >= 0) decimals = r.decimals;
+    }
+    std::string text = sign ? "-" : "";
+    text += std::string(digits, '9');
+    if (decimals > 0) text += "." + std::string(decimals, '9');
+    return text;
+}
+
+// What the box keeps back of its width, worked out as QLineEdit paints: the
+// style's contents rectangle, the text margins and the free pixels beside
+// the text; then the text and the cursor's pixel after it.
+int NumberBoxWidth(const QLineEdit& box, const std::string& text) {
+    QStyleOptionFrame opt;
+    opt.initFrom(&box);
+    opt.rect = QRect(0, 0, 200, box.sizeHint().height());
+    opt.lineWidth = box.hasFrame() ? box.style()->pixelMetric(QStyle::PM_DefaultFrameWidth, &opt, &box) : 0;
+    opt.midLineWidth = 0;
+    opt.state |= QStyle::State_Sunken;
+    const QRect contents =
+        box.style()->subElementRect(QStyle::SE_LineEditContents, &opt, &box).marginsRemoved(box.textMargins());
+    const int kept = opt.rect.width() - (contents.width() - 2 * kTextMargin);
+    const double advance = QFontMetricsF(box.font()).horizontalAdvance(ToQ(text));
+    return static_cast<int>(std::ceil(advance)) + 1 + kept;
+}
+
+void FitNumberBox(QLineEdit& box, const std::string& widest) {
+    const int need = NumberBoxWidth(box, widest);
+    if (box.minimumWidth() < need) box.setMinimumWidth(need);
+    if (box.maximumWidth() < need) box.setMaximumWidth(need);
+    // A text set while the box has no focus (shown, or reformatted on
+    // leaving) starts at its first character.
+    QObject::connect(&box, &QLineEdit::textChanged, &box, [b = &box] {
+        if (!b->hasFocus()) b->setCursorPosition(0);
+    });
+}
+
+void FitNumberBoxes(ControlRegistry& reg) {
+    for (const std::string& element : reg.Names()) {
+        auto* box = qobject_cast<QLineEdit*>(&reg.Widget(element));
+        if (!box) continue;
+        std::string name;
+        int index = -1;
+        SplitName(element, name, index);
+        if (IsTextBox(name, index)) continue;
+        FitNumberBox(*box, WidestNumberText(name, index, FromQ(box->property(kMaskProperty).toString())));
+    }
+}
+
 void SelectAllWhenFocused(QLineEdit* box) {
     QPointer<QLineEdit> guard(box);
     QMetaObject::invokeMethod(
@@ -70,6 +191,7 @@ void SelectAllWhenFocused(QLineEdit* box) {
 }
 
 void AttachNumberBox(FocusRules& focus, QLineEdit* box, const std::string& mask, NoteSink notes) {
+    box->setProperty(kMaskProperty, ToQ(mask));
     focus.OnGotFocus(box, [box] { SelectAllWhenFocused(box); });
     if (mask.empty()) return;
     focus.OnLostFocus(box, [box, mask, notes] {

@@ -14,6 +14,12 @@
 // The generic boxes take their masks from one table, MaskOf; the screen
 // that places such a box declares it as Kind::NumberBox with mask "".
 // Boxes of other screens give their mask in their own table row.
+//
+// Every number box is wide enough for the widest value its quantity takes
+// in its mask, at the box's own font (FitNumberBoxes, once all pages are
+// built, whatever width a page asked for). A longer text is shown from its
+// first character while the box has no focus: the leading digits say more
+// than the last decimals.
 #pragma once
 
 #include <QLineEdit>
@@ -24,6 +30,8 @@
 #include "ui/screens/focus_rules.h"
 
 namespace screens {
+
+class ControlRegistry;
 
 // The mask of a generic box: `Txt`(1) "0.00", `T許`(2) "0.00", `Tか`
 // "0.0", ... "" when the table does not hold the element (and for
@@ -44,6 +52,22 @@ using NoteSink = std::function<void(const std::string& note)>;
 // Hangs the rule on a box: select on entering; with a mask, reformat on
 // leaving. A box with mask "" only selects (the name boxes).
 void AttachNumberBox(FocusRules& focus, QLineEdit* box, const std::string& mask, NoteSink notes);
+
+// The widest text box `name`(`index`) must show whole: a sign, the integer
+// digits of its quantity and the decimals of `mask` (three for a box that
+// reformats by a rule of its own).
+std::string WidestNumberText(const std::string& name, int index, const std::string& mask);
+
+// The width `box` needs to show `text` whole at its font and style.
+int NumberBoxWidth(const QLineEdit& box, const std::string& text);
+
+// Makes `box` at least as wide as `widest` needs and shows a longer text
+// from its start while the box has no focus.
+void FitNumberBox(QLineEdit& box, const std::string& widest);
+
+// FitNumberBox on every text box of the screens that holds a number: all
+// but the project title, the names and the grid's floating edit box.
+void FitNumberBoxes(ControlRegistry& reg);
 
 // Selects the whole text once the event that brought the focus is done
 // (a mouse press places the cursor after the focus arrived).

@@ -489,7 +489,7 @@ void BuildRebarEditPages(InputScreens& screens) {
             auto& combo = reg.Get<QComboBox>(list, g);
             combo.setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
             combo.setMinimumContentsLength(3);
-            combo.setMaximumWidth(72);
+            combo.setMaximumWidth(combo.minimumSizeHint().width());
         }
         for (const char* button : {"Cmd反映", "Cmd戻す"}) reg.Widget(ElementName(button, g)).setMaximumWidth(48);
         QWidget& box = reg.Widget(ElementName("chkBai", g));
