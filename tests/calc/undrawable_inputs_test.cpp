@@ -34,7 +34,7 @@ TEST_F(UndrawableInputs, TheCalculationStopsNamingTheFigureAndTheInputs) {
         Open("quay_wall.dov");
         r.enter();
         os_.QueueMsgBox(plat::ID_OK);
-        EXPECT_EQ(Run(1, false), -1);
+        EXPECT_EQ(Run(1), -1);
         ASSERT_EQ(os_.msgBoxes.size(), 1u);
         EXPECT_EQ(os_.msgBoxes[0].prompt, r.message);
         EXPECT_EQ(D().State.ResultFlg, 0);
