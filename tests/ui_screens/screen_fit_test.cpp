@@ -157,6 +157,14 @@ bool CaptionWhole(const QWidget& w, std::string& why) {
     return true;
 }
 
+// Showing a page posts layout requests, and a frame that grows while they
+// are handled posts one more for the page around it. The program's event
+// loop runs them all before anything is painted; the test lets them settle
+// the same way before it measures.
+void Settle() {
+    for (int round = 0; round < 4; ++round) QApplication::processEvents();
+}
+
 class ScreenFitTest : public testsupport::ScreenWindowTest, public ::testing::WithParamInterface<std::string> {
 protected:
     void SetUp() override {
@@ -184,7 +192,7 @@ protected:
             for (int p = 0; p < tabs->count(); ++p) {
                 if (!tabs->isTabVisible(p)) continue;
                 tabs->setCurrentIndex(p);
-                QApplication::processEvents();
+                Settle();
                 auto* area = qobject_cast<QScrollArea*>(tabs->widget(p));
                 ASSERT_NE(area, nullptr);
                 const std::string where = FromQ(tabs->objectName()) + " " + FromQ(tabs->tabText(p));
