@@ -33,6 +33,23 @@ function(caisson_tests name)
   target_compile_definitions(${name} PRIVATE
     CAISSON_SOURCE_DIR="${CMAKE_SOURCE_DIR}"
     CAISSON_PROGRAM_DIR="${CAISSON_PROGRAM_DIR}")
-  gtest_discover_tests(${name} DISCOVERY_TIMEOUT 60
-    PROPERTIES ENVIRONMENT "QT_QPA_PLATFORM=offscreen")
+  # One CTest test per test suite, listed from the executable once it is
+  # linked (cmake/SuiteTests.cmake).
+  set(ctest_file ${CMAKE_CURRENT_BINARY_DIR}/${name}_suites.cmake)
+  add_custom_command(TARGET ${name} POST_BUILD
+    COMMAND ${CMAKE_COMMAND}
+      -D TEST_EXECUTABLE=$<TARGET_FILE:${name}>
+      -D CTEST_FILE=${ctest_file}
+      -D TEST_ENVIRONMENT=QT_QPA_PLATFORM=offscreen
+      -P ${CMAKE_SOURCE_DIR}/cmake/SuiteTests.cmake
+    VERBATIM)
+  # Before the first build there is no list: a test that cannot run says so.
+  set(include_file ${CMAKE_CURRENT_BINARY_DIR}/${name}_include.cmake)
+  file(WRITE ${include_file}
+    "if(EXISTS [==[${ctest_file}]==])\n"
+    "  include([==[${ctest_file}]==])\n"
+    "else()\n"
+    "  add_test(${name}_NOT_BUILT ${name}_NOT_BUILT)\n"
+    "endif()\n")
+  set_property(DIRECTORY APPEND PROPERTY TEST_INCLUDE_FILES ${include_file})
 endfunction()
