@@ -191,7 +191,9 @@ TEST(PlainNumber, LongerValuesComeBackNearAndWriteTheSameAgain) {
         const double back = core::LeadingNumber(s, &used);
         EXPECT_EQ(used, s.size()) << s;
         EXPECT_TRUE(std::isfinite(back)) << s;
-        if (std::fabs(v) > 1e-300) EXPECT_LE(std::fabs(back - v), 5e-15 * std::fabs(v)) << s;
+        if (std::fabs(v) > 1e-300) {
+            EXPECT_LE(std::fabs(back - v), 5e-15 * std::fabs(v)) << s;
+        }
         EXPECT_EQ(core::FormatPlainNumber(back), s);
     }
     struct Old {
