@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <vector>
 
+#include "core/bar_series.h"
 #include "core/design_data.h"
 #include "core/rounding.h"
 #include "platform/platform.h"
@@ -40,7 +41,7 @@ std::int16_t& Dia2(int k, int l, int loc, int t) { return core::D().Res.BarDia2[
 // lies outside the list (a damaged project).
 int LowerLimitDia() {
     const core::DesignData& d = core::D();
-    const int dia = BarDiaAt(d.Inp.BarSizeMin);
+    const int dia = core::BarDiaAt(d.Inp.BarSizeMin);
     return dia >= 0 ? dia : d.Tbl.BarDia[0];
 }
 

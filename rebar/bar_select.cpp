@@ -27,8 +27,8 @@ const core::RebarComboRec& Entry(int i, int classNo) { return core::D().Tbl.Reba
 // limits and, with the pairing rule on, no more than two sizes apart.
 bool SizesPermitted(const core::RebarComboRec& e) {
     const core::DesignData& d = core::D();
-    const int lo = BarDiaAt(d.Inp.BarSizeMin);
-    const int hi = BarDiaAt(d.Inp.BarSizeMax);
+    const int lo = core::BarDiaAt(d.Inp.BarSizeMin);
+    const int hi = core::BarDiaAt(d.Inp.BarSizeMax);
     if (lo < 0 || hi < 0) return false;
     if (e.Dia1 < lo || e.Dia1 > hi) return false;
     if (e.Dia2 > 0.1 && (e.Dia2 < lo || e.Dia2 > hi)) return false;
@@ -94,7 +94,7 @@ int AskBarOverflow(const std::string& locText) {
 }
 
 int SelectOverflowComb(int classNo) {
-    const int dmax = BarDiaAt(core::D().Inp.BarSizeMax);
+    const int dmax = core::BarDiaAt(core::D().Inp.BarSizeMax);
     const double area = GetBarArea(dmax, dmax, classNo);
     if (area > 0.0) {
         const int c = SelectBarComb(area, classNo);

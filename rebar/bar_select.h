@@ -9,9 +9,6 @@
 
 namespace rebar {
 
-// The diameter (mm) at a position of BarDia, or -1 outside the list.
-using core::BarDiaAt;
-
 // Index (1 .. count) of the first combination of spacing class classNo
 // (1 .. 3, as RebarPitchSw) that carries reqArea (mm2/m; both areas rounded
 // to 1 mm2 by the project rule) with both sizes within the project's limits

@@ -39,6 +39,7 @@
 #include "app/file_commands.h"
 #include "core/format.h"
 #include "core/textfile.h"
+#include "support/sample_projects.h"
 #include "support/screen_window.h"
 #include "ui/screens/fatigue_grid.h"
 
@@ -48,14 +49,12 @@ namespace fs = std::filesystem;
 using plat::qt::FromQ;
 using plat::qt::ToQ;
 
-const fs::path kProjects = fs::path(CAISSON_SOURCE_DIR) / "tests" / "calc" / "projects";
+const fs::path kProjects = testsupport::kSampleProjectDir;
 
 // The sample projects, by file name: whatever the folder holds.
 std::vector<std::string> Samples() {
     std::vector<std::string> names;
-    for (const auto& e : fs::directory_iterator(kProjects))
-        if (e.path().extension() == ".dov") names.push_back(e.path().filename().string());
-    std::sort(names.begin(), names.end());
+    for (const fs::path& p : testsupport::SampleProjects()) names.push_back(p.filename().string());
     return names;
 }
 

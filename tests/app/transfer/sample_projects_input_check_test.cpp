@@ -7,36 +7,23 @@
 
 #include <QAction>
 
-#include <algorithm>
-#include <cctype>
 #include <filesystem>
 #include <string>
 #include <vector>
 
 #include "app/input_check.h"
 #include "core/design_data.h"
+#include "support/sample_projects.h"
 #include "transfer_fixture.h"
 
 namespace {
 
 namespace fs = std::filesystem;
 
-std::vector<fs::path> SampleProjects() {
-    std::vector<fs::path> found;
-    const fs::path folder = fs::path(CAISSON_SOURCE_DIR) / "tests" / "calc" / "projects";
-    for (const auto& e : fs::directory_iterator(folder)) {
-        std::string ext = e.path().extension().string();
-        std::transform(ext.begin(), ext.end(), ext.begin(), [](unsigned char c) { return std::tolower(c); });
-        if (ext == ".dov") found.push_back(e.path());
-    }
-    std::sort(found.begin(), found.end());
-    return found;
-}
-
 class SampleProjectsInputCheck : public testsupport::TransferTest {};
 
 TEST_F(SampleProjectsInputCheck, EverySamplePassesTheCheckOfTheWindow) {
-    const std::vector<fs::path> samples = SampleProjects();
+    const std::vector<fs::path> samples = testsupport::SampleProjects();
     ASSERT_FALSE(samples.empty());
     for (const fs::path& path : samples) {
         SCOPED_TRACE(path.filename().string());
