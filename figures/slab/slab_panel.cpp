@@ -88,6 +88,36 @@ FrameData GetFrameData(int dirNo, int n) {
     return f;
 }
 
+// Page units per metre of the heights of the section: the slab, its
+// haunches and the footings, all measured up from the underside.
+//
+// An ordinary section draws them at the length scale SZ. A squat one is
+// drawn with smaller heights: a section whose slab would hide the room names
+// entirely (its top above their upper edge, nameTop) or whose room floor,
+// where the haunches begin, or footings would come within G of the top of
+// the wall stubs (wallRoom), up into the dimension band and off the page.
+// Its heights are drawn at the largest scale that puts the top of the slab
+// G below the base line of the names (slabRoom) and the floor and the
+// footings within wallRoom. Lengths keep the scale SZ, so every dimension
+// text of the frame still gives the true value.
+double HeightScale(const FrameData& f, double slab, double haunch, double SZ, double nameTop,
+                   double slabRoom, double wallRoom) {
+    double footing = 0;
+    for (int k = 0; k < 2; ++k) footing = std::max({footing, f.fr[k] + f.fh[k], f.ft[k]});
+    const double slabHeight = slab * SZ, floorHeight = (slab + haunch) * SZ;
+    const double footHeight = footing * SZ;
+    const bool squat = slabHeight > nameTop || floorHeight > wallRoom || footHeight > wallRoom;
+    if (!squat) return SZ;
+    const struct {
+        double height, room;
+    } limits[] = {{slabHeight, slabRoom}, {floorHeight, wallRoom}, {footHeight, wallRoom}};
+    double share = 1;
+    for (const auto& l : limits) {
+        if (l.height * share > l.room) share = l.room / l.height;
+    }
+    return SZ * share;
+}
+
 // A text centred on the abscissa m: every character taken as th / 2 wide.
 void CentredText(FigureFile& fig, double m, double y, double th, const std::string& s) {
     fig.Text(N(m - core::CharLength(s) / 2.0 * th / 2), y, TextAttr(th, 0), s);
@@ -106,38 +136,42 @@ void DrawSlabPanelFrame(FigureFile& fig, double originX, double baseY, double zo
     const double H = in.Dims[5], P = in.Dims[12], T = in.Dims[13];
 
     // 1. Figure lengths and levels.
-    double FW[2], FT[2], FR[2], FH[2];
-    for (int k = 0; k < 2; ++k) {
-        FW[k] = N(f.fw[k] * SZ);
-        FT[k] = N(f.ft[k] * SZ);
-        FR[k] = N(f.fr[k] * SZ);
-        FH[k] = N(f.fh[k] * SZ);
-    }
-    const double LS = N(f.sectLen * SZ);
-    const double TL = N(f.wallL * SZ), TR = N(f.wallR * SZ);
     const double YE = N(Y0 - 650 * Z), YD = N(Y0 - 645 * Z);
     const double TH = N(core::D().Pres.FigTextSize * Z);
     const double G = N(10 * Z);
+    const double nameY = N(Y0 - 645 * Z * 0.5);  // base line of the room names
+    const double stubTop = N(Y0 - kWallStubTop * Z);
+    const double V = HeightScale(f, T, H, SZ, Y0 - (nameY - TH), Y0 - nameY - G, Y0 - stubTop - G);
+    double FW[2], FT[2], FR[2], FHx[2], FHy[2];
+    for (int k = 0; k < 2; ++k) {
+        FW[k] = N(f.fw[k] * SZ);
+        FT[k] = N(f.ft[k] * V);
+        FR[k] = N(f.fr[k] * V);
+        FHx[k] = N(f.fh[k] * SZ);
+        FHy[k] = N(f.fh[k] * V);
+    }
+    const double LS = N(f.sectLen * SZ);
+    const double TL = N(f.wallL * SZ), TR = N(f.wallR * SZ);
     // Room floors: the wall faces where the haunches begin.
-    const double yA = N(Y0 - (T + H) * SZ);
-    // Top of the wall stubs. In a squat section, whose room floor or footing
-    // root comes within G of the fixed stub top or above it, the walls rise
-    // G above the highest of them instead, so that floors, haunches and
-    // footings always lie inside the walls.
-    const double highest = std::min({yA, Y0 - FR[0] - FH[0], Y0 - FR[1] - FH[1]});
-    const double YW = std::min(N(Y0 - kWallStubTop * Z), highest - G);
+    const double yA = N(Y0 - (T + H) * V);
+    // Top of the wall stubs. Where a floor or a footing root still comes
+    // within G of the fixed stub top (by the rounding of its heights), the
+    // walls rise G above the highest of them instead, so that floors,
+    // haunches and footings always lie inside the walls.
+    const double highest = std::min({yA, Y0 - FR[0] - FHy[0], Y0 - FR[1] - FHy[1]});
+    const double YW = std::min(stubTop, highest - G);
     const int head = HeadSize(Z);
 
     // 2. Outline; a side without footing gives lines of zero length.
-    fig.Line(X0 + FW[0], YW, X0 + FW[0], Y0 - FR[0] - FH[0]);
-    fig.Line(X0 + FW[0] - FH[0], Y0 - FR[0], X0 + FW[0], Y0 - FR[0] - FH[0]);
-    fig.Line(X0 + FW[0] - FH[0], Y0 - FR[0], X0, Y0 - FT[0]);
+    fig.Line(X0 + FW[0], YW, X0 + FW[0], Y0 - FR[0] - FHy[0]);
+    fig.Line(X0 + FW[0] - FHx[0], Y0 - FR[0], X0 + FW[0], Y0 - FR[0] - FHy[0]);
+    fig.Line(X0 + FW[0] - FHx[0], Y0 - FR[0], X0, Y0 - FT[0]);
     fig.Line(X0, Y0, X0, Y0 - FT[0]);
     fig.Line(X0, Y0, X0 + LS, Y0);
     fig.Line(X0 + LS, Y0 - FT[1], X0 + LS, Y0);
-    fig.Line(X0 + LS, Y0 - FT[1], X0 + LS - FW[1] + FH[1], Y0 - FR[1]);
-    fig.Line(X0 + LS - FW[1], Y0 - FR[1] - FH[1], X0 + LS - FW[1] + FH[1], Y0 - FR[1]);
-    fig.Line(X0 + LS - FW[1], Y0 - FR[1] - FH[1], X0 + LS - FW[1], YW);
+    fig.Line(X0 + LS, Y0 - FT[1], X0 + LS - FW[1] + FHx[1], Y0 - FR[1]);
+    fig.Line(X0 + LS - FW[1], Y0 - FR[1] - FHy[1], X0 + LS - FW[1] + FHx[1], Y0 - FR[1]);
+    fig.Line(X0 + LS - FW[1], Y0 - FR[1] - FHy[1], X0 + LS - FW[1], YW);
 
     // 3. Rooms: inner wall faces, haunches and the top of the slab, from the
     // clear spans (the dimension chain below uses the wall centre lines).
@@ -148,11 +182,11 @@ void DrawSlabPanelFrame(FigureFile& fig, double originX, double baseY, double zo
         const double w = (r == 1 || r == n) ? f.endSpan : f.centreSpan;
         const double xA = N((f.wallL + f.fw[0] + u) * SZ + X0);
         fig.Line(xA, YW, xA, yA);
-        const double xB = N(H * SZ + xA), yB = N(H * SZ + yA);
+        const double xB = N(H * SZ + xA), yB = N(H * V + yA);
         fig.Line(xB, yB, xA, yA);
         const double xC = N((w - 2 * H) * SZ + xB);
         fig.Line(xB, yB, xC, yB);
-        const double xD = N(H * SZ + xC), yD = N(yB - H * SZ);
+        const double xD = N(H * SZ + xC), yD = N(yB - H * V);
         fig.Line(xD, yD, xC, yB);
         fig.Line(xD, yD, xD, YW);
     }
@@ -185,7 +219,6 @@ void DrawSlabPanelFrame(FigureFile& fig, double originX, double baseY, double zo
     }
 
     // 6. Wall centre lines, the spans between them and the room names.
-    const double nameY = N(Y0 - 645 * Z * 0.5);
     for (int i = 1; i <= n + 1; ++i) {
         const double xi = N(X0 + f.coord[i] * SZ);
         fig.Line(xi, YE, xi, N(Y0 - 50 * Z));

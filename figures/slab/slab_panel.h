@@ -36,10 +36,14 @@ namespace figures {
 
 // The frame occupies the band from baseY - 650 zoom down to baseY: outline
 // of slab, footings and wall stubs with their haunches (the stubs end 500
-// zoom above baseY; where a room floor or a footing root stands less than
-// 10 zoom below that, 10 zoom above the highest of them), the dimension chain
-// (footing widths, half outer walls, spans between wall centre lines), the
-// end captions (text size 100) and the room names (text size FigTextSize).
+// zoom above baseY), the dimension chain (footing widths, half outer walls,
+// spans between wall centre lines), the end captions (text size 100) and the
+// room names (text size FigTextSize). A squat section, whose slab would
+// hide the room names entirely or whose room floor or footings would come
+// within 10 zoom of the top of the wall stubs, has its heights drawn at the
+// smaller scale that keeps its slab top 10 zoom below the names and its
+// floor and footings 10 zoom below the stubs; its lengths and dimension
+// texts stay as they are.
 void DrawSlabPanelFrame(FigureFile& fig, double originX, double baseY, double zoom,
                         double lenScale, int dirNo);
 

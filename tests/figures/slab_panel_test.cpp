@@ -188,28 +188,50 @@ TEST_F(SlabPanelTest, FrameFootingKinds) {
 }
 
 // A one-room quay wall 4.05 m wide across the face line (front wall 0.5,
-// room 3.1, rear wall 0.45) on footings 1.2 wide, 0.8 at the tip, haunch
-// 0.2: section 6.45 long, S = 3000 / 6.45 = 465.116, so by hand
+// room 3.1, rear wall 0.45) on footings 1.2 wide, 0.8 at the tip, without
+// footing haunch: section 6.45 long, S = 3000 / 6.45 = 465.116. Lengths, by
+// hand:
 //   outer wall faces  x = 500 + [1.2 S] = 1058 and 3500 - 558 = 2942,
-//   inner wall faces  x = [(0.5 + 1.2) S + 500] = 1291 and 1291 + 93
-//                     + [2.7 S] + 93 = 2733,
-//   footing tips      y = 1000 - [0.8 S] = 628,
-//   room floor (where the haunches begin) y = [1000 - (T + 0.2) S],
-//   footing roots     y = 1000 - [root S].
-// The wall stubs end at 500 unless the floor or a footing root stands less
-// than the gap of 10 below that; then they end 10 above the highest of them.
-// The extension lines of the outer faces keep their place (350 to 490).
-TEST_F(SlabPanelTest, FrameWallsRiseAboveTheFloorOfASquatSection) {
+//   inner wall faces  x = [(0.5 + 1.2) S + 500] = 1291 and 2733,
+//   haunch ends       xB = [H S + 1291], xC = [(3.1 - 2 H) S + xB]
+//                     (H 0.2: 1384 and 2640; H 1.0: 1756 and 2268).
+// Heights are drawn at V = S unless the slab would hide the room names
+// (base line 678, 50 high: T S > 1000 - 628 = 372) or the room floor or the
+// footings would come within 10 of the wall stubs ((T + H) S > 490 or
+// root S > 490). Then V is the largest scale that keeps the slab top 10
+// below the names (T V <= 1000 - 678 - 10 = 312) and the floor and the
+// footings 10 below the stubs ((T + H) V <= 490, root V <= 490). Levels:
+//   room floor   yA = [1000 - (T + H) V],  slab top [yA + H V],
+//   footing tips 1000 - [0.8 V],           roots    1000 - [root V].
+// The walls keep their top at 500, the extension lines of the outer faces
+// their place (350 to 490).
+TEST_F(SlabPanelTest, FrameDrawsTheHeightsOfASquatSectionToASmallerScale) {
     struct Case {
         const char* what;
-        double slab, root;
-        int floorY, rootY, wallTop;
+        double slab, haunch, root;
+        int floorY, slabTopY, tipY, rootY, xB, xC;
     };
     const Case cases[] = {
-        {"ordinary: floor [627.907] and roots [627.907] low", 0.6, 0.8, 628, 628, 500},
-        {"a floor 12 below the stubs: [1000 - 1.05 S] = [511.628]", 0.85, 0.8, 512, 628, 500},
-        {"a footing root above the stubs: 1000 - [1.1 S] = 488", 0.6, 1.1, 628, 488, 478},
-        {"squat: slab 1.4, floor [255.814] = 256", 1.4, 1.1, 256, 488, 246},
+        {"ordinary, V = S: floor [627.907], slab top [721.02]", 0.6, 0.2, 0.8, 628, 721, 628, 628,
+         1384, 2640},
+        {"slab top [1000 - 0.75 S] = 651 across the names, as in the worked example: V = S, "
+         "floor [1000 - 0.95 S] = [558.14], slab top [558 + 93.023]",
+         0.75, 0.2, 0.8, 558, 651, 628, 628, 1384, 2640},
+        {"slab top [1000 - 0.85 S] = 605 over the names: V = 312 / 0.85 = 367.059, floor "
+         "[1000 - 385.412], slab top [615 + 73.412], tips and roots 1000 - [293.647]",
+         0.85, 0.2, 0.8, 615, 688, 706, 706, 1384, 2640},
+        {"footing roots 1000 - [1.1 S] = 488 above the stubs: V = 490 / 1.1 = 445.455, floor "
+         "[1000 - 356.364], slab top [644 + 89.091], tips 1000 - [356.364], roots 1000 - 490",
+         0.6, 0.2, 1.1, 644, 733, 644, 510, 1384, 2640},
+        {"haunches of 1.0 up to [1000 - 1.6 S] = 256: V = 490 / 1.6 = 306.25, floor 510, slab "
+         "top [510 + 306.25], tips and roots 1000 - 245",
+         0.6, 1.0, 0.8, 510, 816, 755, 755, 1756, 2268},
+        {"squat, slab 1.4: V = 312 / 1.4 = 222.857, floor [1000 - 356.571], slab top "
+         "[643 + 44.571], tips 1000 - [178.286], roots 1000 - [245.143]",
+         1.4, 0.2, 1.1, 643, 688, 822, 755, 1384, 2640},
+        {"slab as thick as a caisson 15.5 high: V = 312 / 15.5 = 20.129, floor "
+         "[1000 - 316.026], slab top [684 + 4.026], tips 1000 - [16.103], roots 1000 - [22.142]",
+         15.5, 0.2, 1.1, 684, 688, 984, 978, 1384, 2640},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
@@ -217,7 +239,7 @@ TEST_F(SlabPanelTest, FrameWallsRiseAboveTheFloorOfASquatSection) {
         auto& in = D().Inp;
         in.RoomCnt[1] = in.RoomCnt[2] = 1;
         in.Dims[2] = 3.1;
-        in.Dims[5] = 0.2;
+        in.Dims[5] = c.haunch;
         in.Dims[13] = c.slab;
         in.WallThick = {0.5, 0.45, 0.4};
         in.Footing[0].Kind = 1;
@@ -231,26 +253,27 @@ TEST_F(SlabPanelTest, FrameWallsRiseAboveTheFloorOfASquatSection) {
         figures::DrawSlabPanelFrame(fig_, 500, 1000, 1.0, 465.116, 0);
         const Lines l = Drawn();
         ASSERT_GE(l.size(), 14u);
-        const std::string top = std::to_string(c.wallTop), fl = std::to_string(c.floorY);
-        const std::string root = std::to_string(c.rootY);
-        const std::string haunchFoot = std::to_string(c.floorY + 93);
+        const std::string fl = std::to_string(c.floorY), top = std::to_string(c.slabTopY);
+        const std::string tip = std::to_string(c.tipY), root = std::to_string(c.rootY);
+        const std::string xB = std::to_string(c.xB), xC = std::to_string(c.xC);
         const Lines outline = {
-            "L 1058 " + top + " 1058 " + root + " 0 1",
+            "L 1058 500 1058 " + root + " 0 1",
             "L 1058 " + root + " 1058 " + root + " 0 1",
-            "L 1058 " + root + " 500 628 0 1",
-            "L 500 1000 500 628 0 1",
+            "L 1058 " + root + " 500 " + tip + " 0 1",
+            "L 500 1000 500 " + tip + " 0 1",
             "L 500 1000 3500 1000 0 1",
-            "L 3500 628 3500 1000 0 1",
-            "L 3500 628 2942 " + root + " 0 1",
+            "L 3500 " + tip + " 3500 1000 0 1",
+            "L 3500 " + tip + " 2942 " + root + " 0 1",
             "L 2942 " + root + " 2942 " + root + " 0 1",
-            "L 2942 " + root + " 2942 " + top + " 0 1",
-            "L 1291 " + top + " 1291 " + fl + " 0 1",
-            "L 1384 " + haunchFoot + " 1291 " + fl + " 0 1",
-            "L 1384 " + haunchFoot + " 2640 " + haunchFoot + " 0 1",
-            "L 2733 " + fl + " 2640 " + haunchFoot + " 0 1",
-            "L 2733 " + fl + " 2733 " + top + " 0 1",
+            "L 2942 " + root + " 2942 500 0 1",
+            "L 1291 500 1291 " + fl + " 0 1",
+            "L " + xB + " " + top + " 1291 " + fl + " 0 1",
+            "L " + xB + " " + top + " " + xC + " " + top + " 0 1",
+            "L 2733 " + fl + " " + xC + " " + top + " 0 1",
+            "L 2733 " + fl + " 2733 500 0 1",
         };
         EXPECT_EQ(Lines(l.begin(), l.begin() + 14), outline);
+        EXPECT_TRUE(Has(l, "L 500 350 500 " + std::to_string(c.tipY - 10) + " 0 1"));
         EXPECT_TRUE(Has(l, "L 1058 350 1058 490 0 1"));
         EXPECT_TRUE(Has(l, "L 2942 350 2942 490 0 1"));
         EXPECT_TRUE(Has(l, "Y 500 355 1058 355 25 25 2"));
