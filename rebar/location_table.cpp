@@ -1,5 +1,7 @@
 #include "rebar/location_table.h"
 
+#include <array>
+
 #include "core/design_data.h"
 #include "core/format.h"
 
@@ -32,10 +34,27 @@ std::vector<int> TableSections(int location) {
     return {4, 2, 5};
 }
 
+const std::string& SectionNumeral(int section) {
+    static const std::string numerals[6] = {"", "Ⅰ", "Ⅱ", "Ⅲ", "Ⅰ'", "Ⅲ'"};
+    return numerals[section >= 1 && section <= 5 ? section : 0];
+}
+
 const std::string& SectionLabel(int section) {
-    static const std::string labels[6] = {"   ", "Ⅰ ", "Ⅱ ", "Ⅲ ", "Ⅰ'", "Ⅲ'"};
+    static const auto labels = [] {
+        std::array<std::string, 6> l;
+        for (int s = 0; s <= 5; ++s) {
+            l[s] = SectionNumeral(s) + std::string(3 - core::GetByteLen(SectionNumeral(s)), ' ');
+        }
+        return l;
+    }();
     return labels[section >= 1 && section <= 5 ? section : 0];
 }
+
+const std::string& FootingSideName(int section) {
+    return core::D().Pres.SeaLandName[section == 2 ? 1 : 0];
+}
+
+const char* FootingFaceMark(int point) { return point == 1 ? "上" : "下"; }
 
 bool PartitionExists(int location) {
     const core::InputData& in = core::D().Inp;
@@ -51,9 +70,7 @@ std::string BarSizesText(int dia1, int dia2) {
 }
 
 std::string PositionLabel(int section, int point) {
-    static const char* const kNumeral[6] = {"", "Ⅰ", "Ⅱ", "Ⅲ", "Ⅰ'", "Ⅲ'"};
-    return std::string(kNumeral[section >= 1 && section <= 5 ? section : 0]) + "-" +
-           core::Format(point, "0");
+    return SectionNumeral(section) + "-" + core::Format(point, "0");
 }
 
 const std::string& LocationName(int location, int direction) {
@@ -64,7 +81,14 @@ const std::string& LocationName(int location, int direction) {
 std::string CellPlaceText(int location, int table, int section, int point) {
     std::string name = LocationName(location, table);
     if (name.empty()) name = "鉄筋位置" + std::to_string(location);
-    return name + "、断面" + std::to_string(section) + "、点" + std::to_string(point);
+    // The footing's sections are its sides: the section numerals of the
+    // walls and the slab mean nothing there.
+    std::string caption = location == 0 ? "" : SectionNumeral(section);
+    if (location == 0 && section >= 1 && section <= 2 && point >= 1 && point <= 2) {
+        return name + "、" + FootingSideName(section) + FootingFaceMark(point);
+    }
+    if (caption.empty()) caption = std::to_string(section);
+    return name + "、断面" + caption + "、点" + std::to_string(point);
 }
 
 }  // namespace rebar
