@@ -218,28 +218,73 @@ TEST_F(LsdUnderDesigned, AnOverReinforcedCellHasNoCapacity) {
     }
     EXPECT_GT(heavy, 0) << "the fixture must raise a cell that far";
 
-    // No report or check file shows a negative capacity.
-    for (const std::string& v : NumbersAfter(Lines("Chk_SyousaGenN.csv"), std::regex(R"(^Mud\(kN･m\)\s*)")))
+    // No report or check file shows a negative capacity. Each scan counts
+    // the rows it read, so that a file that is missing, empty or laid out
+    // otherwise cannot pass unread. The counts follow from the sample: a
+    // quay wall (seismic rows too), 2 rooms each way, 6 divisions (points
+    // 7 .. 1), a footing on both sides, one standard direction. Its 16 side-
+    // wall locations: the 8 horizontal ones at the corners print sections
+    // Ⅰ', Ⅱ, Ⅲ, Ⅲ' (two rooms along), the 8 vertical ones Ⅰ, Ⅱ, Ⅲ: 8·4·7 +
+    // 8·3·7 = 392 cells, of which the front wall's 4 locations hold 2·4·7 +
+    // 2·3·7 = 98; the 4 partition locations 4·3·7 = 84; the 8 slab
+    // locations (2 rooms) 8·3·5 = 120.
+    ASSERT_EQ(d.Opt.FacilitySw, 1);
+    ASSERT_EQ(d.Inp.RoomCnt[1], 2);
+    ASSERT_EQ(d.Inp.RoomCnt[2], 2);
+    ASSERT_EQ(d.Opt.MomDivCnt, 6);
+    ASSERT_EQ(d.Inp.Footing[0].Kind, 1);
+    const int wallCells = 392;
+    const int frontWallCells = 98;
+    const int partitionCells = 84;
+    const int slabCells = 120;
+
+    // Chk_SyousaGenN.csv: one Mud line per cell of every ultimate block,
+    // normal and seismic for walls and slab, normal for the partitions.
+    int mudLines = 0;
+    for (const std::string& v : NumbersAfter(Lines("Chk_SyousaGenN.csv"), std::regex(R"(^Mud\(kN･m\)\s*)"))) {
+        ++mudLines;
         EXPECT_FALSE(IsNegativeNumber(v)) << "Chk_SyousaGenN.csv: Mud " << v;
+    }
+    EXPECT_EQ(mudLines, 2 * wallCells + partitionCells + 2 * slabCells);
+
     // In K4 the capacity is field 08 of the ultimate rows (the rows of the
-    // bending tables, after "G配筋終.pfm").
+    // bending tables, after "G配筋終.pfm"): the normal table of every wall,
+    // partition and slab location, the seismic table of every slab location
+    // and of the walls that take the dynamic water pressure (the sample
+    // leaves it off the front wall, so its locations have no seismic
+    // moment and no seismic table), and the footing's item i) with 2 sides
+    // · 2 faces in each of its 2 cases.
+    ASSERT_NE(d.Inp.DynWallSw[1], 1);
+    ASSERT_EQ(d.Inp.DynWallSw[0], 1);
+    ASSERT_EQ(d.Inp.DynWallSw[2], 1);
+    int ultRows = 0;
     bool ultRow = false;
     for (const std::string& line : Lines("K4.pdt")) {
         if (line.rfind("$", 0) == 0) ultRow = line.find("G配筋終.pfm") != std::string::npos;
         if (ultRow && line.rfind("08  ", 0) == 0) {
+            ++ultRows;
             EXPECT_FALSE(IsNegativeNumber(line.substr(4))) << "K4.pdt: " << line;
         }
     }
+    EXPECT_EQ(ultRows, wallCells + (wallCells - frontWallCells) + partitionCells + 2 * slabCells +
+                           2 * 2 * 2);
+
     // ChkG4.csv: the Mud column of the ultimate blocks ("Ⅰ'-7","Md","Mud","ratio").
+    // A quay wall writes 32 of them: 8 of wall horizontal bars (rows Ⅲ' and
+    // Ⅰ', points 7 .. 2: 12 records), 8 of wall vertical bars (rows Ⅲ, Ⅱ,
+    // Ⅰ, points 7 .. 1: 21) and 16 of the slab (2 rows by 3 points: 6).
     const std::regex record(R"re(^"[^"]*","[^"]*","([^"]*)","[^"]*"$)re");
+    int ultRecords = 0;
     bool ultBlock = false;
     for (const std::string& line : Lines("ChkG4.csv")) {
         if (line.rfind(",", 0) == 0) ultBlock = line.find("\"Mud\"") != std::string::npos;
         std::smatch m;
         if (ultBlock && std::regex_match(line, m, record)) {
+            ++ultRecords;
             EXPECT_FALSE(IsNegativeNumber(m[1])) << "ChkG4.csv: " << line;
         }
     }
+    EXPECT_EQ(ultRecords, 8 * 12 + 8 * 21 + 16 * 6);
     ExpectSoundOutputs();
 }
 
