@@ -47,7 +47,6 @@ std::string WithoutPadding(std::string text) {
     return text;
 }
 
-
 // A load arrow, or a plain line when it is too short to carry a head.
 void LoadArrowOrLine(FigureFile& fig, double x1, double y1, double x2, double y2,
                      double length) {

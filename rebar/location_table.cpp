@@ -1,7 +1,5 @@
 #include "rebar/location_table.h"
 
-#include <array>
-
 #include "core/design_data.h"
 #include "core/format.h"
 
@@ -39,15 +37,9 @@ const std::string& SectionNumeral(int section) {
     return numerals[section >= 1 && section <= 5 ? section : 0];
 }
 
-const std::string& SectionLabel(int section) {
-    static const auto labels = [] {
-        std::array<std::string, 6> l;
-        for (int s = 0; s <= 5; ++s) {
-            l[s] = SectionNumeral(s) + std::string(3 - core::GetByteLen(SectionNumeral(s)), ' ');
-        }
-        return l;
-    }();
-    return labels[section >= 1 && section <= 5 ? section : 0];
+std::string SectionLabel(int section) {
+    const std::string& numeral = SectionNumeral(section);
+    return numeral + std::string(3 - core::GetByteLen(numeral), ' ');
 }
 
 const std::string& FootingSideName(int section) {
@@ -81,12 +73,12 @@ const std::string& LocationName(int location, int direction) {
 std::string CellPlaceText(int location, int table, int section, int point) {
     std::string name = LocationName(location, table);
     if (name.empty()) name = "鉄筋位置" + std::to_string(location);
-    // The footing's sections are its sides: the section numerals of the
-    // walls and the slab mean nothing there.
-    std::string caption = location == 0 ? "" : SectionNumeral(section);
     if (location == 0 && section >= 1 && section <= 2 && point >= 1 && point <= 2) {
         return name + "、" + FootingSideName(section) + FootingFaceMark(point);
     }
+    // The footing's sections are its sides: a numeral of the walls and the
+    // slab would mislead there, so a cell outside its rows keeps the number.
+    std::string caption = location != 0 ? SectionNumeral(section) : "";
     if (caption.empty()) caption = std::to_string(section);
     return name + "、断面" + caption + "、点" + std::to_string(point);
 }

@@ -30,7 +30,7 @@ const std::string& SectionNumeral(int section);
 // The section label of a table row: the caption padded to three columns
 // (bytes of Shift-JIS), "Ⅰ " "Ⅱ " "Ⅲ " "Ⅰ'" "Ⅲ'", three blanks for a
 // number without a caption.
-const std::string& SectionLabel(int section);
+std::string SectionLabel(int section);
 
 // The footing's check cells are captioned by side and face, as its pages
 // label their rows: section 1 or 2 is the side, SeaLandName(0) or (1);
