@@ -12,6 +12,7 @@
 #include "design_lsd/k4_tables.h"
 #include "design_lsd/section_checks.h"
 #include "rebar/bar_dia.h"
+#include "rebar/location_table.h"
 
 namespace design_lsd {
 
@@ -42,13 +43,13 @@ std::vector<int> FootingSides() {
     }
 }
 
-const std::string& SideName(int side) { return core::D().Pres.SeaLandName[side - 1]; }
+const std::string& SideName(int side) { return rebar::FootingSideName(side); }
 
 // Row label: the side name and "上" on the upper row; on the lower row as
 // many blanks as the name has bytes, then "下".
 std::string RowLabel(int point, int side) {
-    if (point == 1) return SideName(side) + "上";
-    return std::string(core::GetStrByteLen(SideName(side)), ' ') + "下";
+    if (point == 1) return SideName(side) + rebar::FootingFaceMark(point);
+    return std::string(core::GetStrByteLen(SideName(side)), ' ') + rebar::FootingFaceMark(point);
 }
 
 // Two sizes "D22,D19"; one size "  D25  ", as wide as two two-digit sizes.

@@ -5,9 +5,12 @@
 
 #include "core/design_data.h"
 #include "core/report_file.h"
+#include "fatigue/fatigue_load_sum.h"
 #include "moments/adopted_moments.h"
 #include "moments/plate_moment.h"
+#include "moments/plate_sketch.h"
 #include "moments/plate_span.h"
+#include "moments/slab_moments.h"
 #include "rebar/layout.h"
 
 namespace fatigue {
@@ -89,8 +92,14 @@ void ReduceOneGrid(const MomentGridRec& grid, int s) {
 
 bool HasLoad(double P1, double P2) { return std::fabs(P1) > 0.0001 || std::fabs(P2) > 0.0001; }
 
-int SideWall(int printSw, double Lx, double Ly) {
+// What a message calls the sketch of a fatigue plate.
+std::string FatiguePlateTitle(const std::string& place, const std::string& load) {
+    return moments::PlateTitle(place, "疲労限界状態－" + load);
+}
+
+int SideWall(int printSw, int dirNo, double Lx, double Ly) {
     core::DesignData& d = core::D();
+    const std::string wall = FatMemberName(11, dirNo);
     const auto& G = d.Res.FatMomGrid;
     const bool print = printSw > 0;
     const int fourEdgeSw = d.Opt.FourEdgeSw;
@@ -104,12 +113,18 @@ int SideWall(int printSw, double Lx, double Ly) {
     if (HasLoad(P1, P2)) {
         if (fourEdgeSw <= 3) {
             if (print) WriteWallCrestThreeEdge(fourEdgeSw);
-            if (moments::CalcPlateMoment(1 * printSw, Lx, Ly, P1, P2, "山:波の山") != 0) return -1;
+            if (moments::CalcPlateMoment(1 * printSw, Lx, Ly, P1, P2, "山:波の山",
+                                         FatiguePlateTitle(wall, "波の山作用時")) != 0) {
+                return -1;
+            }
             gridA = work;
         }
         if (fourEdgeSw > 1) {
             if (print) WriteWallCrestFourEdge(fourEdgeSw);
-            if (moments::CalcPlateMoment(4 * printSw, Lx, Ly, P1, P2, "山:波の山") != 0) return -1;
+            if (moments::CalcPlateMoment(4 * printSw, Lx, Ly, P1, P2, "山:波の山",
+                                         FatiguePlateTitle(wall, "波の山作用時")) != 0) {
+                return -1;
+            }
             gridB = work;
         }
         if (fourEdgeSw == 2 || fourEdgeSw == 3) moments::SelectAdoptMoment(printSw, gridB, gridA, 2);
@@ -123,41 +138,43 @@ int SideWall(int printSw, double Lx, double Ly) {
     struct State {
         int s;
         const char* heading;
+        const char* load;
         const char* label;
     };
-    const State states[2] = {{2, "    ii) 波の谷作用時", "谷:波の谷"}, {3, "    iii) 静穏時", "静:静穏時"}};
+    const State states[2] = {{2, "    ii) 波の谷作用時", "波の谷作用時", "谷:波の谷"},
+                             {3, "    iii) 静穏時", "静穏時", "静:静穏時"}};
     for (const State& st : states) {
         work = MomentGridRec{};
         P1 = G[2][2][st.s][11];
         P2 = G[2][1][st.s][11];
         if (print) WriteLines({{1, "3行.pfm", 0}, {F, st.heading, 2}});
-        if (moments::CalcPlateMoment(1 * printSw, Lx, Ly, P1, P2, st.label) != 0) return -1;
+        if (moments::CalcPlateMoment(1 * printSw, Lx, Ly, P1, P2, st.label,
+                                     FatiguePlateTitle(wall, st.load)) != 0) {
+            return -1;
+        }
         ReduceOneGrid(work, st.s);
     }
     return 0;
 }
 
 int SlabRoom(int memberNo, int printSw, int dirNo, double Lx, double Ly) {
-    static const char* const kRoomStd[9] = {"",         "    Ａ室", "    Ｂ室", "    Ｃ室", "    Ｄ室",
-                                            "    Ｅ室", "    Ｆ室", "    Ｇ室", "    Ｈ室"};
-    static const char* const kRoomHead[9] = {"",         "    １室", "    ２室", "    ３室", "    ４室",
-                                             "    ５室", "    ６室", "    ７室", "    ８室"};
     struct Part {
         const char* label;
-        const char* text;
+        const char* load;  // the report line is "    　  " and the load
     };
     // (state, direction 1 upward / 2 downward)
     static const Part kParts[4][3] = {
         {},
-        {{}, {"山上:波の山上向き", "    　  波の山作用時上向き荷重"}, {"山下:波の山下向き", "    　  波の山作用時下向き荷重"}},
-        {{}, {"谷上:波の谷上向き", "    　  波の谷作用時上向き荷重"}, {"谷下:波の谷下向き", "    　  波の谷作用時下向き荷重"}},
-        {{}, {"静上:静穏時上向き", "    　  静穏時上向き荷重"}, {"静下:静穏時下向き", "    　  静穏時下向き荷重"}},
+        {{}, {"山上:波の山上向き", "波の山作用時上向き荷重"}, {"山下:波の山下向き", "波の山作用時下向き荷重"}},
+        {{}, {"谷上:波の谷上向き", "波の谷作用時上向き荷重"}, {"谷下:波の谷下向き", "波の谷作用時下向き荷重"}},
+        {{}, {"静上:静穏時上向き", "静穏時上向き荷重"}, {"静下:静穏時下向き", "静穏時下向き荷重"}},
     };
     core::DesignData& d = core::D();
     core::ReportFile& rep = core::CurrentReport();
     const auto& G = d.Res.FatMomGrid;
     MomentGridRec& work = d.Work.MomWork[0];
-    const std::string room = (dirNo == 0 ? kRoomStd : kRoomHead)[memberNo];
+    const std::string room = moments::SlabRoomName(memberNo, dirNo);
+    const std::string plate = moments::SlabPlateName(memberNo, dirNo);
 
     for (int s = 1; s <= 3; ++s) {
         MomentGridRec grids[3]{};
@@ -169,9 +186,10 @@ int SlabRoom(int memberNo, int printSw, int dirNo, double Lx, double Ly) {
                 if (printSw > 0) {
                     rep.Template(1, "4行.pfm");
                     rep.Field(1, room);
-                    rep.Field(s == 3 ? 3 : 2, kParts[s][dir].text);
+                    rep.Field(s == 3 ? 3 : 2, std::string("    　  ") + kParts[s][dir].load);
                 }
-                if (moments::CalcPlateMoment(2 * printSw, Lx, Ly, P1, P2, kParts[s][dir].label) != 0) {
+                if (moments::CalcPlateMoment(2 * printSw, Lx, Ly, P1, P2, kParts[s][dir].label,
+                                             FatiguePlateTitle(plate, kParts[s][dir].load)) != 0) {
                     return -1;
                 }
             }
@@ -216,7 +234,7 @@ int CalcFatigueMoment(int memberNo, int printSw, int dirNo) {
     double Ly = 0;
     if (memberNo == 11) {
         moments::GetWallSpan(Lx, Ly, dirNo == 0 ? 1 : 0);
-        return SideWall(printSw, Lx, Ly);
+        return SideWall(printSw, dirNo, Lx, Ly);
     }
     if (memberNo < 1 || memberNo > rooms || memberNo > 8) return 0;
     rebar::GetSlabSpan(Lx, Ly, memberNo, dirNo);

@@ -7,6 +7,7 @@
 #include "core/report_file.h"
 #include "fatigue/cycle_count_text.h"
 #include "fatigue/fatigue_strength.h"
+#include "rebar/location_table.h"
 
 namespace fatigue {
 
@@ -20,7 +21,6 @@ struct Labels {
 };
 
 Labels MakeLabels(int memberNo, int dirNo) {
-    static const char* const kRow[4] = {"", "Ⅰ", "Ⅱ", "Ⅲ"};
     const core::DesignData& d = core::D();
     Labels lb;
     if (memberNo == 11) {
@@ -38,7 +38,8 @@ Labels MakeLabels(int memberNo, int dirNo) {
     for (int c = 1; c <= 2; ++c) {
         for (int p = 1; p <= 2; ++p) {
             const int row = d.Res.ChkPtSection[c][p][g];
-            const std::string rowName = row >= 1 && row <= 3 ? kRow[row] : "";
+            // A check point names a row of the plate as computed: Ⅰ to Ⅲ.
+            const std::string rowName = row >= 1 && row <= 3 ? rebar::SectionNumeral(row) : "";
             lb.point[2 * (c - 1) + p] = rowName + " " + std::to_string(d.Res.ChkPtPoint[c][p][g]);
         }
     }

@@ -8,6 +8,7 @@
 #include "moments/adopted_moments.h"
 #include "moments/moment_check_files.h"
 #include "moments/plate_moment.h"
+#include "moments/plate_sketch.h"
 #include "moments/plate_span.h"
 #include "moments/wall_moments.h"
 #include "rebar/layout.h"
@@ -57,13 +58,15 @@ void Store(Block& b, int loadCase, std::initializer_list<int> walls, const Momen
     }
 }
 
-// Heading, one-line template and the three-edge plate of an inner load;
-// the result in MomWork(0) with its corner rows.
-int InnerPlate(Block& b, const std::string& heading, const PlateLoad& q, const char* label) {
+// Heading (the state, "－" and the wall), one-line template and the
+// three-edge plate of an inner load; the result in MomWork(0) with its
+// corner rows.
+int InnerPlate(Block& b, const std::string& state, const std::string& wall, const PlateLoad& q,
+               const char* label) {
     core::ReportFile& rep = core::CurrentReport();
-    rep.HeadingM(3, heading);
+    rep.HeadingM(3, state + "－" + wall);
     rep.Template(b.flag == 0 ? 0 : 1, "1行.pfm");
-    if (CalcPlateMoment(1, b.LX, b.LY, q.P1, q.P2, label) != 0) return -1;
+    if (CalcPlateMoment(1, b.LX, b.LY, q.P1, q.P2, label, PlateTitle(wall, state)) != 0) return -1;
     CopyCornerRows(core::D().Work.MomWork[0]);
     return 0;
 }
@@ -99,15 +102,17 @@ int CrestBlock(Block& b, PlateLoad& last) {
     if (!Exceeds(part1.P1, part1.P2, kOuterLimit)) return 0;
     const bool second = Exceeds(part2.P1, part2.P2, kOuterLimit);
     const char* label = "山:波の山－外から";
+    const std::string state = "波浪に関する変動状態(波の山)";
 
-    rep.HeadingM(3, "波浪に関する変動状態(波の山)－" + b.caption);
+    rep.HeadingM(3, state + "－" + b.caption);
     rep.Template(b.flag == 0 ? 0 : 1, "1行.pfm");
-    const std::string S1 =
-        second ? "     その１(" + d.Work.DesignLoadAux[2 * b.caseNo - 1] + ")" : "";
+    const std::string part1Name =
+        second ? "その１(" + d.Work.DesignLoadAux[2 * b.caseNo - 1] + ")" : "";
+    const std::string S1 = second ? "     " + part1Name : "";
     MomentGridRec adopted{};
     MomentGridRec residual{};
-    if (OutsidePlates(b.LX, b.LY, part1.P1, part1.P2, {0, true, S1}, label, adopted, residual) !=
-        0) {
+    if (OutsidePlates(b.LX, b.LY, part1.P1, part1.P2, {0, true, S1}, label,
+                      PlateTitle(b.caption, state + " " + part1Name), adopted, residual) != 0) {
         return -1;
     }
     CopyCornerRows(adopted);
@@ -118,9 +123,9 @@ int CrestBlock(Block& b, PlateLoad& last) {
     if (second) {
         const MomentGridRec part1Adopted = adopted;
         const MomentGridRec part1Residual = residual;
-        const std::string S2 = "     その２(" + d.Work.DesignLoadAux[2 * b.caseNo] + ")";
-        if (OutsidePlates(b.LX, b.LY, part2.P1, part2.P2, {1, true, S2}, label, adopted,
-                          residual) != 0) {
+        const std::string part2Name = "その２(" + d.Work.DesignLoadAux[2 * b.caseNo] + ")";
+        if (OutsidePlates(b.LX, b.LY, part2.P1, part2.P2, {1, true, "     " + part2Name}, label,
+                          PlateTitle(b.caption, state + " " + part2Name), adopted, residual) != 0) {
             return -1;
         }
         SelectAdoptMomentParts(1, adopted, residual, part1Adopted, part1Residual, 2);
@@ -145,9 +150,10 @@ int TroughBlock(Block& b, PlateLoad& last) {
                            std::fabs(own.Lower - other.Lower) < 0.0001;
     // The call for wall 0 or wall 2 has stored the pair already.
     if (symmetric && (b.wall == 1 || b.wall == 3)) return 0;
-    const std::string heading = "波浪に関する変動状態(波の谷)－" +
-                                (symmetric ? PairName(b.wall) : rebar::GetWallCaption(b.wall));
-    if (InnerPlate(b, heading, last, "谷:波の谷－内から") != 0) return -1;
+    const std::string wall = symmetric ? PairName(b.wall) : rebar::GetWallCaption(b.wall);
+    if (InnerPlate(b, "波浪に関する変動状態(波の谷)", wall, last, "谷:波の谷－内から") != 0) {
+        return -1;
+    }
     if (symmetric) return StoreInner(b, 1, {b.wall, b.opposite}, "側谷");
     return StoreInner(b, 1, {b.wall}, "側谷");
 }
@@ -157,14 +163,14 @@ int FloatingBlock(Block& b, PlateLoad& last) {
     const double lower = d.Inp.Level[15] < 0.0001 ? 0.0 : d.Work.WallLoadSum[b.caseNo].Floating.Lower;
     last = {0.0, lower};
     if (!Exceeds(last.P1, last.P2, kInnerLimit)) return 0;
-    if (InnerPlate(b, "浮遊時－" + b.caption, last, "浮:浮遊時") != 0) return -1;
+    if (InnerPlate(b, "浮遊時", b.caption, last, "浮:浮遊時") != 0) return -1;
     return StoreInner(b, 0, {b.wall, b.opposite}, b.wall == 0 ? "側-浮" : "前-浮");
 }
 
 int CalmBlock(Block& b, PlateLoad& last) {
     last = Negated(core::D().Work.WallLoadSum[b.caseNo].InnerAlt[b.wall]);
     if (!Exceeds(last.P1, last.P2, kInnerLimit)) return 0;
-    if (InnerPlate(b, "永続状態(静穏時)－" + PairName(b.wall), last, "静:静穏時－内から") != 0) {
+    if (InnerPlate(b, "永続状態(静穏時)", PairName(b.wall), last, "静:静穏時－内から") != 0) {
         return -1;
     }
     return StoreInner(b, 6, {b.wall, b.opposite}, b.wall == 0 ? "側静内" : "前静内");
@@ -177,11 +183,11 @@ int QuakeBlock(Block& b, PlateLoad& last) {
     last = Negated(d.Work.WallLoadSum[3].Inner[b.wall]);
     if (!Exceeds(last.P1, last.P2, kOuterLimit)) return 0;
     const bool head = d.Opt.HeadCaissonFlg == 1;
-    std::string heading = "レベル1,2地震動－" + b.caption;
-    if (head && b.wall == 0) heading += d.Pres.HeadTrunkName[0];
-    if (head && b.wall == 3) heading += d.Pres.HeadTrunkName[1];
+    std::string wall = b.caption;
+    if (head && b.wall == 0) wall += d.Pres.HeadTrunkName[0];
+    if (head && b.wall == 3) wall += d.Pres.HeadTrunkName[1];
     b.grids = &d.Work.MomWallHead;
-    if (InnerPlate(b, heading, last, "地:動水圧－内から") != 0) return -1;
+    if (InnerPlate(b, "レベル1,2地震動", wall, last, "地:動水圧－内から") != 0) return -1;
     const std::string checkLabel = "側動" + std::to_string(b.wall);
     if (b.wall == 0 && !head) return StoreInner(b, 7, {0, 3}, checkLabel);
     return StoreInner(b, 7, {b.wall}, checkLabel);

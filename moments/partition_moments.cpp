@@ -7,6 +7,7 @@
 #include "moments/moment_check_files.h"
 #include "moments/moment_sum_figures.h"
 #include "moments/plate_moment.h"
+#include "moments/plate_sketch.h"
 
 namespace moments {
 
@@ -17,7 +18,9 @@ const char* const kNone = "      この方向に隔壁はない";
 // One kind of partition wall: the plate and its check block.
 int PartitionPlate(int kind, double span, double q, int stateNo) {
     core::DesignData& d = core::D();
-    if (CalcPlateMoment(3, d.Inp.Level[4], span, q, q, "") != 0) return -1;
+    const std::string title = PlateTitle(kind == 1 ? "法線直角方向隔壁" : "法線平行方向隔壁",
+                                         "据付時の水位差による等分布荷重");
+    if (CalcPlateMoment(3, d.Inp.Level[4], span, q, q, "", title) != 0) return -1;
     d.Work.MomPartition[kind] = d.Work.MomWork[0];
     const core::MomentGridRec& g = d.Work.MomPartition[kind];
     return WriteMomentGridCsv(3, kind == 1 ? "隔直" : "隔平", g, g, stateNo, 0);

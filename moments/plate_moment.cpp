@@ -52,12 +52,13 @@ int RefusePlate(const std::string& why) {
 
 // The report head of a printed calculation; the plate sketch is created
 // right after its reference line.
-int WriteReportHead(figures::FigureFile& sketch, const char* plateName, double LX, double LY,
-                    double P1, double P2, double lambda, double ratioLo, double ratioHi) {
+int WriteReportHead(figures::FigureFile& sketch, const std::string& sketchTitle,
+                    const char* plateName, double LX, double LY, double P1, double P2,
+                    double lambda, double ratioLo, double ratioHi) {
     core::ReportFile& rep = core::CurrentReport();
     // Two tables mean the coefficients are interpolated between them.
     rep.TemplateFigure(0, ratioLo != ratioHi ? "M帳票3.pfm" : "M帳票1.pfm", PlateSketchName());
-    if (OpenPlateSketch(sketch) != 0) return -1;
+    if (OpenPlateSketch(sketch, sketchTitle) != 0) return -1;
     rep.Field(0, plateName);
     rep.Field(1, core::FormatLoad(P1));
     rep.Field(2, core::FormatLoad(P2));
@@ -120,7 +121,7 @@ int PlateDivisions(int plateType) {
 int GridPointCount(int plateType) { return PlateDivisions(plateType) + 1; }
 
 int CalcPlateMoment(int plateType, double LX, double LY, double P1, double P2,
-                    const std::string& label) {
+                    const std::string& label, const std::string& plateTitle) {
     core::DesignData& d = core::D();
     PlateKind kind;
     if (!GetPlateKind(plateType, kind)) {
@@ -153,7 +154,8 @@ int CalcPlateMoment(int plateType, double LX, double LY, double P1, double P2,
         if (FindCoefTables(lambda, ratioLo, ratioHi, kind.tableKind, 1, indexLo, indexHi) != 0) {
             return -1;
         }
-        if (WriteReportHead(sketch, kind.name, LX, LY, P1, P2, lambda, ratioLo, ratioHi) != 0) {
+        if (WriteReportHead(sketch, plateTitle, kind.name, LX, LY, P1, P2, lambda, ratioLo,
+                            ratioHi) != 0) {
             return -1;
         }
         PlateSketchLoad ld;

@@ -25,7 +25,9 @@ int GridPointCount(int plateType);
 
 // The moments of one plate: LX the span along the division points, LY the
 // other span (m); P1 the load at the edge of point n + 1, P2 at the edge of
-// point 1 (kN/m2); label the load case stored with every moment.
+// point 1 (kN/m2); label the load case stored with every moment; plateTitle
+// (PlateTitle of plate_sketch.h) what a message calls the sketch of a
+// printed calculation, naming the plate and its load case.
 // Leaves in MomWork(0) the moments of the whole load (rows 1 to 3) with the
 // coefficients of the last part computed and the label on rows 1 to 5, and
 // in MomWork(1) the uniform part alone. A load below 0.001 at both edges
@@ -33,7 +35,7 @@ int GridPointCount(int plateType);
 // 0, or -1 after a message (no coefficient table for the plate, or the
 // report figure could not be written).
 int CalcPlateMoment(int plateType, double LX, double LY, double P1, double P2,
-                    const std::string& label);
+                    const std::string& label, const std::string& plateTitle);
 
 // The moment table block of MomWork(0) in the current report section.
 void WriteMomentTable(int plateType);

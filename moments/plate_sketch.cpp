@@ -18,6 +18,34 @@ using figures::kText95;
 
 constexpr double kY0 = 0;
 
+// A report text without the blanks that pad it at either end: ASCII blanks
+// and ideographic spaces (U+3000, three bytes in UTF-8).
+std::string WithoutPadding(std::string text) {
+    static const std::string kWide = "　";
+    const auto endsWithWide = [&] {
+        return text.size() >= kWide.size() &&
+               text.compare(text.size() - kWide.size(), kWide.size(), kWide) == 0;
+    };
+    while (!text.empty()) {
+        if (text.front() == ' ') {
+            text.erase(0, 1);
+        } else if (text.rfind(kWide, 0) == 0) {
+            text.erase(0, kWide.size());
+        } else {
+            break;
+        }
+    }
+    while (!text.empty()) {
+        if (text.back() == ' ') {
+            text.pop_back();
+        } else if (endsWithWide()) {
+            text.erase(text.size() - kWide.size());
+        } else {
+            break;
+        }
+    }
+    return text;
+}
 
 // A load arrow, or a plain line when it is too short to carry a head.
 void LoadArrowOrLine(FigureFile& fig, double x1, double y1, double x2, double y2,
@@ -128,8 +156,13 @@ std::string PlateSketchName() {
     return "KM" + core::Format(core::D().Pres.FigCnt, "0") + ".pzk";
 }
 
-int OpenPlateSketch(figures::FigureFile& fig) {
+std::string PlateTitle(const std::string& place, const std::string& loadCase) {
+    return WithoutPadding(place) + "のモーメント計算（" + WithoutPadding(loadCase) + "）";
+}
+
+int OpenPlateSketch(figures::FigureFile& fig, const std::string& title) {
     if (fig.Create(PlateSketchName(), "  モーメント計算", 9) != 0) return -1;
+    if (!title.empty()) fig.SetTitle(title);
     if (figures::IncrementFigCounter(core::D().Pres.FigCnt) != 0) {
         fig.Abandon();
         return -1;

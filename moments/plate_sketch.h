@@ -33,10 +33,20 @@ struct PlateSketchLoad {
 // The name of the next plate sketch: "KM" & FigCnt & ".pzk".
 std::string PlateSketchName();
 
+// What a message that stops the calculation calls a plate's sketch: every
+// sketch has the same name line, so the title says which plate it shows,
+// where it lies (member, wall or room, section direction) and under which
+// load case: "法線平行方向側壁港内側のモーメント計算（内部荷重）". The two
+// texts may be report texts: the blanks that pad them (ASCII and
+// ideographic) are left out.
+std::string PlateTitle(const std::string& place, const std::string& loadCase);
+
 // Step 1: creates the next plate sketch in the program folder with its name
 // line "  モーメント計算" and size line "46 9", and moves FigCnt on by one.
-// 0, or -1 after the figure writer's failure handling.
-int OpenPlateSketch(figures::FigureFile& fig);
+// `title` (PlateTitle) names the sketch in the messages; an empty one
+// leaves the name line's "モーメント計算". 0, or -1 after the figure
+// writer's failure handling.
+int OpenPlateSketch(figures::FigureFile& fig, const std::string& title);
 
 // Step 2: draws the sketch of `load` and closes the file. 0 or -1.
 int DrawPlateSketch(figures::FigureFile& fig, const PlateSketchLoad& load);

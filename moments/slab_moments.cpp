@@ -8,6 +8,7 @@
 #include "moments/adopted_moments.h"
 #include "moments/moment_check_files.h"
 #include "moments/plate_moment.h"
+#include "moments/plate_sketch.h"
 #include "rebar/layout.h"
 
 namespace moments {
@@ -57,11 +58,20 @@ const DirectionText kUpward = {"    　  上向き荷重", "    　  上向き�
 const DirectionText kDownward = {"    　下向き荷重", "    　下向き荷重－その１",
                                  "    　  下向き荷重－その２", 4, "-下"};
 
+// "Ａ室" ... across the face line, "１室" ... along it; "" for no room.
+std::string RoomWord(int roomNo, int dirNo) {
+    static const char* const kAcross[9] = {"", "Ａ", "Ｂ", "Ｃ", "Ｄ", "Ｅ", "Ｆ", "Ｇ", "Ｈ"};
+    static const char* const kAlong[9] = {"", "１", "２", "３", "４", "５", "６", "７", "８"};
+    if (roomNo < 1 || roomNo > 8) return "";
+    return std::string(dirNo == 0 ? kAcross[roomNo] : kAlong[roomNo]) + "室";
+}
+
 // The upward (or downward) loads of one room in up to two parts; the
-// governing grid is left in MomWork(0).
+// governing grid is left in MomWork(0). `plate` names the room's plate in
+// the messages of its sketches.
 int LoadBlock(const DirectionText& text, const RoomLoad& part1, const RoomLoad& part2,
-              const std::string& room, const std::string& caption, bool upward, int stateNo,
-              double LX, double LY, int& templateFlag) {
+              const std::string& room, const std::string& plate, const std::string& caption,
+              bool upward, int stateNo, double LX, double LY, int& templateFlag) {
     core::DesignData& d = core::D();
     core::ReportFile& rep = core::CurrentReport();
     MomentGridRec& W = d.Work.MomWork[0];
@@ -72,15 +82,24 @@ int LoadBlock(const DirectionText& text, const RoomLoad& part1, const RoomLoad& 
         rep.Field(0, caption);
         rep.Field(1, room);
         if (upward) rep.Field(2, stateNo == 3 ? "" : "      完成後");
-        rep.Field(3, std::string(two ? text.part1 : text.single) + "(" + CaseText(part1.label) + ")");
-        if (CalcPlateMoment(2, LX, LY, part1.P1, part1.P2, part1.label) != 0) return -1;
+        const std::string load =
+            std::string(two ? text.part1 : text.single) + "(" + CaseText(part1.label) + ")";
+        rep.Field(3, load);
+        if (CalcPlateMoment(2, LX, LY, part1.P1, part1.P2, part1.label, PlateTitle(plate, load)) !=
+            0) {
+            return -1;
+        }
     }
     if (two) {
         MomentGridRec keep = W;
         rep.Template(1, core::Format(text.part2Lines, "0") + "行.pfm");
         rep.Field(1, room);
-        rep.Field(3, std::string(text.part2) + "(" + CaseText(part2.label) + ")");
-        if (CalcPlateMoment(2, LX, LY, part2.P1, part2.P2, part2.label) != 0) return -1;
+        const std::string load = std::string(text.part2) + "(" + CaseText(part2.label) + ")";
+        rep.Field(3, load);
+        if (CalcPlateMoment(2, LX, LY, part2.P1, part2.P2, part2.label, PlateTitle(plate, load)) !=
+            0) {
+            return -1;
+        }
         SelectAdoptMoment(2, W, keep, 1);
     }
     return 0;
@@ -89,10 +108,13 @@ int LoadBlock(const DirectionText& text, const RoomLoad& part1, const RoomLoad& 
 }  // namespace
 
 std::string SlabRoomName(int roomNo, int dirNo) {
-    static const char* const kAcross[9] = {"", "Ａ", "Ｂ", "Ｃ", "Ｄ", "Ｅ", "Ｆ", "Ｇ", "Ｈ"};
-    static const char* const kAlong[9] = {"", "１", "２", "３", "４", "５", "６", "７", "８"};
-    if (roomNo < 1 || roomNo > 8) return "";
-    return std::string("    ") + (dirNo == 0 ? kAcross[roomNo] : kAlong[roomNo]) + "室";
+    const std::string room = RoomWord(roomNo, dirNo);
+    return room.empty() ? "" : "    " + room;
+}
+
+std::string SlabPlateName(int roomNo, int dirNo) {
+    return "底版" + RoomWord(roomNo, dirNo) +
+           (dirNo == 0 ? "（法線直角方向断面）" : "（法線平行方向断面）");
 }
 
 int CalcSlabMoment(int stateNo, int dirNo, int& templateFlag) {
@@ -108,6 +130,7 @@ int CalcSlabMoment(int stateNo, int dirNo, int& templateFlag) {
 
     for (int r = 1; r <= rebar::GetRoomCnt(dirNo); ++r) {
         const std::string room = SlabRoomName(r, dirNo);
+        const std::string plate = SlabPlateName(r, dirNo);
         auto slice = [&](int n) -> MomentGridRec& { return d.Work.MomSlab[4 * (r - 1) + n][stateNo][dir]; };
         W = MomentGridRec{};
         double LX = 0;
@@ -119,14 +142,17 @@ int CalcSlabMoment(int stateNo, int dirNo, int& templateFlag) {
             LinesTemplate(3, templateFlag);
             rep.Field(1, room);
             rep.Field(2, "      浮遊時");
-            if (CalcPlateMoment(2, LX, LY, q, q, "浮:浮遊時") != 0) return -1;
+            if (CalcPlateMoment(2, LX, LY, q, q, "浮:浮遊時", PlateTitle(plate, "浮遊時")) != 0) {
+                return -1;
+            }
             slice(3) = W;
             if (WriteMomentGridCsv(2, room + "-浮", W, W, stateNo, 0) != 0) return -1;
         }
 
         const RoomLoad up1 = LoadAt(recs[4 * k + 17], r);
         const RoomLoad up2 = LoadAt(recs[4 * k + 18], r);
-        if (LoadBlock(kUpward, up1, up2, room, "", true, stateNo, LX, LY, templateFlag) != 0) {
+        if (LoadBlock(kUpward, up1, up2, room, plate, "", true, stateNo, LX, LY, templateFlag) !=
+            0) {
             return -1;
         }
         slice(1) = W;
@@ -139,7 +165,7 @@ int CalcSlabMoment(int stateNo, int dirNo, int& templateFlag) {
             stateNo == 3 && r == 1 && noUpward ? "   (ロ)" + d.Pres.QuakeCaseName : "";
         const RoomLoad down1 = LoadAt(recs[4 * k + 19], r);
         const RoomLoad down2 = LoadAt(recs[4 * k + 20], r);
-        if (LoadBlock(kDownward, down1, down2, room, caption, false, stateNo, LX, LY,
+        if (LoadBlock(kDownward, down1, down2, room, plate, caption, false, stateNo, LX, LY,
                       templateFlag) != 0) {
             return -1;
         }

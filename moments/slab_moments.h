@@ -13,6 +13,10 @@ namespace moments {
 // (dirNo 0), "    １室" ... along it (any other dirNo).
 std::string SlabRoomName(int roomNo, int dirNo);
 
+// The plate of room r as a message names it: "底版Ａ室（法線直角方向断面）",
+// "底版１室（法線平行方向断面）".
+std::string SlabPlateName(int roomNo, int dirNo);
+
 // stateNo 1 to 4; dirNo 0 the section across the face line (SlabLoadPerp),
 // any other value the section along it (SlabLoadPara). Room r keeps its
 // grids in MomSlab(slice, stateNo, direction): slice 4(r - 1) + 1 the upward

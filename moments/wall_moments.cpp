@@ -12,6 +12,7 @@
 #include "moments/adopted_moments.h"
 #include "moments/moment_check_files.h"
 #include "moments/plate_moment.h"
+#include "moments/plate_sketch.h"
 #include "moments/plate_span.h"
 #include "rebar/layout.h"
 
@@ -95,7 +96,8 @@ void Store(WallRun& run, int caseNo, std::initializer_list<int> walls, const Mom
 // A block of notes follows the form of `notes`; a separator (the four-edge
 // part after the three-edge one) is the same in every form.
 int WritePlate(const PlateText& text, const PlateNotes& notes, const std::string& caseLabel,
-               int plateType, double LX, double LY, double P1, double P2) {
+               const std::string& plateTitle, int plateType, double LX, double LY, double P1,
+               double P2) {
     core::ReportFile& rep = core::CurrentReport();
     if (!text.partLabel) {
         rep.Template(1, core::Format(text.lines, "0") + "行.pfm");
@@ -112,36 +114,38 @@ int WritePlate(const PlateText& text, const PlateNotes& notes, const std::string
     }
     rep.Template(0, "1行.pfm");
     rep.Field(0, text.caption);
-    return CalcPlateMoment(plateType, LX, LY, P1, P2, caseLabel);
+    return CalcPlateMoment(plateType, LX, LY, P1, P2, caseLabel, plateTitle);
 }
 
-// A plate of the floating state or the internal load, stored as caseNo.
-int InsideStep(WallRun& run, int wall, const std::string& heading, double P1, double P2,
-               const std::string& label, int caseNo, std::initializer_list<int> walls,
-               const std::string& checkLabel) {
+// A plate of the floating state or the internal load, stored as caseNo;
+// its heading is the place (the wall as the report names it) and the load.
+int InsideStep(WallRun& run, int wall, const std::string& place, const std::string& load,
+               double P1, double P2, const std::string& label, int caseNo,
+               std::initializer_list<int> walls, const std::string& checkLabel) {
     core::DesignData& d = core::D();
     double LX = 0;
     double LY = 0;
     GetWallSpan(LX, LY, wall);
-    Heading(heading);
+    Heading(place + " " + load);
     OneLineTemplate(run);
-    if (CalcPlateMoment(1, LX, LY, P1, P2, label) != 0) return -1;
+    if (CalcPlateMoment(1, LX, LY, P1, P2, label, PlateTitle(place, load)) != 0) return -1;
     MomentGridRec& g = d.Work.MomWork[0];
     if (run.stateNo == 3) CopyCornerRows(g);
     Store(run, caseNo, walls, g);
     return WriteMomentGridCsv(1, checkLabel, g, g, run.stateNo, 0);
 }
 
-int InternalStep(WallRun& run, int wall, const std::string& heading, const std::string& checkLabel,
+int InternalStep(WallRun& run, int wall, const std::string& place, const std::string& checkLabel,
                  std::initializer_list<int> walls) {
     const core::LoadPairRec& p = core::D().Work.WallLoadSum[run.stateNo].Inner[wall];
     if (!Carries(p)) return 0;
     const char* label = run.stateNo == 3 ? "動:動水圧－内から" : "内:完成後－内から";
-    return InsideStep(run, wall, heading, -p.Upper, -p.Lower, label, 1, walls, checkLabel);
+    return InsideStep(run, wall, place, "内部荷重", -p.Upper, -p.Lower, label, 1, walls,
+                      checkLabel);
 }
 
 // Wave pressure on wall w in two parts; part 2 competes with part 1.
-int WaveStep(WallRun& run, int wall, const std::string& heading, const std::string& checkLabel) {
+int WaveStep(WallRun& run, int wall, const std::string& place, const std::string& checkLabel) {
     core::DesignData& d = core::D();
     core::ReportFile& rep = core::CurrentReport();
     const core::WallLoadSumRec& sum = d.Work.WallLoadSum[run.stateNo];
@@ -150,7 +154,7 @@ int WaveStep(WallRun& run, int wall, const std::string& heading, const std::stri
     double LX = 0;
     double LY = 0;
     GetWallSpan(LX, LY, wall);
-    Heading(heading);
+    Heading(place + " 波圧");
 
     MomentGridRec adopted{};
     MomentGridRec residual{};
@@ -158,10 +162,11 @@ int WaveStep(WallRun& run, int wall, const std::string& heading, const std::stri
         rep.Template(1, "2行.pfm");
         rep.Field(1, "        波高が小さいため考慮しない");
     } else {
-        const std::string T =
-            SmallWave(w2) ? "" : "     その１(" + d.Work.DesignLoadAux[2 * run.stateNo - 1] + ")";
-        if (OutsidePlates(LX, LY, w1.Upper, w1.Lower, {1, true, T}, kOutsideLabel, adopted,
-                          residual) != 0) {
+        const std::string part =
+            SmallWave(w2) ? "" : "その１(" + d.Work.DesignLoadAux[2 * run.stateNo - 1] + ")";
+        const std::string T = part.empty() ? "" : "     " + part;
+        if (OutsidePlates(LX, LY, w1.Upper, w1.Lower, {1, true, T}, kOutsideLabel,
+                          PlateTitle(place, "波圧 " + part), adopted, residual) != 0) {
             return -1;
         }
         CopyCornerRows(adopted);
@@ -172,9 +177,9 @@ int WaveStep(WallRun& run, int wall, const std::string& heading, const std::stri
     if (!SmallWave(w2)) {
         const MomentGridRec part1Adopted = adopted;
         const MomentGridRec part1Residual = residual;
-        const std::string T = "     その２(" + d.Work.DesignLoadAux[2 * run.stateNo] + ")";
-        if (OutsidePlates(LX, LY, w2.Upper, w2.Lower, {1, true, T}, kOutsideLabel, adopted,
-                          residual) != 0) {
+        const std::string part = "その２(" + d.Work.DesignLoadAux[2 * run.stateNo] + ")";
+        if (OutsidePlates(LX, LY, w2.Upper, w2.Lower, {1, true, "     " + part}, kOutsideLabel,
+                          PlateTitle(place, "波圧 " + part), adopted, residual) != 0) {
             return -1;
         }
         SelectAdoptMomentParts(1, adopted, residual, part1Adopted, part1Residual, 2);
@@ -196,9 +201,10 @@ int EarthStep(WallRun& run) {
         double LX = 0;
         double LY = 0;
         GetWallSpan(LX, LY, 2);
-        Heading(d.Pres.WallName[2] + " 主働土圧");
-        if (OutsidePlates(LX, LY, e.Upper, e.Lower, {1, false, ""}, kOutsideLabel, adopted,
-                          residual) != 0) {
+        const std::string& place = d.Pres.WallName[2];
+        Heading(place + " 主働土圧");
+        if (OutsidePlates(LX, LY, e.Upper, e.Lower, {1, false, ""}, kOutsideLabel,
+                          PlateTitle(place, "主働土圧"), adopted, residual) != 0) {
             return -1;
         }
         CopyCornerRows(adopted);
@@ -212,16 +218,21 @@ int EarthStep(WallRun& run) {
 }  // namespace
 
 int OutsidePlates(double LX, double LY, double P1, double P2, const PlateNotes& notes,
-                  const std::string& caseLabel, MomentGridRec& adopted, MomentGridRec& residual) {
+                  const std::string& caseLabel, const std::string& plateTitle,
+                  MomentGridRec& adopted, MomentGridRec& residual) {
     core::DesignData& d = core::D();
     const int s = std::clamp<int>(d.Opt.FourEdgeSw, 1, 5);
     residual = MomentGridRec{};
     if (s <= 3) {
-        if (WritePlate(kThreeEdgeText[s], notes, caseLabel, 1, LX, LY, P1, P2) != 0) return -1;
+        if (WritePlate(kThreeEdgeText[s], notes, caseLabel, plateTitle, 1, LX, LY, P1, P2) != 0) {
+            return -1;
+        }
     }
     if (s >= 2) {
         if (s <= 3) residual = d.Work.MomWork[0];
-        if (WritePlate(kFourEdgeText[s], notes, caseLabel, 4, LX, LY, P1, P2) != 0) return -1;
+        if (WritePlate(kFourEdgeText[s], notes, caseLabel, plateTitle, 4, LX, LY, P1, P2) != 0) {
+            return -1;
+        }
     }
     if (s == 2 || s == 3) SelectAdoptMoment(1, d.Work.MomWork[0], residual, 2);
     adopted = d.Work.MomWork[0];
@@ -255,27 +266,26 @@ int CalcWallMoment(int stateNo) {
     const bool breakwater = d.Opt.FacilitySw == 2;
     const double floatLoad = d.Work.WallLoadSum[stateNo].Floating.Lower;
 
-    if (floating &&
-        InsideStep(run, 0, name[0] + " 浮遊時", 0, floatLoad, kFloatLabel, 0, {0, 3}, "側-浮") != 0) {
+    if (floating && InsideStep(run, 0, name[0], "浮遊時", 0, floatLoad, kFloatLabel, 0, {0, 3},
+                               "側-浮") != 0) {
         return -1;
     }
-    const std::string inner0 = twoHalves ? name[0] + headTrunk[0] + " 内部荷重" : name[0] + " 内部荷重";
+    const std::string inner0 = twoHalves ? name[0] + headTrunk[0] : name[0];
     if (InternalStep(run, 0, inner0, "側(堤頭)内", {0, 3}) != 0) return -1;
-    if (twoHalves &&
-        InternalStep(run, 3, name[3] + headTrunk[1] + " 内部荷重", "側堤幹内", {3}) != 0) {
+    if (twoHalves && InternalStep(run, 3, name[3] + headTrunk[1], "側堤幹内", {3}) != 0) {
         return -1;
     }
     if (stateNo != 3 && breakwater && d.Opt.HeadCaissonFlg == 1 &&
-        WaveStep(run, 0, name[0] + headTrunk[0] + " 波圧", "側堤頭波") != 0) {
+        WaveStep(run, 0, name[0] + headTrunk[0], "側堤頭波") != 0) {
         return -1;
     }
-    if (floating &&
-        InsideStep(run, 1, name[4] + " 浮遊時", 0, floatLoad, kFloatLabel, 0, {1, 2}, "前後浮") != 0) {
+    if (floating && InsideStep(run, 1, name[4], "浮遊時", 0, floatLoad, kFloatLabel, 0, {1, 2},
+                               "前後浮") != 0) {
         return -1;
     }
-    if (InternalStep(run, 1, name[1] + " 内部荷重", "前内", {1}) != 0) return -1;
-    if (InternalStep(run, 2, name[2] + " 内部荷重", "後内", {2}) != 0) return -1;
-    if (stateNo != 3 && breakwater && WaveStep(run, 1, name[1] + " 波圧", "前波") != 0) return -1;
+    if (InternalStep(run, 1, name[1], "前内", {1}) != 0) return -1;
+    if (InternalStep(run, 2, name[2], "後内", {2}) != 0) return -1;
+    if (stateNo != 3 && breakwater && WaveStep(run, 1, name[1], "前波") != 0) return -1;
     if (d.Opt.FacilitySw == 1 && EarthStep(run) != 0) return -1;
     return 0;
 }

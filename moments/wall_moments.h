@@ -32,11 +32,12 @@ struct PlateNotes {
 // four-edge plate, or both with the larger value adopted at every point
 // (SelectAdoptMoment, its table included). adopted takes the result,
 // residual the values of the other sign where both plates were computed
-// (blank otherwise). caseLabel marks every moment. 0, or -1 when a plate
+// (blank otherwise). caseLabel marks every moment; plateTitle names the
+// plate in the messages of its sketches (PlateTitle). 0, or -1 when a plate
 // could not be computed.
 int OutsidePlates(double LX, double LY, double P1, double P2, const PlateNotes& notes,
-                  const std::string& caseLabel, core::MomentGridRec& adopted,
-                  core::MomentGridRec& residual);
+                  const std::string& caseLabel, const std::string& plateTitle,
+                  core::MomentGridRec& adopted, core::MomentGridRec& residual);
 
 // Rows 'Ⅰ and 'Ⅲ (MY) take rows Ⅰ and Ⅲ at points 1 to MomDivCnt + 1,
 // ready for the corner correction or, where none follows, as they are.

@@ -32,10 +32,21 @@ std::vector<int> TableSections(int location) {
     return {4, 2, 5};
 }
 
-const std::string& SectionLabel(int section) {
-    static const std::string labels[6] = {"   ", "Ⅰ ", "Ⅱ ", "Ⅲ ", "Ⅰ'", "Ⅲ'"};
-    return labels[section >= 1 && section <= 5 ? section : 0];
+const std::string& SectionNumeral(int section) {
+    static const std::string numerals[6] = {"", "Ⅰ", "Ⅱ", "Ⅲ", "Ⅰ'", "Ⅲ'"};
+    return numerals[section >= 1 && section <= 5 ? section : 0];
 }
+
+std::string SectionLabel(int section) {
+    const std::string& numeral = SectionNumeral(section);
+    return numeral + std::string(3 - core::GetByteLen(numeral), ' ');
+}
+
+const std::string& FootingSideName(int section) {
+    return core::D().Pres.SeaLandName[section == 2 ? 1 : 0];
+}
+
+const char* FootingFaceMark(int point) { return point == 1 ? "上" : "下"; }
 
 bool PartitionExists(int location) {
     const core::InputData& in = core::D().Inp;
@@ -51,9 +62,7 @@ std::string BarSizesText(int dia1, int dia2) {
 }
 
 std::string PositionLabel(int section, int point) {
-    static const char* const kNumeral[6] = {"", "Ⅰ", "Ⅱ", "Ⅲ", "Ⅰ'", "Ⅲ'"};
-    return std::string(kNumeral[section >= 1 && section <= 5 ? section : 0]) + "-" +
-           core::Format(point, "0");
+    return SectionNumeral(section) + "-" + core::Format(point, "0");
 }
 
 const std::string& LocationName(int location, int direction) {
@@ -64,7 +73,14 @@ const std::string& LocationName(int location, int direction) {
 std::string CellPlaceText(int location, int table, int section, int point) {
     std::string name = LocationName(location, table);
     if (name.empty()) name = "鉄筋位置" + std::to_string(location);
-    return name + "、断面" + std::to_string(section) + "、点" + std::to_string(point);
+    if (location == 0 && section >= 1 && section <= 2 && point >= 1 && point <= 2) {
+        return name + "、" + FootingSideName(section) + FootingFaceMark(point);
+    }
+    // The footing's sections are its sides: a numeral of the walls and the
+    // slab would mislead there, so a cell outside its rows keeps the number.
+    std::string caption = location != 0 ? SectionNumeral(section) : "";
+    if (caption.empty()) caption = std::to_string(section);
+    return name + "、断面" + caption + "、点" + std::to_string(point);
 }
 
 }  // namespace rebar

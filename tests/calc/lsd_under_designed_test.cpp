@@ -4,8 +4,9 @@
 // - members too thin for their moment, where the required-area quadratic of
 //   the ultimate bending check has no real root: the calculation stops with
 //   "鉄筋量オーバー計算を終了します(ルート内が負)!" and the cell on the line
-//   below it (location name, section, point), and no file of the member
-//   design is left;
+//   below it, in the words of the member-design tables (location name,
+//   section caption, point; the footing by side and face), and no file of
+//   the member design is left;
 // - a thin front wall with a deep outer cover, whose serviceability search
 //   raises the bars past p·fyd/(1.7·f'cd) = 1, where the bending-capacity
 //   formula turns negative: such a cell has no capacity, fails bending and
@@ -75,22 +76,49 @@ double Discriminant(int p, int s, int loc, int kase) {
     return depth * depth - 4.0 * gb * gi * M / C;
 }
 
+// The section is named by the caption the member-design tables and check
+// files print for it: Ⅰ, Ⅱ, Ⅲ for the rows of the plate as computed,
+// Ⅰ' and Ⅲ' (ASCII apostrophe) for the corner-corrected rows 4 and 5, never
+// by the internal row number. A horizontal side-wall location with one room
+// along the wall is printed on Ⅰ', Ⅱ, Ⅲ' only, yet the check visits the
+// uncorrected rows too: a stop there says Ⅲ, which the notes below those
+// tables define as the plate before the corner correction, where "断面3"
+// read as the third printed row, Ⅲ'. The footing's sections are its sides
+// and its points its faces: it is named as its pages label the row.
 TEST_F(LsdUnderDesigned, ARequiredAreaWithoutARealRootNamesItsCell) {
     const StopCase cases[] = {
-        {"0.30 m rear wall of a 22.6 m high quay wall, H19", "quay_wall_lsd.dov",
+        {"0.30 m rear wall of a 22.6 m high quay wall, H19, one room along it", "quay_wall_lsd.dov",
          [](core::DesignData& d) {
              OneLargeRoom(d);
              d.Inp.Level[3] = d.Inp.Level[1] - 22.6;
              d.Inp.WallThick = {1.0, 0.30, 1.0};
          },
-         "法線平行方向側壁港内側－水平方向内側鉄筋、断面3、点3", 3, 3, 17},
-        {"0.30 m side wall of an H11 breakwater", "breakwater_head_lsd.dov",
+         "法線平行方向側壁港内側－水平方向内側鉄筋、断面Ⅲ、点3", 3, 3, 17},
+        {"0.30 m side wall of an H11 breakwater, one room along it", "breakwater_head_lsd.dov",
          [](core::DesignData& d) {
              OneLargeRoom(d);
              d.Opt.H19Flg = 0;
              d.Inp.WallThick = {1.0, 1.0, 0.30};
          },
-         "法線直角方向側壁堤頭側(港外側)－水平方向内側鉄筋、断面3、点3", 3, 3, 1},
+         "法線直角方向側壁堤頭側(港外側)－水平方向内側鉄筋、断面Ⅲ、点3", 3, 3, 1},
+        // Two rooms each way, 3 m across and 12 m along the face line, all
+        // walls as thin as 0.34 m but the side wall 0.25 m: the corner
+        // correction (H11) hands the short side wall much of the large
+        // corner moment of the long front wall, so its corrected row Ⅲ'
+        // gives out at point 3 while its own rows Ⅰ to Ⅲ still hold.
+        {"0.25 m side wall beside a 12 m front wall of an H11 quay wall, corrected corner",
+         "quay_wall_lsd_h11.dov",
+         [](core::DesignData& d) {
+             d.Inp.Dims[1] = 12.0;
+             d.Inp.Dims[2] = 3.0;
+             d.Inp.Dims[3] = 12.0;
+             d.Inp.Dims[4] = 3.0;
+             d.Inp.Dims[5] = 0.0;
+             AllowEveryBarSize(d);
+             d.Inp.Level[3] = d.Inp.Level[1] - 22.6;
+             d.Inp.WallThick = {0.34, 0.34, 0.25};
+         },
+         "法線直角方向側壁海側－水平方向内側鉄筋、断面Ⅲ'、点3", 3, 5, 1},
         {"120 cm lower cover in a 135 cm footing", "quay_wall_lsd.dov",
          [](core::DesignData& d) {
              core::FootingRec& f = d.Inp.Footing[0];
@@ -98,7 +126,7 @@ TEST_F(LsdUnderDesigned, ARequiredAreaWithoutARealRootNamesItsCell) {
              f.TipHeight[2] = 1.35;
              f.CoverLow = 1.20;
          },
-         "フーチング上下鉄筋、断面2、点2", 2, 2, 0},
+         "フーチング上下鉄筋、陸側下", 2, 2, 0},
     };
     for (const StopCase& c : cases) {
         SCOPED_TRACE(c.what);
@@ -114,6 +142,15 @@ TEST_F(LsdUnderDesigned, ARequiredAreaWithoutARealRootNamesItsCell) {
         const double normal = Discriminant(c.point, c.section, c.location, 1);
         const double seismic = Discriminant(c.point, c.section, c.location, 3);
         EXPECT_TRUE(normal < 0.0 || seismic < 0.0) << normal << " / " << seismic;
+        // It is the first such cell of its location in the order the check
+        // visits them (points up, sections up within a point): at the
+        // corrected corner the rows as computed still have their roots.
+        for (int p = 1; p <= c.point; ++p) {
+            for (int s = 1; s <= (p < c.point ? 5 : c.section - 1); ++s) {
+                EXPECT_GE(Discriminant(p, s, c.location, 1), 0.0) << "point " << p << " section " << s;
+                EXPECT_GE(Discriminant(p, s, c.location, 3), 0.0) << "point " << p << " section " << s;
+            }
+        }
         for (const char* name : {"K1.pdt", "K2.pdt", "K3.pdt"}) EXPECT_TRUE(dir_.Exists(name)) << name;
         for (const char* name : {"K4.pdt", "K5.pdt", "ChkG4.csv", "Chk_SyousaGenN.csv"})
             EXPECT_FALSE(dir_.Exists(name)) << name;
@@ -181,28 +218,73 @@ TEST_F(LsdUnderDesigned, AnOverReinforcedCellHasNoCapacity) {
     }
     EXPECT_GT(heavy, 0) << "the fixture must raise a cell that far";
 
-    // No report or check file shows a negative capacity.
-    for (const std::string& v : NumbersAfter(Lines("Chk_SyousaGenN.csv"), std::regex(R"(^Mud\(kN･m\)\s*)")))
+    // No report or check file shows a negative capacity. Each scan counts
+    // the rows it read, so that a file that is missing, empty or laid out
+    // otherwise cannot pass unread. The counts follow from the sample: a
+    // quay wall (seismic rows too), 2 rooms each way, 6 divisions (points
+    // 7 .. 1), a footing on both sides, one standard direction. Its 16 side-
+    // wall locations: the 8 horizontal ones at the corners print sections
+    // Ⅰ', Ⅱ, Ⅲ, Ⅲ' (two rooms along), the 8 vertical ones Ⅰ, Ⅱ, Ⅲ: 8·4·7 +
+    // 8·3·7 = 392 cells, of which the front wall's 4 locations hold 2·4·7 +
+    // 2·3·7 = 98; the 4 partition locations 4·3·7 = 84; the 8 slab
+    // locations (2 rooms) 8·3·5 = 120.
+    ASSERT_EQ(d.Opt.FacilitySw, 1);
+    ASSERT_EQ(d.Inp.RoomCnt[1], 2);
+    ASSERT_EQ(d.Inp.RoomCnt[2], 2);
+    ASSERT_EQ(d.Opt.MomDivCnt, 6);
+    ASSERT_EQ(d.Inp.Footing[0].Kind, 1);
+    const int wallCells = 392;
+    const int frontWallCells = 98;
+    const int partitionCells = 84;
+    const int slabCells = 120;
+
+    // Chk_SyousaGenN.csv: one Mud line per cell of every ultimate block,
+    // normal and seismic for walls and slab, normal for the partitions.
+    int mudLines = 0;
+    for (const std::string& v : NumbersAfter(Lines("Chk_SyousaGenN.csv"), std::regex(R"(^Mud\(kN･m\)\s*)"))) {
+        ++mudLines;
         EXPECT_FALSE(IsNegativeNumber(v)) << "Chk_SyousaGenN.csv: Mud " << v;
+    }
+    EXPECT_EQ(mudLines, 2 * wallCells + partitionCells + 2 * slabCells);
+
     // In K4 the capacity is field 08 of the ultimate rows (the rows of the
-    // bending tables, after "G配筋終.pfm").
+    // bending tables, after "G配筋終.pfm"): the normal table of every wall,
+    // partition and slab location, the seismic table of every slab location
+    // and of the walls that take the dynamic water pressure (the sample
+    // leaves it off the front wall, so its locations have no seismic
+    // moment and no seismic table), and the footing's item i) with 2 sides
+    // · 2 faces in each of its 2 cases.
+    ASSERT_NE(d.Inp.DynWallSw[1], 1);
+    ASSERT_EQ(d.Inp.DynWallSw[0], 1);
+    ASSERT_EQ(d.Inp.DynWallSw[2], 1);
+    int ultRows = 0;
     bool ultRow = false;
     for (const std::string& line : Lines("K4.pdt")) {
         if (line.rfind("$", 0) == 0) ultRow = line.find("G配筋終.pfm") != std::string::npos;
         if (ultRow && line.rfind("08  ", 0) == 0) {
+            ++ultRows;
             EXPECT_FALSE(IsNegativeNumber(line.substr(4))) << "K4.pdt: " << line;
         }
     }
+    EXPECT_EQ(ultRows, wallCells + (wallCells - frontWallCells) + partitionCells + 2 * slabCells +
+                           2 * 2 * 2);
+
     // ChkG4.csv: the Mud column of the ultimate blocks ("Ⅰ'-7","Md","Mud","ratio").
+    // A quay wall writes 32 of them: 8 of wall horizontal bars (rows Ⅲ' and
+    // Ⅰ', points 7 .. 2: 12 records), 8 of wall vertical bars (rows Ⅲ, Ⅱ,
+    // Ⅰ, points 7 .. 1: 21) and 16 of the slab (2 rows by 3 points: 6).
     const std::regex record(R"re(^"[^"]*","[^"]*","([^"]*)","[^"]*"$)re");
+    int ultRecords = 0;
     bool ultBlock = false;
     for (const std::string& line : Lines("ChkG4.csv")) {
         if (line.rfind(",", 0) == 0) ultBlock = line.find("\"Mud\"") != std::string::npos;
         std::smatch m;
         if (ultBlock && std::regex_match(line, m, record)) {
+            ++ultRecords;
             EXPECT_FALSE(IsNegativeNumber(m[1])) << "ChkG4.csv: " << line;
         }
     }
+    EXPECT_EQ(ultRecords, 8 * 12 + 8 * 21 + 16 * 6);
     ExpectSoundOutputs();
 }
 

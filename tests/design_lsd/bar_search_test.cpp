@@ -331,9 +331,11 @@ TEST_F(SearchTest, OverflowYesWithAnEmptyClassStopsWithAMessage) {
 // One cell of the location has a moment whose quadratic has no real root:
 // d 100, Md 1000: D = 100² - 4·1.1·1.1·1e9/39270 = 10000 - 123249 < 0, and
 // in the seismic state with γi 1.0: 10000 - 4·1.1·1.0·1e9/39270 < 0. The
-// stop names the cell on the line below the message: the location's
-// display name (the head-direction name under table 1), the section and
-// the point. The cells before it are designed, the cell itself is not.
+// stop names the cell on the line below the message as the member-design
+// tables caption it: the location's display name (the head-direction name
+// under table 1), the section's caption (Ⅲ' for the corner-corrected
+// section 5) and the point; the footing by its side and face. The cells
+// before it are designed, the cell itself is not.
 TEST_F(SearchTest, AQuadraticWithoutARealRootStopsNamingTheCell) {
     core::D().Inp.Footing[0].Kind = 1;
     struct Case {
@@ -341,11 +343,11 @@ TEST_F(SearchTest, AQuadraticWithoutARealRootStopsNamingTheCell) {
         const char* place;
     };
     const Case cases[] = {
-        {52, 0, 1, 2, 1, "底版Ａ室－法線直角方向下側鉄筋、断面2、点1"},
-        {52, 1, 3, 1, 1, "底版１室－法線平行方向下側鉄筋、断面1、点3"},
-        {2, 0, 4, 5, 3, "法線直角方向側壁港外側－水平方向外側鉄筋、断面5、点4"},
-        {44, 0, 2, 3, 1, "法線直角方向隔壁－鉛直方向鉄筋、断面3、点2"},
-        {0, 0, 2, 1, 1, "フーチング上下鉄筋、断面1、点2"},
+        {52, 0, 1, 2, 1, "底版Ａ室－法線直角方向下側鉄筋、断面Ⅱ、点1"},
+        {52, 1, 3, 1, 1, "底版１室－法線平行方向下側鉄筋、断面Ⅰ、点3"},
+        {2, 0, 4, 5, 3, "法線直角方向側壁港外側－水平方向外側鉄筋、断面Ⅲ'、点4"},
+        {44, 0, 2, 3, 1, "法線直角方向隔壁－鉛直方向鉄筋、断面Ⅲ、点2"},
+        {0, 0, 2, 1, 1, "フーチング上下鉄筋、港外側下"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.place);

@@ -232,7 +232,9 @@ TEST_F(FatigueLifeTest, UndesignedCheckCellIsRefused) {
     os_.QueueMsgBox(plat::ID_OK);
     EXPECT_EQ(fatigue::CalcFatigueLife(11, 0), -1);
     ASSERT_EQ(os_.msgBoxes.size(), 1u);
-    EXPECT_NE(os_.msgBoxes[0].prompt.find("断面5、点0"), std::string::npos) << os_.msgBoxes[0].prompt;
+    // The bars of the MY check point on row Ⅲ are those of the corner-
+    // corrected section, which the member-design tables caption Ⅲ'.
+    EXPECT_NE(os_.msgBoxes[0].prompt.find("断面Ⅲ'、点0"), std::string::npos) << os_.msgBoxes[0].prompt;
     EXPECT_EQ(r.FatLife, before);
     EXPECT_EQ(r.FatMomRes[1][1].SigC[1], 7);
 }
@@ -321,7 +323,9 @@ TEST_F(FatigueLifeTest, FootingWithoutBarsIsRefused) {
     os_.QueueMsgBox(plat::ID_OK);
     EXPECT_EQ(fatigue::CalcFatigueLifeFoot(0), -1);
     ASSERT_EQ(os_.msgBoxes.size(), 1u);
-    EXPECT_NE(os_.msgBoxes[0].prompt.find("断面1、点1"), std::string::npos) << os_.msgBoxes[0].prompt;
+    // The upper bars of the sea-side footing, as the footing pages label the row.
+    EXPECT_NE(os_.msgBoxes[0].prompt.find("、港外側上："), std::string::npos)
+        << os_.msgBoxes[0].prompt;
     EXPECT_EQ(core::D().Res.FatLife[1][1], FatLifeRec{});
 }
 

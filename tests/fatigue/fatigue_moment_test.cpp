@@ -51,7 +51,7 @@ protected:
     }
     // The plate of the side wall computed silently, as the engine gives it.
     static MomentGridRec Plate(int kind, double P1, double P2) {
-        EXPECT_EQ(moments::CalcPlateMoment(-kind, 5, 6, P1, P2, "x"), 0);
+        EXPECT_EQ(moments::CalcPlateMoment(-kind, 5, 6, P1, P2, "x", ""), 0);
         return core::D().Work.MomWork[0];
     }
     // The design moments of state s expected from one grid: each check
@@ -185,6 +185,43 @@ TEST_F(FatigueMomentTest, OtherMembersLeaveTheMomentsCleared) {
     EXPECT_EQ(fatigue::CalcFatigueMoment(0, 1, 0), 0);
     EXPECT_EQ(core::D().Res.FatMomDesign[1][1][1], 0);
     EXPECT_TRUE(Body().empty());
+}
+
+// A fatigue load too large to draw stops at the first plate that carries
+// it, and the message names that plate: the member with its wall or room
+// and section direction, and the sea state of the fatigue check.
+TEST_F(FatigueMomentTest, UndrawablePlateNamesItself) {
+    const struct {
+        const char* what;
+        int memberNo, dirNo;
+        int dir, state;  // the load of FatMomGrid made undrawable
+        const char* title;
+    } rows[] = {
+        {"wall, crest", 11, 0, 1, 1, "法線平行方向側壁港外側のモーメント計算（疲労限界状態－波の山作用時）"},
+        {"wall, calm sea", 11, 0, 2, 3, "法線平行方向側壁港外側のモーメント計算（疲労限界状態－静穏時）"},
+        {"head-side wall, trough", 11, 1, 2, 2,
+         "法線直角方向側壁堤頭側のモーメント計算（疲労限界状態－波の谷作用時）"},
+        {"room A, crest upward", 1, 0, 1, 1,
+         "底版Ａ室（法線直角方向断面）のモーメント計算（疲労限界状態－波の山作用時上向き荷重）"},
+        {"room 1, trough downward", 1, 1, 2, 2,
+         "底版１室（法線平行方向断面）のモーメント計算（疲労限界状態－波の谷作用時下向き荷重）"},
+    };
+    for (const auto& r : rows) {
+        SCOPED_TRACE(r.what);
+        auto& G = core::D().Res.FatMomGrid;
+        const double kept = G[r.dir][1][r.state][r.memberNo];
+        G[r.dir][1][r.state][r.memberNo] = 1e300;
+        os_.msgBoxes.clear();
+        os_.QueueMsgBox(plat::ID_OK);
+        EXPECT_EQ(fatigue::CalcFatigueMoment(r.memberNo, 1, r.dirNo), -1);
+        ASSERT_EQ(os_.msgBoxes.size(), 1u);
+        EXPECT_EQ(os_.msgBoxes[0].prompt,
+                  "図「" + std::string(r.title) + "」を描けません。\r"
+                  "版に作用する荷重（反力・土圧・波圧など）が図に描ける範囲にありません。\r"
+                  "入力値を確認してください。");
+        G[r.dir][1][r.state][r.memberNo] = kept;
+        ASSERT_EQ(core::CurrentReport().Open(dir_.path(), "K5.pdt", "疲労限界状態の検討"), 0);
+    }
 }
 
 TEST_F(FatigueMomentTest, PlateWithoutTableStops) {

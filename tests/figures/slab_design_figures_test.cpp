@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -214,10 +215,12 @@ TEST_F(SlabDesignFiguresTest, BadArgumentsWriteNothing) {
         EXPECT_EQ(c.call(), -1) << c.what;
         EXPECT_TRUE(Body().empty()) << c.what;
     }
-    EXPECT_TRUE(dir_.Names().empty() ||
-                std::none_of(dir_.Names().begin(), dir_.Names().end(), [](const std::string& n) {
-                    return n.find(".pzk") != std::string::npos;
-                }));
+    // One list of the folder: each call of Names() makes a new one, so its
+    // begin and end must come from the same list.
+    const std::vector<std::string> names = dir_.Names();
+    EXPECT_TRUE(std::none_of(names.begin(), names.end(), [](const std::string& n) {
+        return n.find(".pzk") != std::string::npos;
+    }));
 }
 
 TEST_F(SlabDesignFiguresTest, ZeroScaleOrSectionFailsTheFigure) {

@@ -196,6 +196,46 @@ TEST_F(MemberForce2007Test, CrestNotesByPlateMethod) {
     }
 }
 
+// A load too large to draw stops at its plate's sketch; the message names
+// the plate as the block's heading does: the wall and the state, with the
+// part of a wave crest.
+TEST_F(MemberForce2007Test, UndrawablePlateNamesItsWallAndState) {
+    const struct {
+        const char* what;
+        int wall, state;
+        void (*enter)(core::WallLoadSumRec&);
+        const char* title;
+    } rows[] = {
+        {"trough, one wall", 1, 1,
+         [](core::WallLoadSumRec& s) {
+             s.Inner[1] = {10.0, 1e300, ""};
+             s.Inner[2] = {10.0, 20.0, ""};
+         },
+         "法線平行方向側壁港外側のモーメント計算（波浪に関する変動状態(波の谷)）"},
+        {"crest, second part", 1, 2,
+         [](core::WallLoadSumRec& s) {
+             s.Wave1[1] = {40.0, 60.0, "H.W.L時"};
+             s.Wave2[1] = {30.0, 1e300, "L.W.L時"};
+         },
+         "法線平行方向側壁港外側のモーメント計算（波浪に関する変動状態(波の山) その２(L.W.L時)）"},
+    };
+    for (const auto& r : rows) {
+        SCOPED_TRACE(r.what);
+        core::DesignData& d = D();
+        ASSERT_EQ(core::CurrentReport().Open(dir_.path(), "K3.pdt", "部材力"), 0);
+        testsupport::ClearMomentResults();
+        r.enter(d.Work.WallLoadSum[1]);
+        os_.msgBoxes.clear();
+        os_.QueueMsgBox(plat::ID_OK);
+        EXPECT_EQ(WriteMemberForce2007(1, r.wall, d.Pres.WallName[r.wall], r.state, 0), -1);
+        ASSERT_EQ(os_.msgBoxes.size(), 1u);
+        EXPECT_EQ(os_.msgBoxes[0].prompt,
+                  "図「" + std::string(r.title) + "」を描けません。\r"
+                  "版に作用する荷重（反力・土圧・波圧など）が図に描ける範囲にありません。\r"
+                  "入力値を確認してください。");
+    }
+}
+
 TEST_F(MemberForce2007Test, CrestWithNegligibleFirstPartWritesNothing) {
     core::DesignData& d = D();
     d.Work.WallLoadSum[1].Wave1[1] = {0.00005, 0.0, ""};

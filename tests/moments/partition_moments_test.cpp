@@ -28,7 +28,7 @@ protected:
         core::D().Inp.RoomCnt[2] = static_cast<std::int16_t>(across);
     }
     static MomentGridRec Plate(double span, double q) {
-        EXPECT_EQ(moments::CalcPlateMoment(-3, 6.75, span, q, q, ""), 0);
+        EXPECT_EQ(moments::CalcPlateMoment(-3, 6.75, span, q, q, "", ""), 0);
         return core::D().Work.MomWork[0];
     }
     static double Sum(int p, int row, int loc, int state) {
@@ -76,6 +76,32 @@ TEST_F(PartitionTest, BothKindsAndTheirSummary) {
         if (l.rfind("\"許or終-", 0) == 0) titles.push_back(l);
     }
     EXPECT_EQ(titles, (std::vector<std::string>{"\"許or終-隔直\"", "\"許or終-隔平\""}));
+}
+
+// A load too large to draw stops at the first partition plate, and the
+// message names the partition by its direction and the load.
+TEST_F(PartitionTest, UndrawablePlateNamesThePartition) {
+    const struct {
+        int along, across;
+        const char* title;
+    } rows[] = {
+        {2, 1, "法線直角方向隔壁のモーメント計算（据付時の水位差による等分布荷重）"},
+        {1, 2, "法線平行方向隔壁のモーメント計算（据付時の水位差による等分布荷重）"},
+    };
+    for (const auto& r : rows) {
+        SCOPED_TRACE(r.title);
+        SetUp();
+        Rooms(r.along, r.across);
+        core::D().Work.DesignLoadTbl[5] = 1e300;
+        os_.msgBoxes.clear();
+        os_.QueueMsgBox(plat::ID_OK);
+        EXPECT_EQ(moments::CalcPartitionMoment(1), -1);
+        ASSERT_EQ(os_.msgBoxes.size(), 1u);
+        EXPECT_EQ(os_.msgBoxes[0].prompt,
+                  "図「" + std::string(r.title) + "」を描けません。\r"
+                  "版に作用する荷重（反力・土圧・波圧など）が図に描ける範囲にありません。\r"
+                  "入力値を確認してください。");
+    }
 }
 
 TEST_F(PartitionTest, OneDirectionWithoutPartitions) {

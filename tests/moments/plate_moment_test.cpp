@@ -151,7 +151,7 @@ TEST_F(CalcPlateMomentTest, TrapezoidOnAFourEdgePlate) {
         SCOPED_TRACE(r.type);
         core::D().Work.MomWork = {};
         core::D().Pres.FigCnt = 0;
-        ASSERT_EQ(moments::CalcPlateMoment(r.type, 3, 4, 30, 10, "内:完成後－内から"), 0);
+        ASSERT_EQ(moments::CalcPlateMoment(r.type, 3, 4, 30, 10, "内:完成後－内から", ""), 0);
         const auto& uniT = Table(5, 0.75, 1);
         const auto& triT = Table(5, 0.75, 2);
         const auto& w0 = core::D().Work.MomWork[0];
@@ -202,7 +202,7 @@ TEST_F(CalcPlateMomentTest, TriangleOnlyOnAThreeEdgePlate) {
     core::D().Work.MomWork[1].Cell[3][3].MX = 99;  // the uniform grid is emptied
     // Three-edge plate in eighths, LX 4 (the wall), LY 5: λ 0.8, nearest
     // table 0.75; triangular 20 full at point 1 (the foot), q L² = 320.
-    ASSERT_EQ(moments::CalcPlateMoment(1, 4, 5, 0, 20, "a"), 0);
+    ASSERT_EQ(moments::CalcPlateMoment(1, 4, 5, 0, 20, "a", ""), 0);
     const auto& triT = Table(2, 0.75, 2);
     const auto& w0 = core::D().Work.MomWork[0];
     for (int p = 1; p <= 9; ++p) {
@@ -229,7 +229,7 @@ TEST_F(CalcPlateMomentTest, UniformLoadOnTheQuarteredPlate) {
         ASSERT_EQ(core::CurrentReport().Open(dir_.path(), "K3.pdt", "x"), 0);
         core::D().Opt.MomDivCnt = static_cast<std::int16_t>(div);
         // λ 1.0, L = 4, q L² = 200.
-        ASSERT_EQ(moments::CalcPlateMoment(2, 4, 4, 12.5, 12.5, "b"), 0);
+        ASSERT_EQ(moments::CalcPlateMoment(2, 4, 4, 12.5, 12.5, "b", ""), 0);
         const auto& t = Table(3, 1.0, 1);
         EXPECT_DOUBLE_EQ(core::D().Work.MomWork[0].Cell[1][1].MX, R2(CoefX(t, 1, 1) * 200));
         EXPECT_DOUBLE_EQ(core::D().Work.MomWork[1].Cell[5][2].MY, R2(CoefY(t, 5, 2) * 200));
@@ -275,7 +275,7 @@ TEST_F(CalcPlateMomentTest, SideRatioSpanAndHeadTemplate) {
         ASSERT_EQ(core::CurrentReport().Open(dir_.path(), "K3.pdt", "x"), 0);
         core::D().Pres.FigCnt = 0;
         core::D().Opt.LambdaSw = static_cast<std::int16_t>(r.lambdaSw);
-        ASSERT_EQ(moments::CalcPlateMoment(1, r.LX, r.LY, 10, 10, "c"), 0);
+        ASSERT_EQ(moments::CalcPlateMoment(1, r.LX, r.LY, 10, 10, "c", ""), 0);
         const auto body = Body();
         EXPECT_EQ(body[0], r.head);
         EXPECT_EQ(body[6], r.lambda);
@@ -290,7 +290,7 @@ TEST_F(CalcPlateMomentTest, SideRatioSpanAndHeadTemplate) {
 // rounded to four decimals, then times q L² (q 10, L 5).
 TEST_F(CalcPlateMomentTest, InterpolatedCoefficients) {
     core::D().Opt.LambdaSw = 2;
-    ASSERT_EQ(moments::CalcPlateMoment(-1, 5.5, 5, 10, 10, "d"), 0);
+    ASSERT_EQ(moments::CalcPlateMoment(-1, 5.5, 5, 10, 10, "d", ""), 0);
     const auto& lo = Table(2, 1.0, 1);
     const auto& hi = Table(2, 1.25, 1);
     for (int p = 1; p <= 9; ++p) {
@@ -305,7 +305,7 @@ TEST_F(CalcPlateMomentTest, NoLoadOnlyClearsTheResultGrid) {
     auto& w = core::D().Work.MomWork;
     w[0].Cell[2][2].MX = 5;
     w[1].Cell[2][2].MX = 6;
-    ASSERT_EQ(moments::CalcPlateMoment(4, 3, 4, 0.0005, -0.0009, "e"), 0);
+    ASSERT_EQ(moments::CalcPlateMoment(4, 3, 4, 0.0005, -0.0009, "e", ""), 0);
     EXPECT_EQ(w[0].Cell[2][2].MX, 0);
     EXPECT_EQ(w[0].Cell[2][2].LabelMX, "");
     EXPECT_EQ(w[1].Cell[2][2].MX, 6);
@@ -329,7 +329,7 @@ TEST_F(CalcPlateMomentTest, PlatesThatCannotBeComputed) {
     for (const auto& r : rows) {
         SCOPED_TRACE(r.what);
         os_.QueueMsgBox(plat::ID_OK);
-        EXPECT_EQ(moments::CalcPlateMoment(r.type, r.LX, r.LY, 10, 10, "f"), -1);
+        EXPECT_EQ(moments::CalcPlateMoment(r.type, r.LX, r.LY, 10, 10, "f", ""), -1);
         EXPECT_TRUE(Body().empty());
     }
     EXPECT_EQ(core::D().Pres.FigCnt, 0);
@@ -339,7 +339,7 @@ TEST_F(CalcPlateMomentTest, PlatesThatCannotBeComputed) {
 // already names it is dropped with it.
 TEST_F(CalcPlateMomentTest, FailedSketchDropsTheSection) {
     os_.QueueMsgBox(plat::ID_OK);
-    EXPECT_EQ(moments::CalcPlateMoment(1, 3, 4, 70000, 70000, "g"), -1);
+    EXPECT_EQ(moments::CalcPlateMoment(1, 3, 4, 70000, 70000, "g", ""), -1);
     EXPECT_FALSE(core::CurrentReport().IsOpen());
     EXPECT_TRUE(Figures().empty());
     EXPECT_FALSE(dir_.Exists("K3.pdt"));
@@ -352,7 +352,7 @@ TEST_F(CalcPlateMomentTest, MissingTablesStopTheCalculation) {
     for (int type : {1, -4}) {
         SCOPED_TRACE(type);
         os_.QueueMsgBox(plat::ID_OK);
-        EXPECT_EQ(moments::CalcPlateMoment(type, 3, 4, 10, 20, "h"), -1);
+        EXPECT_EQ(moments::CalcPlateMoment(type, 3, 4, 10, 20, "h", ""), -1);
         EXPECT_TRUE(Body().empty());
         EXPECT_TRUE(Figures().empty());
     }
@@ -404,7 +404,7 @@ TEST_F(CalcPlateMomentTest, LoadCasesOfThePlateTypes) {
         ASSERT_EQ(core::CurrentReport().Open(dir_.path(), "K3.pdt", "x"), 0);
         core::D().Work.MomWork = {};
         core::D().Pres.FigCnt = 0;
-        ASSERT_EQ(moments::CalcPlateMoment(r.type, r.LX, r.LY, r.P1, r.P2, "L"), 0);
+        ASSERT_EQ(moments::CalcPlateMoment(r.type, r.LX, r.LY, r.P1, r.P2, "L", ""), 0);
         const auto& w0 = core::D().Work.MomWork[0];
         const auto& w1 = core::D().Work.MomWork[1];
         for (int row = 1; row <= 3; ++row) {

@@ -231,7 +231,7 @@ protected:
 
     void Compare(int plateType, bool freeTop, double height, double width, double share) {
         const double foot = 10.1 * height;
-        ASSERT_EQ(moments::CalcPlateMoment(plateType, height, width, 0, foot, "内:完成後－内から"), 0);
+        ASSERT_EQ(moments::CalcPlateMoment(plateType, height, width, 0, foot, "内:完成後－内から", ""), 0);
         const RitzPlate plate(height, width, freeTop, foot, 0, 0.2, kTermsX, kTermsY);
         const double rowY[4] = {0, width / 2, width / 4, 0};
         double largest = 0;

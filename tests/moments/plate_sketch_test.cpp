@@ -28,9 +28,11 @@ protected:
     void TearDown() override { core::D().Path.WorkDir.clear(); }
 
     // Draws one sketch and returns its lines (name and size lines included).
+    // The title names the plate in messages only: the name line stays.
     std::vector<std::string> Sketch(const PlateSketchLoad& ld) {
         figures::FigureFile fig;
-        EXPECT_EQ(moments::OpenPlateSketch(fig), 0);
+        const std::string title = "底版Ａ室（法線直角方向断面）のモーメント計算（浮遊時）";
+        EXPECT_EQ(moments::OpenPlateSketch(fig, title), 0);
         EXPECT_EQ(moments::DrawPlateSketch(fig, ld), 0);
         return fig.Lines();
     }
@@ -212,13 +214,39 @@ TEST_F(PlateSketchTest, EightDivisionGrid) {
 }
 
 // A load so large that its scale rounds to zero cannot be drawn: the
-// figure fails rather than collapse every length to nothing.
+// figure fails rather than collapse every length to nothing, and the
+// message names the plate, not the name line every sketch shares.
 TEST_F(PlateSketchTest, ZeroScaleFailsTheSketch) {
     figures::FigureFile fig;
-    ASSERT_EQ(moments::OpenPlateSketch(fig), 0);
+    const std::string title = moments::PlateTitle("法線平行方向側壁港内側", "内部荷重");
+    ASSERT_EQ(moments::OpenPlateSketch(fig, title), 0);
     os_.QueueMsgBox(plat::ID_OK);
     EXPECT_EQ(moments::DrawPlateSketch(fig, {1, 3, 4, 70000, 70000, 1, 70000, 0, 6}), -1);
     EXPECT_TRUE(dir_.Names().empty());
+    ASSERT_EQ(os_.msgBoxes.size(), 1u);
+    EXPECT_EQ(os_.msgBoxes[0].prompt,
+              "図「法線平行方向側壁港内側のモーメント計算（内部荷重）」を描けません。\r"
+              "版に作用する荷重（反力・土圧・波圧など）が図に描ける範囲にありません。\r"
+              "入力値を確認してください。");
+}
+
+// The title of a plate sketch: where the plate lies and its load case, from
+// texts that may carry the report's padding (ASCII and ideographic blanks
+// at either end, none inside).
+TEST_F(PlateSketchTest, TitleNamesThePlateAndItsLoad) {
+    const struct {
+        const char* place;
+        const char* load;
+        const char* title;
+    } rows[] = {
+        {"法線直角方向側壁", "浮遊時", "法線直角方向側壁のモーメント計算（浮遊時）"},
+        {"底版Ａ室（法線直角方向断面）", "    　  上向き荷重－その１(上側)",
+         "底版Ａ室（法線直角方向断面）のモーメント計算（上向き荷重－その１(上側)）"},
+        {"  法線平行方向側壁港外側　", "波圧 ", "法線平行方向側壁港外側のモーメント計算（波圧）"},
+        {"法線直角方向隔壁", "据付時の水位差による等分布荷重",
+         "法線直角方向隔壁のモーメント計算（据付時の水位差による等分布荷重）"},
+    };
+    for (const auto& r : rows) EXPECT_EQ(moments::PlateTitle(r.place, r.load), r.title) << r.place;
 }
 
 }  // namespace

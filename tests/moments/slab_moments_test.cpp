@@ -42,7 +42,7 @@ protected:
         double LX = 0;
         double LY = 0;
         rebar::GetSlabSpan(LX, LY, room, dir);
-        EXPECT_EQ(moments::CalcPlateMoment(-2, LX, LY, P1, P2, label), 0);
+        EXPECT_EQ(moments::CalcPlateMoment(-2, LX, LY, P1, P2, label, ""), 0);
         return core::D().Work.MomWork[0];
     }
     static const MomentGridRec& Slice(int room, int n, int state = 1, int dir = 0) {

@@ -67,7 +67,7 @@ protected:
         double LX = 0;
         double LY = 0;
         moments::GetWallSpan(LX, LY, wall);
-        EXPECT_EQ(moments::CalcPlateMoment(-type, LX, LY, P1, P2, label), 0);
+        EXPECT_EQ(moments::CalcPlateMoment(-type, LX, LY, P1, P2, label, ""), 0);
         return core::D().Work.MomWork[0];
     }
     static const MomentGridRec& Grid(int state, int wall, int end, int caseNo) {
@@ -136,6 +136,45 @@ TEST_F(WallMomentsTest, StepsByFacilityAndState) {
         ASSERT_EQ(moments::CalcWallMoment(r.state), 0);
         EXPECT_EQ(Headings(), r.headings);
         EXPECT_EQ(CheckTitles(), r.checks);
+    }
+}
+
+// A load too large to draw stops the calculation at its plate's sketch, and
+// the message names the plate by its block's heading: the wall as the
+// report names it (member and direction) and the load, with the part of a
+// wave pressure.
+TEST_F(WallMomentsTest, UndrawablePlateNamesItsWallAndLoad) {
+    struct Row {
+        const char* what;
+        int facility;
+        void (*enter)(core::WallLoadSumRec&);
+        const char* title;
+    };
+    const Row rows[] = {
+        {"floating state", 1, [](core::WallLoadSumRec& s) { s.Floating.Lower = 1e300; },
+         "法線直角方向側壁のモーメント計算（浮遊時）"},
+        {"internal load of the land-side wall", 1, [](core::WallLoadSumRec& s) { s.Inner[2].Lower = 1e300; },
+         "法線平行方向側壁港内側のモーメント計算（内部荷重）"},
+        {"earth pressure", 1, [](core::WallLoadSumRec& s) { s.Earth[2].Lower = 1e300; },
+         "法線平行方向側壁港内側のモーメント計算（主働土圧）"},
+        {"second part of the wave pressure", 2, [](core::WallLoadSumRec& s) { s.Wave2[1].Lower = 1e300; },
+         "法線平行方向側壁港外側のモーメント計算（波圧 その２(H.W.L 波の谷)）"},
+    };
+    for (const Row& r : rows) {
+        SCOPED_TRACE(r.what);
+        SetUp();
+        auto& d = core::D();
+        if (r.facility == 2) Breakwater(false, false);
+        d.Inp.Level[15] = 6.0;
+        r.enter(d.Work.WallLoadSum[1]);
+        os_.msgBoxes.clear();
+        os_.QueueMsgBox(plat::ID_OK);
+        EXPECT_EQ(moments::CalcWallMoment(1), -1);
+        ASSERT_EQ(os_.msgBoxes.size(), 1u);
+        EXPECT_EQ(os_.msgBoxes[0].prompt,
+                  "図「" + std::string(r.title) + "」を描けません。\r"
+                  "版に作用する荷重（反力・土圧・波圧など）が図に描ける範囲にありません。\r"
+                  "入力値を確認してください。");
     }
 }
 

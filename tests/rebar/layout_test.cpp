@@ -267,9 +267,12 @@ TEST_F(LayoutTest, HeadDirectionNames) {
     EXPECT_EQ(h[82], "底版８室－法線直角方向下側鉄筋");
 }
 
-// A cell as the messages that stop a check name it: the display name of
-// its table, the section and the point; a location without a name by its
-// number.
+// A cell as the messages that stop a check name it, in the words of the
+// member-design tables: the display name of its table, the section as the
+// tables caption it (Ⅰ' and Ⅲ' for the corner-corrected sections 4 and 5,
+// with the ASCII apostrophe the tables print) and the point; the footing by
+// the row of its pages, side name and face; a location without a name by
+// its number, a section without a caption by its number.
 TEST_F(LayoutTest, CellPlaceText) {
     rebar::MakeBarPosNames();
     struct Case {
@@ -277,14 +280,36 @@ TEST_F(LayoutTest, CellPlaceText) {
         const char* text;
     };
     const Case cases[] = {
-        {2, 0, 4, 7, "法線直角方向側壁港外側－水平方向外側鉄筋、断面4、点7"},
-        {0, 0, 2, 1, "フーチング上下鉄筋、断面2、点1"},
-        {52, 0, 3, 5, "底版Ａ室－法線直角方向下側鉄筋、断面3、点5"},
-        {52, 1, 3, 5, "底版１室－法線平行方向下側鉄筋、断面3、点5"},
-        {40, 0, 1, 1, "鉄筋位置40、断面1、点1"},
-        {2, 1, 1, 1, "鉄筋位置2、断面1、点1"},
+        {2, 0, 4, 7, "法線直角方向側壁港外側－水平方向外側鉄筋、断面Ⅰ'、点7"},
+        {17, 0, 5, 9, "法線平行方向側壁港内側－水平方向内側鉄筋、断面Ⅲ'、点9"},
+        {17, 0, 3, 3, "法線平行方向側壁港内側－水平方向内側鉄筋、断面Ⅲ、点3"},
+        {0, 0, 2, 1, "フーチング上下鉄筋、港内側上"},
+        {0, 0, 1, 2, "フーチング上下鉄筋、港外側下"},
+        {0, 0, 3, 1, "フーチング上下鉄筋、断面3、点1"},
+        {52, 0, 3, 5, "底版Ａ室－法線直角方向下側鉄筋、断面Ⅲ、点5"},
+        {52, 1, 2, 5, "底版１室－法線平行方向下側鉄筋、断面Ⅱ、点5"},
+        {40, 0, 1, 1, "鉄筋位置40、断面Ⅰ、点1"},
+        {2, 1, 1, 1, "鉄筋位置2、断面Ⅰ、点1"},
+        {1, 0, 0, 0, "法線直角方向側壁港外側－水平方向内側鉄筋、断面0、点0"},
+        {1, 0, 6, 1, "法線直角方向側壁港外側－水平方向内側鉄筋、断面6、点1"},
     };
     for (const Case& c : cases) EXPECT_EQ(rebar::CellPlaceText(c.loc, c.table, c.section, c.point), c.text);
+}
+
+// The section captions as the tables print them (three columns: the full-
+// width numeral counts two), as the check files write them, and the
+// footing's row words.
+TEST_F(LayoutTest, SectionCaptions) {
+    const char* const labels[7] = {"   ", "Ⅰ ", "Ⅱ ", "Ⅲ ", "Ⅰ'", "Ⅲ'", "   "};
+    const char* const positions[7] = {"-9", "Ⅰ-9", "Ⅱ-9", "Ⅲ-9", "Ⅰ'-9", "Ⅲ'-9", "-9"};
+    for (int s = 0; s <= 6; ++s) {
+        EXPECT_EQ(rebar::SectionLabel(s), labels[s]) << s;
+        EXPECT_EQ(rebar::PositionLabel(s, 9), positions[s]) << s;
+    }
+    EXPECT_EQ(rebar::FootingSideName(1), "港外側");
+    EXPECT_EQ(rebar::FootingSideName(2), "港内側");
+    EXPECT_STREQ(rebar::FootingFaceMark(1), "上");
+    EXPECT_STREQ(rebar::FootingFaceMark(2), "下");
 }
 
 // The names follow the inputs of the call that built them: a wall renamed

@@ -53,7 +53,7 @@ int WriteReport(const fs::path& folder, int n) {
         // Spans and loads vary a little, as the walls of a caisson do.
         const double LX = 3.5 + 0.05 * (i % 10);
         const double LY = 4.5 + 0.05 * (i % 7);
-        if (moments::CalcPlateMoment(1, LX, LY, 40.0 + i % 5, 10.0, "完成後") != 0) return -1;
+        if (moments::CalcPlateMoment(1, LX, LY, 40.0 + i % 5, 10.0, "完成後", "") != 0) return -1;
     }
     const int lines = static_cast<int>(rep.Lines().size());
     return rep.Close() == 0 ? lines : -1;
