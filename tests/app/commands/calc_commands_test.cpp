@@ -22,6 +22,7 @@ class RecordingView : public app::CalcView {
 public:
     bool inputOk = true;
     bool differ = false;
+    bool edited = false;
     bool saveWrites = true;
     std::vector<std::string> calls;
     int modifiedCalc = -1;  // last SetResultCommands, -1 = never
@@ -32,6 +33,7 @@ public:
         return inputOk;
     }
     bool ScreensDiffer() override { return differ; }
+    bool ScreensEdited() override { return edited; }
     void GetValue() override { calls.push_back("GetValue"); }
     bool Save() override {
         calls.push_back("Save");

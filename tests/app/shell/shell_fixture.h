@@ -29,6 +29,7 @@ public:
     app::RecentFileMenu menu;
     bool modifiedCalc = true, rebarEdit = true;
     bool differ = false;
+    bool edited = false;
 
     void SetCaption(const std::string& c) override { calls.push_back("SetCaption"); caption = c; }
     void SetVersionCheckMark(bool c) override { calls.push_back("SetVersionCheckMark"); versionMark = c; }
@@ -42,6 +43,7 @@ public:
     void SetValue() override { calls.push_back("SetValue"); }
     void GetValue() override { calls.push_back("GetValue"); }
     bool ScreensDiffer() override { return differ; }
+    bool ScreensEdited() override { return edited; }
     void ShowFirstInputGroup() override { calls.push_back("ShowFirstInputGroup"); }
     void SetResultCommands(bool m, bool r) override {
         calls.push_back("SetResultCommands");
