@@ -130,12 +130,21 @@ void SetBorderless(ControlRegistry& reg, const char* name, int first, int last) 
     for (int i = first; i <= last; ++i) reg.Get<QFrame>(name, i).setFrameShape(QFrame::NoFrame);
 }
 
-// The controls that IsProjectInput leaves out, by their names without an
-// index. A case switch of the pressure rows stores the rows and marks a
-// change of its own; a grid cell counts when the edit box commits into it;
-// a factor label when its button 変更 changes it; the rebar-edit tab's bars
-// mark the bars edited when 反映 sets them.
+// The controls whose edits change no project data by themselves, by their
+// names without an index: they choose what a page shows or hold a value
+// for a button of the page. A case switch of the pressure rows stores the
+// rows and marks a change of its own; a grid cell counts when the edit box
+// commits into it; a factor label when its button 変更 changes it; the
+// rebar-edit tab's bars are marked edited when 反映 sets them.
 const char* const kNotProjectInput[] = {"O_tD", "O_th", "txtEdit", "T係係", "T防係", "Cmb主", "Cmb副", "chkBai"};
+
+bool IsProjectInput(const std::string& name) {
+    const std::string base = name.substr(0, name.find('('));
+    for (const char* n : kNotProjectInput) {
+        if (base == n) return false;
+    }
+    return true;
+}
 
 // The item a list held when the engineer began to act on it (a click that
 // opens it, a key, the wheel), so that choosing the same item again is no
@@ -176,14 +185,6 @@ void WatchButton(QAbstractButton* button, InputScreens& screens) {
 }
 
 }  // namespace
-
-bool IsProjectInput(const std::string& name) {
-    const std::string base = name.substr(0, name.find('('));
-    for (const char* n : kNotProjectInput) {
-        if (base == n) return false;
-    }
-    return true;
-}
 
 InputScreens::InputScreens(QWidget* window, QStatusBar* statusBar)
     : window_(window), statusBar_(statusBar), focus_(std::make_unique<FocusRules>(window)) {

@@ -146,11 +146,5 @@ private:
     bool edited_ = false;
 };
 
-// Whether a control of the registry holds project data that the engineer
-// edits. False for the controls that only choose what a page shows or
-// hold a value for a button of the page: the case options of the pressure
-// rows, the floating edit boxes of the fatigue grids, the value boxes of
-// the factor tables and the bar choices of the rebar-edit tab.
-bool IsProjectInput(const std::string& name);
 
 }  // namespace screens

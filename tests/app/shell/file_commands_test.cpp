@@ -426,7 +426,11 @@ TEST_F(FileCommandsTest, CloseQuestion) {
                 EXPECT_EQ(d.State.ChangedSw, 0);
                 EXPECT_EQ(d.State.EditFlg, 0);
             }
-            if (c.answer == plat::ID_CANCEL || !c.closes) {
+            if (c.writeFails) {
+                // The save stored the screens before its write failed: the
+                // work is in no file, and the project is marked changed.
+                EXPECT_EQ(d.State.ChangedSw, 1);
+            } else if (c.answer == plat::ID_CANCEL || !c.closes) {
                 // Nothing was lost: the work still counts as unsaved.
                 EXPECT_EQ(d.State.ChangedSw + d.State.EditFlg + int(view.differ), 1);
             }

@@ -27,8 +27,8 @@
 //   case options, grid edit box, factor edit boxes, bar choices of the rebar-edit tab: no
 //
 // The rebar-edit tab and the rebar editor need a calculation: a second
-// test calculates a limit-state quay wall (after which nothing counts as changed) and
-// walks them:
+// test calculates a limit-state quay wall (after which nothing counts as
+// changed) and walks them:
 //
 //   threshold box txtしきい値     typed over                           yes
 //   反映 of a member group       clicked                              yes (the bars changed)
@@ -39,7 +39,6 @@
 //                                the same, then editor ｷｬﾝｾﾙ          no
 #include <gtest/gtest.h>
 
-#include <QCheckBox>
 #include <QDialog>
 #include <QLabel>
 #include <QPushButton>
