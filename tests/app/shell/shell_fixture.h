@@ -20,7 +20,8 @@ namespace shelltest {
 
 namespace fs = std::filesystem;
 
-// Records every call in order; ScreensDiffer answers `differ`.
+// Records every call in order; ScreensDiffer answers `differ`,
+// ScreensEdited `edited`.
 class RecordingView : public app::ShellView {
 public:
     std::vector<std::string> calls;
@@ -40,7 +41,12 @@ public:
         menu = m;
     }
     void SSTab_Set() override { calls.push_back("SSTab_Set"); }
-    void SetValue() override { calls.push_back("SetValue"); }
+    // Showing the data clears the record of the engineer's edits, as on the
+    // window.
+    void SetValue() override {
+        calls.push_back("SetValue");
+        edited = false;
+    }
     void GetValue() override { calls.push_back("GetValue"); }
     bool ScreensDiffer() override { return differ; }
     bool ScreensEdited() override { return edited; }

@@ -110,7 +110,7 @@ TEST_F(FatigueGridQuestionTest, OpenAsksAndEveryAnswerDoesWhatItSays) {
 }
 
 // The other commands that leave the project ask as well; キャンセル keeps
-// the project and the typed count.
+// the project and the typed count. A save clears the mark.
 TEST_F(FatigueGridQuestionTest, NewARecentFileAndExitAskToo) {
     const char* const commands[] = {"new_data", "mnuRecentFile(1)", "dov_end"};
     OpenSample("quay_wall");
@@ -127,6 +127,12 @@ TEST_F(FatigueGridQuestionTest, NewARecentFileAndExitAskToo) {
         EXPECT_EQ(w->State().fileName, core::PathToUtf8(work / "breakwater_head.dov"));
         EXPECT_EQ(Grid().TextMatrix(kRowCycles, 2), "120.000");
     }
+    // 上書き保存 clears the mark: closing then asks nothing.
+    os.msgBoxes.clear();
+    w->Toolbar2_ButtonClick(3);
+    EXPECT_FALSE(Changed());
+    EXPECT_TRUE(w->close());
+    EXPECT_TRUE(os.msgBoxes.empty());
 }
 
 }  // namespace
