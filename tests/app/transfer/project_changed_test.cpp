@@ -499,14 +499,17 @@ TEST_F(ProjectChangedTest, EveryControlTheEngineerChangesMarksTheProject) {
 
     // Every page of the groups on the toolbar was shown.
     for (const auto& [button, n] : kGroupButtons) {
-        for (int p = 0; p < w->Group(n)->count(); ++p)
+        for (int p = 0; p < w->Group(n)->count(); ++p) {
             EXPECT_TRUE(pages_.count({n, p})) << "page " << p << " of group " << n << " never shown";
+        }
     }
     // Every control that holds input was walked, and every push button is
     // one the walk knows.
     for (const std::string& name : S().Controls().Names()) {
         QWidget* c = &S().Controls().Widget(name);
-        if (qobject_cast<QPushButton*>(c)) EXPECT_TRUE(kButtons.count(Base(name))) << name << " unknown button";
+        if (qobject_cast<QPushButton*>(c)) {
+            EXPECT_TRUE(kButtons.count(Base(name))) << name << " unknown button";
+        }
         if (w->Group(5)->isAncestorOf(c)) continue;  // the rebar-edit tab: after a calculation
         // The grids' edit boxes are shown only while a cell is edited.
         if (!Walkable(c) || Base(name) == "txtEdit") continue;
