@@ -73,6 +73,7 @@ public:
 
     bool ChkValue() override { return app::ChkValue(w_.Screens()) == 0; }
     bool ScreensDiffer() override { return w_.ScreensDiffer(); }
+    bool ScreensEdited() override { return w_.ScreensEdited(); }
     void GetValue() override { w_.GetValue(); }
     bool Save() override { return save_data_Click(w_, w_.State()); }
     const rebar::ScreenValues& Screen() override { return screen_; }
@@ -91,9 +92,12 @@ private:
 void mnuKeiChou_Click(CalcView& view, int index) {
     core::DesignData& d = core::D();
     if (!view.ChkValue()) return StopBeforeStart();
+    // Compared first: the comparison commits an edit left open in a grid
+    // cell, which then counts as edited.
     const bool differ = view.ScreensDiffer();
+    const bool changed = view.ScreensEdited() || differ;
     if (d.State.BatchSw != 2) {
-        const bool go = (d.State.ChangedSw == 0 && !differ) ? ConfirmCalculation(index) : OfferSave(view, index);
+        const bool go = (d.State.ChangedSw == 0 && !changed) ? ConfirmCalculation(index) : OfferSave(view, index);
         if (!go) return StopBeforeStart();
     }
 

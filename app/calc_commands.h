@@ -25,6 +25,9 @@ public:
     virtual bool ChkValue() = 0;
     // True when the screens differ from the shared data (GetValue mode 1).
     virtual bool ScreensDiffer() = 0;
+    // True when the engineer has changed a control since the screens last
+    // showed the shared data (asked after ScreensDiffer).
+    virtual bool ScreensEdited() = 0;
     // The screens stored into the shared data (GetValue mode 0).
     virtual void GetValue() = 0;
     // The Save command: true when the project was written.

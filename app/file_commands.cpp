@@ -58,6 +58,14 @@ bool ConfirmSaveAfterCalculation(ShellView& view) {
     return true;
 }
 
+// A save whose file could not be written: the screens were stored into the
+// shared data and shown again, so neither differs from the other now; the
+// project still holds work that no file holds. False, the save's result.
+bool MarkUnsaved() {
+    core::D().State.ChangedSw = 1;
+    return false;
+}
+
 // Shows a freshly opened project. `fromList`: opened from a recent-file
 // item, which keeps the list in its order and the tab pages as they are.
 void ShowOpenedProject(ShellView& view, ShellState& st, const std::string& name, bool fromList) {
@@ -112,10 +120,16 @@ void RemoveOldOutputs() {
     core::DeleteFilesNoCase(dir, "*.PZK");
 }
 
-bool AskSaveChanges(ShellView& view, ShellState& st) {
+bool ProjectChanged(ShellView& view) {
     const core::StateData& s = core::D().State;
+    // Compared first: the comparison commits an edit left open in a grid
+    // cell, which then counts as edited.
     const bool differ = view.ScreensDiffer();
-    if (!differ && s.ChangedSw == 0 && s.EditFlg == 0) return true;
+    return differ || view.ScreensEdited() || s.ChangedSw == 1 || s.EditFlg == 1;
+}
+
+bool AskSaveChanges(ShellView& view, ShellState& st) {
+    if (!ProjectChanged(view)) return true;
     const int answer =
         plat::MsgBox(kSaveQuestion, plat::MB_YESNOCANCEL | plat::MB_ICONEXCLAMATION);
     if (answer == plat::ID_YES) return save_data_Click(view, st);
@@ -164,7 +178,7 @@ bool save_data_Click(ShellView& view, ShellState& st) {
     if (!ConfirmSaveAfterCalculation(view)) return false;
     view.GetValue();
     view.SetValue();
-    if (core::WriteDataFile(fs::path()) != 0) return false;
+    if (core::WriteDataFile(fs::path()) != 0) return MarkUnsaved();
     core::D().State.ChangedSw = 0;
     core::D().State.EditFlg = 0;
     EnterProgramFolder();
@@ -192,7 +206,7 @@ bool addsave_data_Click(ShellView& view, ShellState& st) {
         // Nothing was written: the project keeps its old name.
         p.DataPath = oldPath;
         p.DataBase = oldBase;
-        return false;
+        return MarkUnsaved();
     }
     core::D().State.ChangedSw = 0;
     core::D().State.EditFlg = 0;

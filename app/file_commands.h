@@ -6,11 +6,14 @@
 //
 // Unsaved work is never lost without the engineer's word:
 //   - the data count as changed when the screens differ from the shared
-//     data, ChangedSw = 1, or bars were edited (EditFlg = 1);
+//     data, the engineer changed a control since the data were last shown
+//     (also one that the comparison cannot see), ChangedSw = 1, or bars
+//     were edited (EditFlg = 1);
 //   - New asks the same Yes/No/Cancel question as Open and closing;
 //   - after Yes, the command goes on (and the window closes) only when the
-//     save succeeded; a cancelled Save As dialog or a failed write keeps
-//     everything as it was;
+//     save succeeded; a cancelled Save As dialog keeps everything as it
+//     was, and a failed write leaves the project marked as changed
+//     (ChangedSw = 1): the screens were stored, but no file holds them;
 //   - a project that cannot be read, or that a newer program wrote, leaves
 //     the previous project open as it was: data, file name, caption and
 //     recent-file list.
@@ -45,6 +48,10 @@ std::string FolderPart(const std::string& fileName);
 // Report section and figure files of an earlier run ("*.PDT", "*.PZK",
 // any letter case) removed from the program folder.
 void RemoveOldOutputs();
+
+// Whether the project holds work that no file holds: the test of the save
+// question.
+bool ProjectChanged(ShellView& view);
 
 // The save question when the data are changed. True when the command may go
 // on: nothing was changed, the answer was No, or Yes and the save succeeded.

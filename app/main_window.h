@@ -60,6 +60,7 @@ public:
     void SetValue() override;
     void GetValue() override;
     bool ScreensDiffer() override;
+    bool ScreensEdited() override;
     void ShowFirstInputGroup() override;
     void SetResultCommands(bool modifiedCalc, bool rebarEdit) override;
 

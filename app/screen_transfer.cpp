@@ -925,6 +925,9 @@ void SetValueStep(InputScreens& screens, int step) {
 
 void SetValue(InputScreens& screens) {
     for (int step = 1; step <= kSetValueSteps; ++step) SetValueStep(screens, step);
+    // The screens now show the shared data: nothing on them is the
+    // engineer's edit any more.
+    screens.ClearEdited();
 }
 
 namespace {

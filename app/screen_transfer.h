@@ -58,6 +58,8 @@ inline constexpr int kSetValueSteps = 19;
 int GetValue(screens::InputScreens& screens, int mode);
 int GetValueStep(screens::InputScreens& screens, int step, int mode);
 
+// The whole show also clears the screens' record of the engineer's edits
+// (InputScreens::Edited); a single step does not.
 void SetValue(screens::InputScreens& screens);
 void SetValueStep(screens::InputScreens& screens, int step);
 

@@ -44,6 +44,12 @@ public:
     virtual void GetValue() = 0;
     // True when the screens differ from the shared data (GetValue mode 1).
     virtual bool ScreensDiffer() = 0;
+    // True when the engineer has changed a control since the screens last
+    // showed the shared data, also where the comparison cannot tell (a
+    // grid column the store deletes, a box stored without comparison).
+    // Asked after ScreensDiffer, which commits an edit left open in a grid
+    // cell.
+    virtual bool ScreensEdited() = 0;
     // Toolbar1 button 1 clicked by code: the design-condition group shown.
     virtual void ShowFirstInputGroup() = 0;
     // mnuKeiChou(2) with Toolbar2 button 7, and mnuHEdit with Toolbar1

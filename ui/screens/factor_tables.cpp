@@ -222,6 +222,7 @@ void ChangeClick(InputScreens& screens, const LoadTable& t) {
         } else {
             label.setText(ToQ(value));
         }
+        if (label.text() != c) screens.MarkEdited();
         return;
     }
     plat::MsgBox(kInvalidValue, plat::MB_OK | plat::MB_ICONEXCLAMATION, kInputError);

@@ -366,8 +366,10 @@ void CellEditor::MoveAfterEnter() {
 void CellEditor::Commit() {
     if (!IsOpen() || !grid_) return;
     const std::string text = CommitText(FromQ(box_->text()), unitOfRow_ ? unitOfRow_(row_) : 0.001);
+    const bool edited = !text.empty() && text != grid_->TextMatrix(row_, col_);
     if (!text.empty()) grid_->SetTextMatrix(row_, col_, text);
     box_->hide();
+    if (edited && grid_->onCellEdited) grid_->onCellEdited(row_, col_);
 }
 
 std::string CellEditor::CommitText(const std::string& typed, double unit) {

@@ -97,6 +97,8 @@ public:
     std::function<void()> onDblClick;
     // The current cell has moved; (row, col) is the cell left.
     std::function<void(int row, int col)> onLeaveCell;
+    // The edit box has committed another text into cell (row, col).
+    std::function<void(int row, int col)> onCellEdited;
 
 private:
     void SyncRowHeights();

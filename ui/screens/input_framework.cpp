@@ -1,8 +1,11 @@
 #include "ui/screens/input_framework.h"
 
+#include <QAbstractButton>
 #include <QComboBox>
+#include <QEvent>
 #include <QFrame>
 #include <QGridLayout>
+#include <QLineEdit>
 #include <QPainter>
 #include <QProxyStyle>
 #include <QRadioButton>
@@ -14,6 +17,7 @@
 #include <QTabWidget>
 #include <QVBoxLayout>
 
+#include <memory>
 #include <vector>
 
 #include "platform/qt/qt_platform.h"
@@ -21,6 +25,7 @@
 #include "ui/screens/dimensions.h"
 #include "ui/screens/external_forces.h"
 #include "ui/screens/factor_tables.h"
+#include "ui/screens/fatigue_grid.h"
 #include "ui/screens/fatigue_screens.h"
 #include "ui/screens/number_boxes.h"
 #include "ui/screens/rebar_edit.h"
@@ -125,6 +130,60 @@ void SetBorderless(ControlRegistry& reg, const char* name, int first, int last) 
     for (int i = first; i <= last; ++i) reg.Get<QFrame>(name, i).setFrameShape(QFrame::NoFrame);
 }
 
+// The controls whose edits change no project data by themselves, by their
+// names without an index: they choose what a page shows or hold a value
+// for a button of the page. A case switch of the pressure rows stores the
+// rows and marks a change of its own; a grid cell counts when the edit box
+// commits into it; a factor label when its button 変更 changes it; the
+// rebar-edit tab's bars are marked edited when 反映 sets them.
+const char* const kNotProjectInput[] = {"O_tD", "O_th", "txtEdit", "T係係", "T防係", "Cmb主", "Cmb副", "chkBai"};
+
+bool IsProjectInput(const std::string& name) {
+    const std::string base = name.substr(0, name.find('('));
+    for (const char* n : kNotProjectInput) {
+        if (base == n) return false;
+    }
+    return true;
+}
+
+// The item a list held when the engineer began to act on it (a click that
+// opens it, a key, the wheel), so that choosing the same item again is no
+// change.
+class ListChoice : public QObject {
+public:
+    ListChoice(QComboBox* list, InputScreens& screens) : QObject(list), list_(list), screens_(screens) {
+        list->installEventFilter(this);
+        QObject::connect(list, &QComboBox::activated, this, [this](int index) {
+            if (index != before_) screens_.MarkEdited();
+            before_ = index;
+        });
+    }
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        const QEvent::Type t = event->type();
+        if (t == QEvent::MouseButtonPress || t == QEvent::KeyPress || t == QEvent::Wheel)
+            before_ = list_->currentIndex();
+        return QObject::eventFilter(watched, event);
+    }
+
+private:
+    QComboBox* list_;
+    InputScreens& screens_;
+    int before_ = -1;
+};
+
+// An option or check box counts when a click (or the key that clicks it)
+// has changed its state: a click on the option already chosen is none.
+void WatchButton(QAbstractButton* button, InputScreens& screens) {
+    auto checkedBefore = std::make_shared<bool>(false);
+    QObject::connect(button, &QAbstractButton::pressed, button,
+                     [button, checkedBefore] { *checkedBefore = button->isChecked(); });
+    QObject::connect(button, &QAbstractButton::clicked, button, [button, checkedBefore, &screens] {
+        if (button->isChecked() != *checkedBefore) screens.MarkEdited();
+    });
+}
+
 }  // namespace
 
 InputScreens::InputScreens(QWidget* window, QStatusBar* statusBar)
@@ -145,6 +204,7 @@ InputScreens::InputScreens(QWidget* window, QStatusBar* statusBar)
     barStyle->setParent(area_);
     for (QScrollBar* bar : area_->findChildren<QScrollBar*>()) bar->setStyle(barStyle);
     ConnectTabClicks();
+    WatchEdits();
 }
 
 // The tab groups may still change pages while the window deletes them.
@@ -217,6 +277,27 @@ void InputScreens::ConnectTabClicks() {
         };
         tabClicks_.push_back(
             QObject::connect(groups_[n], &QTabWidget::currentChanged, area_, clicked));
+    }
+}
+
+// Only the signals that the engineer's own actions raise mark an edit:
+// textEdited, a click, a list item chosen, a committed grid cell. The
+// signals that code raises as well (textChanged, toggled,
+// currentIndexChanged) would mark every project as changed that SetValue
+// shows.
+void InputScreens::WatchEdits() {
+    for (const std::string& name : registry_.Names()) {
+        if (!IsProjectInput(name)) continue;
+        QWidget* w = &registry_.Widget(name);
+        if (auto* box = qobject_cast<QLineEdit*>(w)) {
+            QObject::connect(box, &QLineEdit::textEdited, area_, [this] { MarkEdited(); });
+        } else if (auto* button = qobject_cast<QAbstractButton*>(w); button && button->isCheckable()) {
+            WatchButton(button, *this);
+        } else if (auto* list = qobject_cast<QComboBox*>(w)) {
+            new ListChoice(list, *this);
+        } else if (auto* grid = qobject_cast<FlexGrid*>(w)) {
+            grid->onCellEdited = [this](int, int) { MarkEdited(); };
+        }
     }
 }
 

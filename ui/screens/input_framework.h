@@ -116,11 +116,22 @@ public:
     // The status-bar note of the number boxes; "" takes a shown note back.
     void ShowNote(const std::string& note);
 
+    // Whether the engineer has changed a control since the screens last
+    // showed the shared data: typed into a box or a grid cell, clicked an
+    // option or a check box to another state, chosen another list item, or
+    // changed a factor label with its button. What code writes into the
+    // controls (showing the data, a handler setting a dependent control)
+    // never counts. The screen transfer clears it when it shows the data.
+    bool Edited() const { return edited_; }
+    void MarkEdited() { edited_ = true; }
+    void ClearEdited() { edited_ = false; }
+
 private:
     void BuildGroups();
     QFrame* AddPageFrame(QWidget* page, const std::string& name);
     void SetFrameEnabled(const std::string& name, bool enabled);
     void ConnectTabClicks();
+    void WatchEdits();
 
     QPointer<QWidget> window_;
     QPointer<QStatusBar> statusBar_;
@@ -132,6 +143,8 @@ private:
     std::unique_ptr<FocusRules> focus_;
     InputHooks hooks_;
     QString note_;  // the note shown by the number boxes
+    bool edited_ = false;
 };
+
 
 }  // namespace screens

@@ -22,6 +22,7 @@ class RecordingView : public app::CalcView {
 public:
     bool inputOk = true;
     bool differ = false;
+    bool edited = false;
     bool saveWrites = true;
     std::vector<std::string> calls;
     int modifiedCalc = -1;  // last SetResultCommands, -1 = never
@@ -32,6 +33,7 @@ public:
         return inputOk;
     }
     bool ScreensDiffer() override { return differ; }
+    bool ScreensEdited() override { return edited; }
     void GetValue() override { calls.push_back("GetValue"); }
     bool Save() override {
         calls.push_back("Save");
@@ -103,28 +105,31 @@ TEST_F(CalcCommandTest, ChangedDataOfferASaveFirst) {
         const char* what;
         int index;
         bool differ;
+        bool edited;  // changed where comparing cannot tell (a deleted grid column)
         int changedSw, calcFlg;
         int answer;
         bool saveWrites;
         bool saved, calculated;
         int changedAfter;
     } cases[] = {
-        {"screens differ, Yes", 1, true, 0, 0, plat::ID_YES, true, true, true, 0},
-        {"ChangedSw, Yes", 1, false, 1, 1, plat::ID_YES, true, true, true, 1},
+        {"screens differ, Yes", 1, true, false, 0, 0, plat::ID_YES, true, true, true, 0},
+        {"screens edited, No", 1, false, true, 0, 0, plat::ID_NO, true, false, true, 1},
+        {"ChangedSw, Yes", 1, false, false, 1, 1, plat::ID_YES, true, true, true, 1},
         // Untitled with Yes and the Save As dialog cancelled: calculates,
         // and the data stay marked as changed.
-        {"Yes, save cancelled", 1, true, 0, 1, plat::ID_YES, false, true, true, 1},
-        {"No", 1, true, 0, 0, plat::ID_NO, true, false, true, 1},
-        {"Cancel", 1, true, 0, 1, plat::ID_CANCEL, true, false, false, 0},
+        {"Yes, save cancelled", 1, true, false, 0, 1, plat::ID_YES, false, true, true, 1},
+        {"No", 1, true, false, 0, 0, plat::ID_NO, true, false, true, 1},
+        {"Cancel", 1, true, false, 0, 1, plat::ID_CANCEL, true, false, false, 0},
         // 修正配筋 keeps the edited bars: its question does not say they
         // will be cleared.
-        {"修正配筋 after a calculation, No", 2, false, 1, 1, plat::ID_NO, true, false, true, 1},
+        {"修正配筋 after a calculation, No", 2, false, false, 1, 1, plat::ID_NO, true, false, true, 1},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
         SetUp();
         view = RecordingView{};
         view.differ = c.differ;
+        view.edited = c.edited;
         view.saveWrites = c.saveWrites;
         D().State.ChangedSw = static_cast<std::int16_t>(c.changedSw);
         D().State.CalcFlg = static_cast<std::int16_t>(c.calcFlg);

@@ -384,7 +384,9 @@ TEST_F(FileCommandsTest, CloseQuestion) {
         {"Yes on untitled, dialog cancelled, stays open", false, plat::ID_YES, 0, false, false},
     };
     // What makes the data count as changed.
-    const char* const sources[] = {"screens", "ChangedSw", "EditFlg"};
+    // "edited": a change that comparing the screens cannot see (a count in
+    // a fatigue-grid column the store deletes).
+    const char* const sources[] = {"screens", "edited", "ChangedSw", "EditFlg"};
     int n = 0;
     for (const CloseCase& c : cases) {
         for (const char* source : sources) {
@@ -398,6 +400,7 @@ TEST_F(FileCommandsTest, CloseQuestion) {
             if (c.answer != 0) {
                 const std::string s = source;
                 view.differ = s == "screens";
+                view.edited = s == "edited";
                 d.State.ChangedSw = s == "ChangedSw";
                 d.State.EditFlg = s == "EditFlg";
                 os.QueueMsgBox(c.answer, app::kSaveQuestion);
@@ -426,11 +429,16 @@ TEST_F(FileCommandsTest, CloseQuestion) {
                 EXPECT_EQ(d.State.ChangedSw, 0);
                 EXPECT_EQ(d.State.EditFlg, 0);
             }
-            if (c.answer == plat::ID_CANCEL || !c.closes) {
+            if (c.writeFails) {
+                // The save stored the screens before its write failed: the
+                // work is in no file, and the project is marked changed.
+                EXPECT_EQ(d.State.ChangedSw, 1);
+            } else if (c.answer == plat::ID_CANCEL || !c.closes) {
                 // Nothing was lost: the work still counts as unsaved.
-                EXPECT_EQ(d.State.ChangedSw + d.State.EditFlg + int(view.differ), 1);
+                EXPECT_EQ(d.State.ChangedSw + d.State.EditFlg + int(view.differ) + int(view.edited), 1);
             }
             view.differ = false;
+            view.edited = false;
             d.State.ChangedSw = 0;
             d.State.EditFlg = 0;
         }

@@ -20,7 +20,8 @@ namespace shelltest {
 
 namespace fs = std::filesystem;
 
-// Records every call in order; ScreensDiffer answers `differ`.
+// Records every call in order; ScreensDiffer answers `differ`,
+// ScreensEdited `edited`.
 class RecordingView : public app::ShellView {
 public:
     std::vector<std::string> calls;
@@ -29,6 +30,7 @@ public:
     app::RecentFileMenu menu;
     bool modifiedCalc = true, rebarEdit = true;
     bool differ = false;
+    bool edited = false;
 
     void SetCaption(const std::string& c) override { calls.push_back("SetCaption"); caption = c; }
     void SetVersionCheckMark(bool c) override { calls.push_back("SetVersionCheckMark"); versionMark = c; }
@@ -39,9 +41,15 @@ public:
         menu = m;
     }
     void SSTab_Set() override { calls.push_back("SSTab_Set"); }
-    void SetValue() override { calls.push_back("SetValue"); }
+    // Showing the data clears the record of the engineer's edits, as on the
+    // window.
+    void SetValue() override {
+        calls.push_back("SetValue");
+        edited = false;
+    }
     void GetValue() override { calls.push_back("GetValue"); }
     bool ScreensDiffer() override { return differ; }
+    bool ScreensEdited() override { return edited; }
     void ShowFirstInputGroup() override { calls.push_back("ShowFirstInputGroup"); }
     void SetResultCommands(bool m, bool r) override {
         calls.push_back("SetResultCommands");
