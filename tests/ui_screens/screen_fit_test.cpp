@@ -6,11 +6,13 @@
 //     format (the text's width at the box's font against the room the box
 //     paints it in), and every cell of the fatigue grids its whole text;
 //   - every control lies inside its frames and inside the page, the page's
-//     scroll bars reach all of it, captions are not cut, the design-
-//     condition pages need no sideways scrolling, a scroll bar's handle
-//     stands out from its groove, and the Tab key walking through the page
-//     brings each control wholly into view with the scroll bars saying where
-//     the page stands.
+//     scroll bars reach all of it, captions and labels are not cut (a
+//     word-wrapped one has the room of all its lines and of its longest
+//     word), a page needs no sideways scrolling unless it needed some before
+//     the number boxes were widened (and then no more than it did), a scroll
+//     bar's handle stands out from its groove, and the Tab key walking
+//     through the page brings each control wholly into view with the scroll
+//     bars saying where the page stands.
 //
 // With CAISSON_SCREEN_SHOTS naming a folder every page is also grabbed into
 // a PNG there, at its start and scrolled to its end, for a look by eye.
@@ -131,6 +133,43 @@ BarLook LookOf(QScrollBar& bar) {
     return {light(QStyle::SC_ScrollBarSlider), light(subLarger ? QStyle::SC_ScrollBarSubPage : QStyle::SC_ScrollBarAddPage)};
 }
 
+// The pages that needed sideways scrolling at 800 × 600 before the number
+// boxes were widened to their widest values, and by how many pixels (the
+// rebar-edit page of a head caisson has eight wall columns); each needs no
+// more now, and every other page fits the window's width.
+struct SidewaysBefore {
+    const char* sample;
+    const char* page;  // group and page caption
+    int pixels;
+};
+const SidewaysBefore kSidewaysBefore[] = {
+    {"breakwater_head", "ST5 配筋編集(1)", 314},
+    {"breakwater_head_asd", "ST5 配筋編集(1)", 300},
+    {"breakwater_head_lsd", "ST5 配筋編集(1)", 314},
+};
+
+int SidewaysLimit(const std::string& sample, const std::string& where) {
+    for (const SidewaysBefore& b : kSidewaysBefore) {
+        if (fs::path(sample).stem() == b.sample && where == b.page) return b.pixels;
+    }
+    return 0;
+}
+
+// Whether a label shows its text whole: the room of its longest word (of
+// its whole text when it does not wrap) and, wrapped, of all its lines.
+bool LabelWhole(const QLabel& l, std::string& why) {
+    if (l.text().isEmpty()) return true;
+    if (l.width() < l.minimumSizeHint().width()) {
+        why = l.wordWrap() ? "longest word of a wrapped label" : "label";
+        return false;
+    }
+    if (l.wordWrap() && l.height() < l.heightForWidth(l.width())) {
+        why = "lines of a wrapped label";
+        return false;
+    }
+    return true;
+}
+
 // Whether a control shows its caption whole.
 bool CaptionWhole(const QWidget& w, std::string& why) {
     if (const auto* b = qobject_cast<const QPushButton*>(&w)) {
@@ -145,10 +184,7 @@ bool CaptionWhole(const QWidget& w, std::string& why) {
         why = "option caption";
         return w.width() >= w.sizeHint().width();
     }
-    if (const auto* l = qobject_cast<const QLabel*>(&w); l && !l->wordWrap()) {
-        why = "label";
-        return w.width() >= w.minimumSizeHint().width();
-    }
+    if (const auto* l = qobject_cast<const QLabel*>(&w)) return LabelWhole(*l, why);
     if (qobject_cast<const QGroupBox*>(&w) || qobject_cast<const QComboBox*>(&w)) {
         why = "frame caption or list";
         return w.width() >= w.minimumSizeHint().width();
@@ -252,7 +288,8 @@ void CheckTextsFit(QWidget& page, int& boxes) {
 // Every control of the page lies where the page's scroll bars reach it,
 // shows its caption whole, and is scrolled into view when the Tab key
 // brings the focus to it; the scroll bars say where the page stands.
-void CheckReach(QScrollArea& area, const std::string& where, screens::ControlRegistry& reg) {
+void CheckReach(QScrollArea& area, const std::string& sample, const std::string& where,
+                screens::ControlRegistry& reg) {
     QWidget* page = area.widget();
     QWidget* viewport = area.viewport();
     // The option pages of the design conditions fit the window's width:
@@ -260,6 +297,8 @@ void CheckReach(QScrollArea& area, const std::string& where, screens::ControlReg
     if (where.rfind("ST1 ", 0) == 0) {
         EXPECT_EQ(area.horizontalScrollBar()->maximum(), 0);
     }
+    EXPECT_LE(area.horizontalScrollBar()->maximum(), SidewaysLimit(sample, where))
+        << "sideways scrolling, page " << page->width() << " px in " << viewport->width() << " px";
     // The scroll bars reach the far edges of the page.
     EXPECT_GE(area.horizontalScrollBar()->maximum(), page->width() - viewport->width());
     EXPECT_GE(area.verticalScrollBar()->maximum(), page->height() - viewport->height());
@@ -277,6 +316,20 @@ void CheckReach(QScrollArea& area, const std::string& where, screens::ControlReg
         std::string why;
         EXPECT_TRUE(CaptionWhole(c, why)) << name << ": " << why << " cut, " << c.width() << " of "
                                           << c.sizeHint().width() << " px";
+    }
+    // The labels that are not controls of their own too: the captions
+    // beside the boxes and the headings and notes of some frames.
+    for (const QLabel* l : page->findChildren<QLabel*>()) {
+        if (!l->isVisibleTo(page) || reg.Has(FromQ(l->objectName()))) continue;
+        std::string why;
+        EXPECT_TRUE(LabelWhole(*l, why)) << "\"" << FromQ(l->text()) << "\": " << why << " cut, " << l->width()
+                                         << "x" << l->height() << " px";
+        for (QWidget* p = l->parentWidget(); p; p = p->parentWidget()) {
+            const QRect r = RectIn(*l, *p);
+            EXPECT_TRUE(p->rect().contains(r)) << "\"" << FromQ(l->text()) << "\" lies outside "
+                                               << FromQ(p->objectName());
+            if (p == page) break;
+        }
     }
     // A scroll bar's handle stands out from its groove: on a page that only
     // just overflows the handle fills most of the groove, and a handle
@@ -323,7 +376,7 @@ TEST_P(ScreenFitTest, EveryPageAtTheStartingSize) {
     int boxes = 0;
     ForEachPage([&](QScrollArea& area, const std::string& where) {
         CheckTextsFit(*area.widget(), boxes);
-        CheckReach(area, where, w->Screens().Controls());
+        CheckReach(area, GetParam(), where, w->Screens().Controls());
     });
     EXPECT_GT(boxes, 0);
 }
