@@ -45,7 +45,7 @@ NumberBox::NumberBox(const QString& name, const std::string& mask, QWidget* pare
 void NumberBox::ShowValue(double value) { setText(ToQ(core::Format(value, mask_))); }
 
 double NumberBox::Value() const {
-    const double typed = core::Val(FromQ(text()));
+    const double typed = core::DialogVal(FromQ(text()));
     if (!focusRules_) return typed;
     return core::LeadingNumber(core::Format(typed, mask_));
 }
@@ -63,7 +63,9 @@ void NumberBox::focusOutEvent(QFocusEvent* event) {
     QLineEdit::focusOutEvent(event);
     selectOnRelease_ = false;
     if (!focusRules_ || !MovesBetweenControls(event->reason())) return;
-    ShowValue(core::Val(FromQ(text())));
+    const std::string typed = FromQ(text());
+    ShowValue(core::DialogVal(typed));
+    plat::qt::ShowNoteTip(this, ToQ(core::ReadAsNote(typed, core::NumberRule::Dialog, FromQ(text()))));
 }
 
 void NumberBox::mouseReleaseEvent(QMouseEvent* event) {

@@ -76,7 +76,8 @@ const OptionGroup kOptionGroups[] = {
 void AttachStrainBoxes(InputScreens& screens) {
     for (int i = 7; i <= 9; ++i) {
         auto* box = &screens.Controls().Get<QLineEdit>("TG", i);
-        screens.Focus().OnLostFocus(box, [box] { box->setText(ToQ(StrainBoxText(FromQ(box->text())))); });
+        screens.Focus().OnLostFocus(
+            box, [&screens, box] { ShowLeftText(screens, *box, StrainBoxText(FromQ(box->text()))); });
     }
 }
 

@@ -365,9 +365,11 @@ void CellEditor::MoveAfterEnter() {
 
 void CellEditor::Commit() {
     if (!IsOpen() || !grid_) return;
-    const std::string text = CommitText(FromQ(box_->text()), unitOfRow_ ? unitOfRow_(row_) : 0.001);
+    const std::string typed = FromQ(box_->text());
+    const std::string text = CommitText(typed, unitOfRow_ ? unitOfRow_(row_) : 0.001);
     if (!text.empty()) grid_->SetTextMatrix(row_, col_, text);
     box_->hide();
+    if (onNote) onNote(core::ReadAsNote(typed, core::NumberRule::Screen, text), box_->parentWidget(), box_->geometry());
 }
 
 std::string CellEditor::CommitText(const std::string& typed, double unit) {

@@ -258,9 +258,12 @@ void BuildGrid(InputScreens& screens, int index) {
     // The edit box floats over the grid, in the grid's frame.
     auto* box = new QLineEdit(&frame);
     screens.Controls().Add(ElementName("txtEdit", index), box);
-    grid->AttachEditor(
+    CellEditor& editor = grid->AttachEditor(
         box, [&screens](int row) { return GridRowUnit(screens, row); },
         [](int, int col) { return col == kGridCols - 1; });
+    editor.onNote = [&screens](const std::string& note, QWidget* at, const QRect& cell) {
+        screens.ShowNote(note, at, cell);
+    };
     screens.Focus().OnGotFocus(grid->View(), [&screens, index] { CommitGridEdit(screens, index); });
 }
 
@@ -269,7 +272,8 @@ void AttachHiTRules(InputScreens& screens) {
         if (i >= 35 && i <= 40) continue;
         QLineEdit* box = &Box(screens, "HiT", i);
         box->setMaximumWidth(90);
-        screens.Focus().OnLostFocus(box, [box, i] { box->setText(ToQ(HiTLeaveText(i, FromQ(box->text())))); });
+        screens.Focus().OnLostFocus(
+            box, [&screens, box, i] { ShowLeftText(screens, *box, HiTLeaveText(i, FromQ(box->text()))); });
     }
     Box(screens, "HiT", 0).setToolTip(ToQ(kCycleTip));
     Box(screens, "HiT", 32).setToolTip(ToQ(kCycleTip));

@@ -15,6 +15,7 @@
 #include "core/textfile.h"
 #include "platform/qt/qt_platform.h"
 #include "ui/screens/controls.h"
+#include "ui/screens/input_framework.h"
 
 namespace screens {
 
@@ -99,10 +100,6 @@ void SplitName(const std::string& element, std::string& name, int& index) {
     index = open == std::string::npos ? -1 : std::atoi(element.c_str() + open + 1);
 }
 
-bool IsBlankText(const std::string& s) {
-    return s.find_first_not_of(" \t\n") == std::string::npos;
-}
-
 }  // namespace
 
 std::string MaskOf(const std::string& name, int index) {
@@ -114,13 +111,6 @@ std::string MaskOf(const std::string& name, int index) {
 
 std::string NumberBoxText(const std::string& typed, const std::string& mask) {
     return core::Format(core::Val(typed), mask);
-}
-
-std::string ReadAsNote(const std::string& typed, const std::string& mask) {
-    bool whole = false;
-    const double value = core::Val(typed, &whole);
-    if (whole || IsBlankText(typed)) return "";
-    return "「" + typed + "」を" + core::Format(value, mask) + "として読み取りました。";
 }
 
 std::string WidestNumberText(const std::string& name, int index, const std::string& mask) {
@@ -196,9 +186,15 @@ void AttachNumberBox(FocusRules& focus, QLineEdit* box, const std::string& mask,
     if (mask.empty()) return;
     focus.OnLostFocus(box, [box, mask, notes] {
         const std::string typed = FromQ(box->text());
-        if (notes) notes(ReadAsNote(typed, mask));
-        box->setText(ToQ(NumberBoxText(typed, mask)));
+        const std::string shown = NumberBoxText(typed, mask);
+        if (notes) notes(core::ReadAsNote(typed, core::NumberRule::Screen, shown), box);
+        box->setText(ToQ(shown));
     });
+}
+
+void ShowLeftText(InputScreens& screens, QLineEdit& box, const std::string& shown) {
+    screens.ShowNote(core::ReadAsNote(FromQ(box.text()), core::NumberRule::Screen, shown), &box);
+    box.setText(ToQ(shown));
 }
 
 }  // namespace screens
