@@ -109,6 +109,18 @@ TEST_F(DialogKitTest, ATextReadAsAnotherNumberLeavesANote) {
     }
 }
 
+// A value wider than its box shows its first character, the sign included,
+// once the focus has left the box: shown by the dialog, or typed as shown.
+TEST_F(DialogKitTest, AnOverlongValueShowsItsSign) {
+    Activate(dlg);
+    other->setFocus(Qt::TabFocusReason);
+    box->ShowValue(-123456789.5);
+    EXPECT_EQ(box->cursorPosition(), 0);
+    Type(dlg, "txt(0)", "-987654321.25", "txt(1)");
+    EXPECT_EQ(Text(dlg, "txt(0)"), "-987654321.25");
+    EXPECT_EQ(box->cursorPosition(), 0);
+}
+
 TEST_F(DialogKitTest, EnteringABoxSelectsItsWholeTextAlsoByAMouseClick) {
     box->ShowValue(12.5);
     other->ShowValue(3);

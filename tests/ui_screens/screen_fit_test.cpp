@@ -412,6 +412,48 @@ TEST_F(WideValueTest, ANumberLongerThanItsBoxShowsItsLeadingDigits) {
     EXPECT_EQ(Ctl<QLineEdit>("T反内(21)").cursorPosition(), 0);
 }
 
+// Whether the first character of the box's text is in view: the box has
+// been painted (which scrolls its text) with the cursor before the text,
+// and the cursor's pixel lies inside the room the text is painted in.
+bool StartInView(QLineEdit& box) {
+    box.grab();
+    QStyleOptionFrame opt;
+    opt.initFrom(&box);
+    opt.rect = box.rect();
+    const QRect room = box.style()->subElementRect(QStyle::SE_LineEditContents, &opt, &box);
+    return box.cursorPosition() == 0 && box.inputMethodQuery(Qt::ImCursorRectangle).toRect().center().x() >= room.left();
+}
+
+// A value wider than its box never reads as another value: with the focus
+// elsewhere the box shows it from its first character, its sign included,
+// whether the program wrote it or the engineer typed it (also when leaving
+// the box leaves the typed text as it was).
+TEST_F(WideValueTest, AnOverlongValueShowsItsSign) {
+    w->Toolbar1_ButtonClick(3);
+    w->Group(3)->setCurrentIndex(1);  // 底版反力 of a quay wall: T反外(21) ...
+    QApplication::processEvents();
+    auto& box = Ctl<QLineEdit>("T反外(21)");
+    for (const char* text : {"-99999.999", "99999.999", "-123456789.000"}) {
+        SCOPED_TRACE(text);
+        ASSERT_FALSE(FitsBox(box, text));
+        // Typed as it is shown, and left.
+        Focus("T反外(21)");
+        Type(text);
+        Focus("T反内(21)");
+        EXPECT_EQ(Text("T反外(21)"), text);
+        EXPECT_TRUE(StartInView(box));
+        // Written by the program, also the same text again.
+        SetText("T反外(21)", text);
+        EXPECT_TRUE(StartInView(box));
+    }
+    // The store and show of the screens.
+    core::D().Inp.SlabReaction[1][0].Value1 = -99999.999;
+    core::D().Inp.SlabReaction[1][0].Side = 2;
+    w->SetValue();
+    EXPECT_EQ(Text("T反外(21)"), "-99999.999");
+    EXPECT_TRUE(StartInView(box));
+}
+
 INSTANTIATE_TEST_SUITE_P(Samples, ScreenFitTest, ::testing::ValuesIn(Samples()), [](const auto& info) {
     std::string name = fs::path(info.param).stem().string();
     std::replace_if(name.begin(), name.end(), [](char ch) { return !std::isalnum(static_cast<unsigned char>(ch)); }, '_');

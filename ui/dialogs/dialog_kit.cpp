@@ -42,7 +42,12 @@ NumberBox::NumberBox(const QString& name, const std::string& mask, QWidget* pare
     setFixedWidth(72);
 }
 
-void NumberBox::ShowValue(double value) { setText(ToQ(core::Format(value, mask_))); }
+void NumberBox::ShowValue(double value) {
+    setText(ToQ(core::Format(value, mask_)));
+    // A text longer than the box shows its first character, the sign
+    // included, while the box has no focus.
+    if (!hasFocus()) setCursorPosition(0);
+}
 
 double NumberBox::Value() const {
     const double typed = core::DialogVal(FromQ(text()));

@@ -65,7 +65,7 @@ std::string WidestNumberText(const std::string& name, int index, const std::stri
 int NumberBoxWidth(const QLineEdit& box, const std::string& text);
 
 // Makes `box` at least as wide as `widest` needs and shows a longer text
-// from its start while the box has no focus.
+// from its start, sign included, while the box has no focus.
 void FitNumberBox(QLineEdit& box, const std::string& widest);
 
 // FitNumberBox on every text box of the screens that holds a number: all
