@@ -51,7 +51,8 @@ const FrameDef kFrames[] = {
     // four-digit reactions and the page still fits the window's width: the
     // ultimate (or only) and serviceability frames of the standard
     // direction, then those of the head direction, then the calm-sea
-    // frames of both.
+    // frames of both (beside the ultimate ones under the allowable-stress
+    // method, which has no serviceability frames: ST3_Click places them).
     {"FG(3)",      "F3(4)", "底版反力（kN/m2）",                           0,  0},
     {"FG(4)",      "F3(1)", "底版反力(kN/m2)",                             0,  0},
     {"FG(5)",      "F3(1)", "使用時の底版反力(kN/m2)",                     0,  1},

@@ -246,13 +246,13 @@ void BuildGrid(InputScreens& screens, int index) {
     const char* page = index == 0 ? "FFF(24)" : "FFF(83)";
     QWidget& frame = screens.Controls().Widget(page);
     auto* grid = new FlexGrid(kGridRows, kGridCols, 2, &frame);
-    // As wide as the page, which the window's width gives: the grid scrolls
-    // its rank columns itself, so the page needs no sideways scrolling and
-    // the note under the grid stays in view.
-    grid->setFixedHeight(static_cast<int>(TwipsToPixels(kGridHeight)));
-    grid->setMinimumWidth(static_cast<int>(TwipsToPixels(kGridWidth)) / 2);
-    grid->setMaximumWidth(static_cast<int>(TwipsToPixels(kGridWidth)));
-    grid->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
+    // Its design size, or as much of it as the page has room for beside and
+    // above the note under it: the grid scrolls its rows and rank columns
+    // itself, so the page needs no scrolling and the note stays in view.
+    const QSize design(static_cast<int>(TwipsToPixels(kGridWidth)), static_cast<int>(TwipsToPixels(kGridHeight)));
+    grid->setMinimumSize(design / 2);
+    grid->setMaximumSize(design);
+    grid->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Expanding);
     screens.Controls().Add(ElementName("FLG_V", index), grid);
     static_cast<QGridLayout*>(frame.layout())->addWidget(grid, 0, 0);
     // The edit box floats over the grid, in the grid's frame.
