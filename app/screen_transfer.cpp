@@ -21,6 +21,7 @@
 #include "core/threshold.h"
 #include "platform/qt/qt_platform.h"
 #include "ui/screens/controls.h"
+#include "ui/screens/design_options.h"
 #include "ui/screens/factor_tables.h"
 #include "ui/screens/input_framework.h"
 #include "ui/screens/pressure_profiles.h"
@@ -897,7 +898,18 @@ int GetValue(InputScreens& screens, int mode) {
 void SetValueStep(InputScreens& screens, int step) {
     ControlRegistry& reg = screens.Controls();
     switch (step) {
-        case 1: SetItems(reg, DesignOptionItems()); break;
+        case 1: {
+            // The bar standard's handler keeps the stored bar-size limits
+            // inside the standard's list: it runs also when the stored
+            // standard is the one selected already (a project opened over
+            // one of the same standard), which selecting it does not tell.
+            const std::int16_t standard = core::D().Opt.RebarStdSw;
+            const bool selected =
+                (standard == 0 || standard == 1) && reg.Get<QRadioButton>("OKikaku", standard).isChecked();
+            SetItems(reg, DesignOptionItems());
+            if (selected) screens::OKikaku_Click(screens, standard);
+            break;
+        }
         case 2:
             SetItems(reg, DimensionItems());
             SetItems(reg, FootingDimensionItems());

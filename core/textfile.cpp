@@ -515,13 +515,14 @@ const WideForm kWideForms[] = {
     {"７", '7'}, {"８", '8'}, {"９", '9'}, {"．", '.'}, {"－", '-'}, {"−", '-'}, {"＋", '+'},
 };
 
-// `text` without blanks, tabs and line feeds, the wide forms as ASCII.
-std::string PackedNumberText(const std::string& text) {
-    std::string packed;
-    packed.reserve(text.size());
+// `text` with the wide forms as ASCII, and without blanks, tabs and line
+// feeds when `packBlanks`.
+std::string NarrowNumberText(const std::string& text, bool packBlanks) {
+    std::string narrow;
+    narrow.reserve(text.size());
     for (size_t i = 0; i < text.size();) {
         const char c = text[i];
-        if (c == ' ' || c == '\t' || c == '\n') {
+        if (packBlanks && (c == ' ' || c == '\t' || c == '\n')) {
             ++i;
             continue;
         }
@@ -529,25 +530,58 @@ std::string PackedNumberText(const std::string& text) {
         for (const WideForm& f : kWideForms) {
             const std::string_view w(f.wide);
             if (text.compare(i, w.size(), w) == 0) {
-                packed += f.ascii;
+                narrow += f.ascii;
                 i += w.size();
                 wide = true;
                 break;
             }
         }
-        if (!wide) packed += text[i++];
+        if (!wide) narrow += text[i++];
     }
-    return packed;
+    return narrow;
+}
+
+bool IsBlankText(const std::string& text) {
+    static const std::string_view kIdeographicBlank = "\u3000";
+    for (size_t i = 0; i < text.size();) {
+        if (text[i] == ' ' || text[i] == '\t' || text[i] == '\n' || text[i] == '\r') {
+            ++i;
+        } else if (text.compare(i, kIdeographicBlank.size(), kIdeographicBlank) == 0) {
+            i += kIdeographicBlank.size();
+        } else {
+            return false;
+        }
+    }
+    return true;
 }
 
 }  // namespace
 
 double Val(const std::string& text, bool* whole) {
-    const std::string packed = PackedNumberText(text);
+    const std::string packed = NarrowNumberText(text, true);
     size_t used = 0;
     const double value = LeadingNumber(packed, &used);
     if (whole) *whole = used > 0 && used == packed.size();
     return value;
+}
+
+double DialogVal(const std::string& text, bool* whole) {
+    const std::string narrow = NarrowNumberText(text, false);
+    size_t used = 0;
+    const double value = LeadingNumber(narrow, &used);
+    if (whole) *whole = used > 0 && narrow.find_first_not_of(" \t", used) == std::string::npos;
+    return value;
+}
+
+std::string ReadAsNote(const std::string& typed, NumberRule rule, const std::string& shown) {
+    bool whole = false;
+    if (rule == NumberRule::Dialog) {
+        DialogVal(typed, &whole);
+    } else {
+        Val(typed, &whole);
+    }
+    if (whole || IsBlankText(typed)) return "";
+    return "「" + typed + "」を" + shown + "として読み取りました。";
 }
 
 // ===========================================================================

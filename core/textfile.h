@@ -166,16 +166,35 @@ private:
 // there is no number), so text.substr(consumed) is what follows it.
 double LeadingNumber(const std::string& text, size_t* consumed = nullptr);
 
-// The number typed into a screen box, a grid cell or a dialog box: the one
-// routine that reads them all. Blanks, tabs and line feeds are skipped
-// wherever they stand ("1 2.5" reads 12.5); the digits, point and signs an
-// input method types in full width ("５．５", "－３．２", "１２", also the
-// minus "−") read as their ASCII forms; then the leading number is read as
-// LeadingNumber reads it (the first other character ends it; no number, or
-// one too large for a double, reads 0; never inf or NaN). "&H"/"&O"
-// prefixes are not numbers. `whole` (optional) tells whether the text was
-// a number and nothing else, blanks aside; a blank text is not.
+// Numbers typed by a person are read by one of two rules, each with one
+// routine. Both read the digits, point and signs an input method types in
+// full width ("５．５", "－３．２", "１２", also the minus "−") as their
+// ASCII forms, and then the leading number as LeadingNumber reads it (the
+// first other character ends it; no number, or one too large for a
+// double, reads 0; never inf or NaN). "&H"/"&O" prefixes are not numbers.
+// `whole` (optional) tells whether the text was a number and nothing else,
+// blanks aside; a blank text is not.
+
+// The main window's rule, for its number boxes and grid cells: blanks,
+// tabs and line feeds are skipped wherever they stand ("1 2.5" reads 12.5).
 double Val(const std::string& text, bool* whole = nullptr);
+
+// The detail dialogs' rule: the number the text begins with, leading blanks
+// skipped ("1 2" reads 1, and is not whole; blanks after the number are).
+double DialogVal(const std::string& text, bool* whole = nullptr);
+
+enum class NumberRule {
+    Screen,  // Val
+    Dialog,  // DialogVal
+};
+
+// The note a box gives when it reads its text as a number the text does
+// not spell: 「typed」をshownとして読み取りました。, quoting the text as
+// it was typed and `shown`, what the box shows for it. "" when the text
+// is a number and nothing else under `rule`, and for a blank text (empty,
+// or blanks only, the ideographic blank too), which no one types as a
+// number.
+std::string ReadAsNote(const std::string& typed, NumberRule rule, const std::string& shown);
 
 // ---- Files named like the original ------------------------------------------
 

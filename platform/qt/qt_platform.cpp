@@ -10,8 +10,10 @@
 #include <QLibraryInfo>
 #include <QLocale>
 #include <QMessageBox>
+#include <QPointer>
 #include <QPushButton>
 #include <QScreen>
+#include <QToolTip>
 #include <QTranslator>
 #include <QUrl>
 
@@ -42,6 +44,19 @@ void CentreOnScreen(QWidget* window) {
     const QRect s = screen->availableGeometry();
     window->move(s.x() + (s.width() - window->width()) / 2,
                  s.y() + (s.height() - window->height()) / 2);
+}
+
+void ShowNoteTip(QWidget* at, const QString& note, const QRect& area) {
+    if (!at || note.isEmpty()) return;
+    QPointer<QWidget> guard(at);
+    QMetaObject::invokeMethod(
+        at,
+        [guard, note, area] {
+            if (!guard || !guard->isVisible()) return;
+            const QRect r = area.isEmpty() ? guard->rect() : area;
+            QToolTip::showText(guard->mapToGlobal(r.bottomLeft()), note, guard);
+        },
+        Qt::QueuedConnection);
 }
 
 namespace {

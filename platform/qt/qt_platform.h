@@ -5,6 +5,7 @@
 #pragma once
 
 #include <QLockFile>
+#include <QRect>
 #include <QSettings>
 #include <QString>
 #include <QStringList>
@@ -140,6 +141,13 @@ bool InstallJapaneseQtTexts();
 // Moves a window to the centre of the primary screen's available area, at
 // its present size: left = (screen width - window width) / 2, likewise top.
 void CentreOnScreen(QWidget* window);
+
+// A passing note shown as a tip under `at` (under `area` of it; its whole
+// rectangle when `area` is empty), for a window or page without a status
+// bar in view. A tip closes as soon as the focus moves, so it is shown once
+// the focus change under way is done; it closes at the next key, click or
+// focus change. Nothing is shown when `at` is gone or hidden by then.
+void ShowNoteTip(QWidget* at, const QString& note, const QRect& area = QRect());
 
 // UTF-8 texts and paths to and from Qt.
 QString ToQ(const std::string& utf8);

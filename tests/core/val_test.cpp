@@ -1,7 +1,9 @@
-// Val: numbers typed into the screens.
+// Val and DialogVal: numbers typed into the screens and the dialogs, and
+// the note of a text read as a number it does not spell.
 #include <gtest/gtest.h>
 
 #include <initializer_list>
+#include <string>
 
 #include "core/textfile.h"
 
@@ -15,10 +17,10 @@ struct Case {
     bool whole;
 };
 
-void ExpectRead(std::initializer_list<Case> cases) {
+void ExpectRead(std::initializer_list<Case> cases, double (*read)(const std::string&, bool*) = core::Val) {
     for (const Case& c : cases) {
         bool whole = !c.whole;
-        EXPECT_EQ(core::Val(c.text, &whole), c.value) << c.text;
+        EXPECT_EQ(read(c.text, &whole), c.value) << c.text;
         EXPECT_EQ(whole, c.whole) << c.text;
     }
 }
@@ -49,6 +51,50 @@ TEST(Val, ReadsTheFullWidthFormsOfAnInputMethod) {
         {"－", 0, false},             {"．", 0, false},             {"－－５", 0, false},
         {"５－", 5, false},           {"ー５", 0, false},           // the long-vowel mark is no minus
     });
+}
+
+// The dialogs read the number the text begins with: leading blanks are
+// skipped, an inner blank ends the number. The wide forms read as for Val.
+TEST(DialogVal, ReadsTheNumberTheTextBeginsWith) {
+    ExpectRead(
+        {
+            {"1 2", 1, false},        {"  12", 12, true},      {"12  ", 12, true},
+            {"\t-3.5", -3.5, true},   {"１２", 12, true},      {"－３．２", -3.2, true},
+            {"１ ２", 1, false},      {"abc", 0, false},       {"1,5", 1, false},
+            {"1e2", 100, true},       {"1 e2", 1, false},      {"- 3", 0, false},
+            {"", 0, false},           {"   ", 0, false},       {"12abc", 12, false},
+            {"1e999", 0, false},      {".5", 0.5, true},       {"&H10", 0, false},
+            {"　１２", 0, false},     // the ideographic blank is no blank of the rule
+            {"ｰ3", 0, false},         // nor is the long-vowel mark of half-width kana a minus
+        },
+        core::DialogVal);
+}
+
+TEST(ReadAsNote, OnlyForATextReadAsANumberItDoesNotSpell) {
+    using core::NumberRule;
+    struct NoteCase {
+        const char* typed;
+        NumberRule rule;
+        const char* shown;
+        const char* note;
+    } cases[] = {
+        {"12abc", NumberRule::Screen, "12.000", "「12abc」を12.000として読み取りました。"},
+        {"1,5", NumberRule::Screen, "1.00", "「1,5」を1.00として読み取りました。"},
+        {"abc", NumberRule::Dialog, "0.0", "「abc」を0.0として読み取りました。"},
+        {"1 2", NumberRule::Dialog, "1.0", "「1 2」を1.0として読み取りました。"},
+        {"1 2", NumberRule::Screen, "12.000", ""},  // the screens skip inner blanks
+        // Quoted as typed, not as read.
+        {"ｰ3", NumberRule::Screen, "0.000", "「ｰ3」を0.000として読み取りました。"},
+        {"１２ａ", NumberRule::Dialog, "12.00", "「１２ａ」を12.00として読み取りました。"},
+        {"１２", NumberRule::Screen, "12.000", ""},
+        {" 12 ", NumberRule::Dialog, "12.0", ""},
+        {"-3", NumberRule::Dialog, "-3.0", ""},
+        {"2e2", NumberRule::Screen, "200.000", ""},
+        {"", NumberRule::Screen, "0.000", ""},
+        {"  ", NumberRule::Dialog, "0.0", ""},
+        {"\u3000", NumberRule::Screen, "0.000", ""},
+    };
+    for (const NoteCase& c : cases) EXPECT_EQ(core::ReadAsNote(c.typed, c.rule, c.shown), c.note) << c.typed;
 }
 
 }  // namespace

@@ -1,6 +1,7 @@
 // The number box, the option group and the storing at OK, on a bare dialog.
 #include <QLineEdit>
 #include <QSignalSpy>
+#include <QToolTip>
 #include <QVBoxLayout>
 
 #include "dialog_fixture.h"
@@ -63,14 +64,15 @@ TEST_F(DialogKitTest, OkStoresTheValueAsShownEvenWhenTheFocusNeverLeftTheBox) {
     EXPECT_EQ(plain->Value(), 1.234);
 }
 
-// A dialog box reads its text as the boxes of the main window do: the
-// full-width forms of an input method, and blanks skipped inside.
-TEST_F(DialogKitTest, ABoxReadsItsTextAsTheScreenBoxesDo) {
+// A dialog box reads the number its text begins with, leading blanks
+// skipped, and the full-width forms of an input method as the boxes of the
+// main window do; a blank inside ends the number.
+TEST_F(DialogKitTest, ABoxReadsTheNumberItsTextBeginsWith) {
     Activate(dlg);
     struct Row { const char* text; const char* shown; double value; };
     const Row rows[] = {
         {"５．５", "5.50", 5.5}, {"－３．２", "-3.20", -3.2}, {"１２", "12.00", 12},
-        {"1 2.5", "12.50", 12.5}, {"ａｂｃ", "0.00", 0},
+        {"1 2.5", "1.00", 1}, {"  12", "12.00", 12}, {"ａｂｃ", "0.00", 0},
     };
     for (const Row& r : rows) {
         SCOPED_TRACE(r.text);
@@ -82,6 +84,41 @@ TEST_F(DialogKitTest, ABoxReadsItsTextAsTheScreenBoxesDo) {
         other->setFocus(Qt::TabFocusReason);
         EXPECT_EQ(Text(dlg, "txt(0)"), r.shown);
     }
+}
+
+// Leaving a box whose text is read as a number it does not spell leaves a
+// note under the box that quotes the text as it was typed.
+TEST_F(DialogKitTest, ATextReadAsAnotherNumberLeavesANote) {
+    Activate(dlg);
+    struct Row { const char* typed; const char* note; };
+    const Row rows[] = {
+        {"1 2", "「1 2」を1.00として読み取りました。"},
+        {"1,5", "「1,5」を1.00として読み取りました。"},
+        {"abc", "「abc」を0.00として読み取りました。"},
+        {"ｰ3", "「ｰ3」を0.00として読み取りました。"},
+        {"１２ａ", "「１２ａ」を12.00として読み取りました。"},
+        {"12", ""}, {" 1.5 ", ""}, {"－３", ""}, {"", ""},
+    };
+    for (const Row& r : rows) {
+        SCOPED_TRACE(r.typed);
+        QToolTip::hideText();
+        box->clear();
+        Type(dlg, "txt(0)", r.typed, "txt(1)");
+        QApplication::processEvents();
+        EXPECT_EQ(FromQ(QToolTip::text()), r.note);
+    }
+}
+
+// A value wider than its box shows its first character, the sign included,
+// once the focus has left the box: shown by the dialog, or typed as shown.
+TEST_F(DialogKitTest, AnOverlongValueShowsItsSign) {
+    Activate(dlg);
+    other->setFocus(Qt::TabFocusReason);
+    box->ShowValue(-123456789.5);
+    EXPECT_EQ(box->cursorPosition(), 0);
+    Type(dlg, "txt(0)", "-987654321.25", "txt(1)");
+    EXPECT_EQ(Text(dlg, "txt(0)"), "-987654321.25");
+    EXPECT_EQ(box->cursorPosition(), 0);
 }
 
 TEST_F(DialogKitTest, EnteringABoxSelectsItsWholeTextAlsoByAMouseClick) {

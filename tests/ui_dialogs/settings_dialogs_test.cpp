@@ -4,6 +4,7 @@
 #include <QGroupBox>
 #include <QLabel>
 #include <QRadioButton>
+#include <QToolTip>
 
 #include "core/input_check_rules.h"
 #include "dialog_fixture.h"
@@ -187,6 +188,38 @@ TEST_F(SettingsTest, FrmOptionsStoresTheRuleTheCheckBoxAndEveryAddition) {
     EXPECT_EQ(d.Inp.EffCoverWallIn, (core::Arr<double, 1>{1.0, 2.5}));
     EXPECT_EQ(d.Inp.EffCoverSlabUp, (core::Arr<double, 1>{0.5, 2.0}));
     EXPECT_EQ(d.Inp.EffCoverWallOut, (core::Arr<double, 1>{1.0, 2.0}));
+}
+
+// A text that is not wholly a number is read as the number it begins with,
+// with a note that says so, quoting what was typed.
+TEST_F(SettingsTest, FrmOptionsNotesATextReadAsAnotherNumber) {
+    ui::frm枠外オプション w(nullptr);
+    Activate(w);
+    const struct {
+        const char* box;
+        const char* typed;
+        const char* shown;
+        const char* note;
+    } rows[] = {
+        {"TxtPlusY側壁外側(0)", "1,5", "1.0", "「1,5」を1.0として読み取りました。"},
+        {"TxtPlusY側壁内側(0)", "abc", "0.0", "「abc」を0.0として読み取りました。"},
+        {"TxtPlusY底板下側(0)", "2 5", "2.0", "「2 5」を2.0として読み取りました。"},
+        {"TxtPlusY底板上側(0)", "１．５", "1.5", ""},
+    };
+    for (const auto& r : rows) {
+        SCOPED_TRACE(r.typed);
+        QToolTip::hideText();
+        Type(w, r.box, r.typed, "TxtPlusY側壁外側(1)");
+        QApplication::processEvents();
+        EXPECT_EQ(Text(w, r.box), r.shown);
+        EXPECT_EQ(FromQ(QToolTip::text()), r.note);
+    }
+    Click(w, "cmd_ok");
+    const core::DesignData& d = core::D();
+    EXPECT_EQ(d.Inp.EffCoverWallOut[0], 1.0);
+    EXPECT_EQ(d.Inp.EffCoverWallIn[0], 0.0);
+    EXPECT_EQ(d.Inp.EffCoverSlabLow[0], 2.0);
+    EXPECT_EQ(d.Inp.EffCoverSlabUp[0], 1.5);
 }
 
 TEST_F(SettingsTest, Frm2007StoresItsChoices) {

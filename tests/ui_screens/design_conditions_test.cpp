@@ -11,10 +11,16 @@
 #include <QRadioButton>
 #include <QTabWidget>
 
+#include <filesystem>
+#include <memory>
 #include <string>
 #include <vector>
 
+#include "app/file_commands.h"
+#include "app/input_check.h"
 #include "core/design_data.h"
+#include "core/project_file.h"
+#include "support/sample_projects.h"
 #include "support/screen_window.h"
 #include "ui/screens/controls.h"
 #include "ui/screens/colours.h"
@@ -157,7 +163,10 @@ TEST_F(DesignConditionsTest, FacilityShowsItsTideRows) {
         EXPECT_FALSE(Shown(name)) << name;
 }
 
-TEST_F(DesignConditionsTest, BarStandardRefillsTheListsAndKeepsTheStoredLimits) {
+// The stored limits are list positions; the TCVN list ends at position 9,
+// and a stored limit above it becomes 9, in the data too, so that a switch
+// back to JIS keeps position 9 (35 mm: positions, not sizes).
+TEST_F(DesignConditionsTest, BarStandardRefillsTheListsAndLowersTheStoredLimitsToTheTcvnList) {
     Select("OKikaku", 0);
     EXPECT_EQ(Items("Combo1"), (std::vector<std::string>{"6", "10", "13", "16", "19", "22", "25", "29",
                                                           "32", "35", "38", "41"}));
@@ -169,15 +178,49 @@ TEST_F(DesignConditionsTest, BarStandardRefillsTheListsAndKeepsTheStoredLimits) 
     EXPECT_EQ(Ctl<QComboBox>("Combo1").currentIndex(), 9);
     EXPECT_EQ(FromQ(Ctl<QComboBox>("Combo1").currentText()), "32");
     EXPECT_EQ(Ctl<QComboBox>("Combo2").currentIndex(), 2);  // 14 mm: positions, not sizes
-    EXPECT_EQ(core::D().Inp.BarSizeMax, 11);
+    EXPECT_EQ(core::D().Inp.BarSizeMax, 9);
+    EXPECT_EQ(core::D().Inp.BarSizeMin, 2);
     EXPECT_EQ(core::D().Tbl.BarDiaCnt, 10);
     Select("OKikaku", 0);
-    EXPECT_EQ(FromQ(Ctl<QComboBox>("Combo1").currentText()), "41");
-    EXPECT_EQ(core::D().Inp.BarSizeMax, 11);
+    EXPECT_EQ(Ctl<QComboBox>("Combo1").currentIndex(), 9);
+    EXPECT_EQ(FromQ(Ctl<QComboBox>("Combo1").currentText()), "35");
+    EXPECT_EQ(core::D().Inp.BarSizeMax, 9);
     // A limit chosen in a list but not stored is not kept by a switch.
     Ctl<QComboBox>("Combo2").setCurrentIndex(5);
     Select("OKikaku", 1);
     EXPECT_EQ(Ctl<QComboBox>("Combo2").currentIndex(), 2);
+}
+
+// A TCVN project whose limits lie above the TCVN list (a sample made TCVN
+// and edited by hand) opens with both limits at the last TCVN size, 32 mm,
+// in the lists and in the data, and passes the input check, the bar-size
+// rule included; the same when TCVN is the standard on the screens already.
+TEST_F(DesignConditionsTest, ATcvnProjectWithLimitsAboveTheListOpensAtTheLastSize) {
+    const auto before = std::make_unique<core::DesignData>(core::D());
+    ASSERT_EQ(core::OpenDataFile(testsupport::kSampleProjectDir / "quay_wall.dov"), 0);
+    const std::filesystem::path file = prog.path() / "tcvn.dov";
+    core::D().Opt.RebarStdSw = 1;
+    core::D().Inp.BarSizeMax = 11;
+    core::D().Inp.BarSizeMin = 10;
+    core::D().Path.DataPath = file;
+    core::D().Path.DataBase = core::ProjectBase(file);
+    ASSERT_EQ(core::WriteDataFile({}), 0);
+    core::D() = *before;
+    for (int round = 1; round <= 2; ++round) {
+        SCOPED_TRACE(round);
+        os.QueueOpen(file);
+        app::open_data_Click(*w, w->State());
+        ASSERT_EQ(w->State().fileName, file.string());
+        EXPECT_TRUE(Ctl<QRadioButton>("OKikaku(1)").isChecked());
+        for (const char* list : {"Combo1", "Combo2"}) {
+            EXPECT_EQ(Ctl<QComboBox>(list).currentIndex(), 9) << list;
+            EXPECT_EQ(FromQ(Ctl<QComboBox>(list).currentText()), "32") << list;
+        }
+        EXPECT_EQ(core::D().Inp.BarSizeMax, 9);
+        EXPECT_EQ(core::D().Inp.BarSizeMin, 9);
+        std::string text;
+        EXPECT_EQ(app::FirstFailingRule(w->Screens(), &text), 0) << text;
+    }
 }
 
 TEST_F(DesignConditionsTest, PartialBarListsForTheRebarEditScreen) {

@@ -3,6 +3,7 @@
 // in-place editing, and the showing of the group by the input menu.
 #include <gtest/gtest.h>
 
+#include <QInputMethodEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -11,6 +12,7 @@
 #include <QStatusBar>
 #include <QTableView>
 #include <QTest>
+#include <QToolTip>
 
 #include <string>
 
@@ -343,8 +345,17 @@ protected:
         QTest::keyClick(view, c);
         QApplication::processEvents();
     }
+    // Keys typed into the edit box; a text beyond ASCII as an input method
+    // commits it.
     void TypeInBox(const std::string& text) {
-        QTest::keyClicks(&Box(0), ToQ(text));
+        const QString q = ToQ(text);
+        if (q.toLatin1() == q.toUtf8()) {
+            QTest::keyClicks(&Box(0), q);
+        } else {
+            QInputMethodEvent commit;
+            commit.setCommitString(q);
+            QApplication::sendEvent(&Box(0), &commit);
+        }
         QApplication::processEvents();
     }
     void KeyInBox(Qt::Key key) {
@@ -509,6 +520,61 @@ TEST_F(FatigueGridEditTest, AnOpenEditLandsInItsOwnCell) {
     CharOnGrid('9');
     w->Screens().mnuInput_Click(6);
     EXPECT_EQ(Cell(8, 3), "9.000");
+}
+
+// ---- Notes ------------------------------------------------------------------
+
+// The fatigue group takes the status bar's place: a text read as a number
+// it does not spell leaves its note under the cell or the box instead,
+// quoting what was typed.
+TEST_F(FatigueGridEditTest, ATextReadAsAnotherNumberLeavesANoteUnderItsCell) {
+    w->Screens().mnuInput_Click(6);
+    w->Group(6)->setCurrentIndex(1);
+    QApplication::processEvents();
+    ASSERT_TRUE(w->statusBar()->isHidden());
+    view->setFocus();
+    QApplication::processEvents();
+    const struct {
+        const char* typed;
+        const char* cell;
+        const char* note;
+    } cases[] = {
+        {"abc", "0.000", "「abc」を0.000として読み取りました。"},
+        {"1,5", "1.000", "「1,5」を1.000として読み取りました。"},
+        {"ｰ3", "0.000", "「ｰ3」を0.000として読み取りました。"},
+        {"1 2", "12.000", ""},  // the main window skips blanks inside
+        {"－２", "-2.000", ""},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.typed);
+        QToolTip::hideText();
+        Current(0, 6);
+        KeyOnGrid(Qt::Key_Backspace);  // opens the cell's text
+        Box(0).clear();
+        TypeInBox(c.typed);
+        KeyInBox(Qt::Key_Return);
+        EXPECT_EQ(Cell(0, 6), c.cell);
+        EXPECT_EQ(FromQ(QToolTip::text()), c.note);
+    }
+}
+
+TEST_F(FatigueScreensTest, ABoxOfTheGroupLeavesItsNoteUnderItself) {
+    w->Screens().mnuInput_Click(6);
+    QApplication::processEvents();
+    Focus("HiT(27)");
+    Type("12abc");
+    QToolTip::hideText();
+    Focus("HiT(21)");
+    EXPECT_EQ(Text("HiT(27)"), "12.000");
+    EXPECT_EQ(FromQ(QToolTip::text()), "「12abc」を12.000として読み取りました。");
+    EXPECT_EQ(FromQ(w->statusBar()->currentMessage()), "");
+    // A reaction box, under the number-box rule.
+    Focus("T反外(25)");
+    Type("1,5");
+    QToolTip::hideText();
+    Focus("T反内(25)");
+    EXPECT_EQ(Text("T反外(25)"), "1.000");
+    EXPECT_EQ(FromQ(QToolTip::text()), "「1,5」を1.000として読み取りました。");
 }
 
 // ---- The input menu ---------------------------------------------------------

@@ -13,6 +13,7 @@
 #include <string>
 #include <vector>
 
+#include "core/textfile.h"
 #include "support/qt_app.h"
 #include "support/screen_window.h"
 #include "ui/screens/focus_rules.h"
@@ -66,12 +67,17 @@ TEST(NumberBoxText, MasksOfTheGenericBoxes) {
     for (const Case& c : cases) EXPECT_EQ(MaskOf(c.name, c.index), c.mask) << c.name << c.index;
 }
 
+// The note of a box: what it was typed as, and what the box shows for it.
+std::string BoxNote(const std::string& typed, const std::string& mask) {
+    return core::ReadAsNote(typed, core::NumberRule::Screen, NumberBoxText(typed, mask));
+}
+
 TEST(NumberBoxText, NoteOnlyForTextsThatAreNotWhollyANumber) {
-    EXPECT_EQ(screens::ReadAsNote("12abc", "0.000"), "「12abc」を12.000として読み取りました。");
-    EXPECT_EQ(screens::ReadAsNote("1,5", "0.00"), "「1,5」を1.00として読み取りました。");
-    EXPECT_EQ(screens::ReadAsNote("1e999", "0.000"), "「1e999」を0.000として読み取りました。");
+    EXPECT_EQ(BoxNote("12abc", "0.000"), "「12abc」を12.000として読み取りました。");
+    EXPECT_EQ(BoxNote("1,5", "0.00"), "「1,5」を1.00として読み取りました。");
+    EXPECT_EQ(BoxNote("1e999", "0.000"), "「1e999」を0.000として読み取りました。");
     for (const char* clean : {"12", " 1 2.5 ", "-3", "2e2", "", "  ", ".5"})
-        EXPECT_EQ(screens::ReadAsNote(clean, "0.000"), "") << clean;
+        EXPECT_EQ(BoxNote(clean, "0.000"), "") << clean;
 }
 
 class NumberBoxFocusTest : public testsupport::ScreenWindowTest {

@@ -6,11 +6,13 @@
 //     format (the text's width at the box's font against the room the box
 //     paints it in), and every cell of the fatigue grids its whole text;
 //   - every control lies inside its frames and inside the page, the page's
-//     scroll bars reach all of it, captions are not cut, the design-
-//     condition pages need no sideways scrolling, a scroll bar's handle
-//     stands out from its groove, and the Tab key walking through the page
-//     brings each control wholly into view with the scroll bars saying where
-//     the page stands.
+//     scroll bars reach all of it, captions and labels are not cut (a
+//     word-wrapped one has the room of all its lines and of its longest
+//     word), a page needs no sideways scrolling unless it needed some before
+//     the number boxes were widened (and then no more than it did), a scroll
+//     bar's handle stands out from its groove, and the Tab key walking
+//     through the page brings each control wholly into view with the scroll
+//     bars saying where the page stands.
 //
 // With CAISSON_SCREEN_SHOTS naming a folder every page is also grabbed into
 // a PNG there, at its start and scrolled to its end, for a look by eye.
@@ -131,6 +133,43 @@ BarLook LookOf(QScrollBar& bar) {
     return {light(QStyle::SC_ScrollBarSlider), light(subLarger ? QStyle::SC_ScrollBarSubPage : QStyle::SC_ScrollBarAddPage)};
 }
 
+// The pages that needed sideways scrolling at 800 × 600 before the number
+// boxes were widened to their widest values, and by how many pixels (the
+// rebar-edit page of a head caisson has eight wall columns); each needs no
+// more now, and every other page fits the window's width.
+struct SidewaysBefore {
+    const char* sample;
+    const char* page;  // group and page caption
+    int pixels;
+};
+const SidewaysBefore kSidewaysBefore[] = {
+    {"breakwater_head", "ST5 配筋編集(1)", 314},
+    {"breakwater_head_asd", "ST5 配筋編集(1)", 300},
+    {"breakwater_head_lsd", "ST5 配筋編集(1)", 314},
+};
+
+int SidewaysLimit(const std::string& sample, const std::string& where) {
+    for (const SidewaysBefore& b : kSidewaysBefore) {
+        if (fs::path(sample).stem() == b.sample && where == b.page) return b.pixels;
+    }
+    return 0;
+}
+
+// Whether a label shows its text whole: the room of its longest word (of
+// its whole text when it does not wrap) and, wrapped, of all its lines.
+bool LabelWhole(const QLabel& l, std::string& why) {
+    if (l.text().isEmpty()) return true;
+    if (l.width() < l.minimumSizeHint().width()) {
+        why = l.wordWrap() ? "longest word of a wrapped label" : "label";
+        return false;
+    }
+    if (l.wordWrap() && l.height() < l.heightForWidth(l.width())) {
+        why = "lines of a wrapped label";
+        return false;
+    }
+    return true;
+}
+
 // Whether a control shows its caption whole.
 bool CaptionWhole(const QWidget& w, std::string& why) {
     if (const auto* b = qobject_cast<const QPushButton*>(&w)) {
@@ -145,10 +184,7 @@ bool CaptionWhole(const QWidget& w, std::string& why) {
         why = "option caption";
         return w.width() >= w.sizeHint().width();
     }
-    if (const auto* l = qobject_cast<const QLabel*>(&w); l && !l->wordWrap()) {
-        why = "label";
-        return w.width() >= w.minimumSizeHint().width();
-    }
+    if (const auto* l = qobject_cast<const QLabel*>(&w)) return LabelWhole(*l, why);
     if (qobject_cast<const QGroupBox*>(&w) || qobject_cast<const QComboBox*>(&w)) {
         why = "frame caption or list";
         return w.width() >= w.minimumSizeHint().width();
@@ -252,7 +288,8 @@ void CheckTextsFit(QWidget& page, int& boxes) {
 // Every control of the page lies where the page's scroll bars reach it,
 // shows its caption whole, and is scrolled into view when the Tab key
 // brings the focus to it; the scroll bars say where the page stands.
-void CheckReach(QScrollArea& area, const std::string& where, screens::ControlRegistry& reg) {
+void CheckReach(QScrollArea& area, const std::string& sample, const std::string& where,
+                screens::ControlRegistry& reg) {
     QWidget* page = area.widget();
     QWidget* viewport = area.viewport();
     // The option pages of the design conditions fit the window's width:
@@ -260,6 +297,8 @@ void CheckReach(QScrollArea& area, const std::string& where, screens::ControlReg
     if (where.rfind("ST1 ", 0) == 0) {
         EXPECT_EQ(area.horizontalScrollBar()->maximum(), 0);
     }
+    EXPECT_LE(area.horizontalScrollBar()->maximum(), SidewaysLimit(sample, where))
+        << "sideways scrolling, page " << page->width() << " px in " << viewport->width() << " px";
     // The scroll bars reach the far edges of the page.
     EXPECT_GE(area.horizontalScrollBar()->maximum(), page->width() - viewport->width());
     EXPECT_GE(area.verticalScrollBar()->maximum(), page->height() - viewport->height());
@@ -277,6 +316,20 @@ void CheckReach(QScrollArea& area, const std::string& where, screens::ControlReg
         std::string why;
         EXPECT_TRUE(CaptionWhole(c, why)) << name << ": " << why << " cut, " << c.width() << " of "
                                           << c.sizeHint().width() << " px";
+    }
+    // The labels that are not controls of their own too: the captions
+    // beside the boxes and the headings and notes of some frames.
+    for (const QLabel* l : page->findChildren<QLabel*>()) {
+        if (!l->isVisibleTo(page) || reg.Has(FromQ(l->objectName()))) continue;
+        std::string why;
+        EXPECT_TRUE(LabelWhole(*l, why)) << "\"" << FromQ(l->text()) << "\": " << why << " cut, " << l->width()
+                                         << "x" << l->height() << " px";
+        for (QWidget* p = l->parentWidget(); p; p = p->parentWidget()) {
+            const QRect r = RectIn(*l, *p);
+            EXPECT_TRUE(p->rect().contains(r)) << "\"" << FromQ(l->text()) << "\" lies outside "
+                                               << FromQ(p->objectName());
+            if (p == page) break;
+        }
     }
     // A scroll bar's handle stands out from its groove: on a page that only
     // just overflows the handle fills most of the groove, and a handle
@@ -323,7 +376,7 @@ TEST_P(ScreenFitTest, EveryPageAtTheStartingSize) {
     int boxes = 0;
     ForEachPage([&](QScrollArea& area, const std::string& where) {
         CheckTextsFit(*area.widget(), boxes);
-        CheckReach(area, where, w->Screens().Controls());
+        CheckReach(area, GetParam(), where, w->Screens().Controls());
     });
     EXPECT_GT(boxes, 0);
 }
@@ -357,6 +410,48 @@ TEST_F(WideValueTest, ANumberLongerThanItsBoxShowsItsLeadingDigits) {
     Focus("T反幅(21)");
     EXPECT_EQ(Text("T反内(21)"), "-98765432.100");
     EXPECT_EQ(Ctl<QLineEdit>("T反内(21)").cursorPosition(), 0);
+}
+
+// Whether the first character of the box's text is in view: the box has
+// been painted (which scrolls its text) with the cursor before the text,
+// and the cursor's pixel lies inside the room the text is painted in.
+bool StartInView(QLineEdit& box) {
+    box.grab();
+    QStyleOptionFrame opt;
+    opt.initFrom(&box);
+    opt.rect = box.rect();
+    const QRect room = box.style()->subElementRect(QStyle::SE_LineEditContents, &opt, &box);
+    return box.cursorPosition() == 0 && box.inputMethodQuery(Qt::ImCursorRectangle).toRect().center().x() >= room.left();
+}
+
+// A value wider than its box never reads as another value: with the focus
+// elsewhere the box shows it from its first character, its sign included,
+// whether the program wrote it or the engineer typed it (also when leaving
+// the box leaves the typed text as it was).
+TEST_F(WideValueTest, AnOverlongValueShowsItsSign) {
+    w->Toolbar1_ButtonClick(3);
+    w->Group(3)->setCurrentIndex(1);  // 底版反力 of a quay wall: T反外(21) ...
+    QApplication::processEvents();
+    auto& box = Ctl<QLineEdit>("T反外(21)");
+    for (const char* text : {"-99999.999", "99999.999", "-123456789.000"}) {
+        SCOPED_TRACE(text);
+        ASSERT_FALSE(FitsBox(box, text));
+        // Typed as it is shown, and left.
+        Focus("T反外(21)");
+        Type(text);
+        Focus("T反内(21)");
+        EXPECT_EQ(Text("T反外(21)"), text);
+        EXPECT_TRUE(StartInView(box));
+        // Written by the program, also the same text again.
+        SetText("T反外(21)", text);
+        EXPECT_TRUE(StartInView(box));
+    }
+    // The store and show of the screens.
+    core::D().Inp.SlabReaction[1][0].Value1 = -99999.999;
+    core::D().Inp.SlabReaction[1][0].Side = 2;
+    w->SetValue();
+    EXPECT_EQ(Text("T反外(21)"), "-99999.999");
+    EXPECT_TRUE(StartInView(box));
 }
 
 INSTANTIATE_TEST_SUITE_P(Samples, ScreenFitTest, ::testing::ValuesIn(Samples()), [](const auto& info) {

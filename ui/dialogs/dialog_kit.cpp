@@ -42,10 +42,15 @@ NumberBox::NumberBox(const QString& name, const std::string& mask, QWidget* pare
     setFixedWidth(72);
 }
 
-void NumberBox::ShowValue(double value) { setText(ToQ(core::Format(value, mask_))); }
+void NumberBox::ShowValue(double value) {
+    setText(ToQ(core::Format(value, mask_)));
+    // A text longer than the box shows its first character, the sign
+    // included, while the box has no focus.
+    if (!hasFocus()) setCursorPosition(0);
+}
 
 double NumberBox::Value() const {
-    const double typed = core::Val(FromQ(text()));
+    const double typed = core::DialogVal(FromQ(text()));
     if (!focusRules_) return typed;
     return core::LeadingNumber(core::Format(typed, mask_));
 }
@@ -63,7 +68,9 @@ void NumberBox::focusOutEvent(QFocusEvent* event) {
     QLineEdit::focusOutEvent(event);
     selectOnRelease_ = false;
     if (!focusRules_ || !MovesBetweenControls(event->reason())) return;
-    ShowValue(core::Val(FromQ(text())));
+    const std::string typed = FromQ(text());
+    ShowValue(core::DialogVal(typed));
+    plat::qt::ShowNoteTip(this, ToQ(core::ReadAsNote(typed, core::NumberRule::Dialog, FromQ(text()))));
 }
 
 void NumberBox::mouseReleaseEvent(QMouseEvent* event) {

@@ -30,10 +30,12 @@ namespace ui {
 QString ArrayName(const std::string& name, int index);
 
 // A number box. Its value is the number its text begins with (0 when it
-// begins with none). Gaining the focus selects the whole text, also when a
-// mouse click gave the focus; losing it shows the value again with the
-// box's mask, which fires textChanged like any other change of the text.
-// Neither happens when the focus only goes to a menu or another window.
+// begins with none; core::DialogVal). Gaining the focus selects the whole
+// text, also when a mouse click gave the focus; losing it shows the value
+// again with the box's mask, which fires textChanged like any other change
+// of the text, and a text read as a number it does not spell leaves a note
+// under the box (core::ReadAsNote). Neither happens when the focus only
+// goes to a menu or another window.
 class NumberBox : public QLineEdit {
 public:
     // `focusRules` false: a box without focus handlers, whose text stays as

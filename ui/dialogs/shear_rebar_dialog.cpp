@@ -149,7 +149,7 @@ void Form3::Form_Load() {
         // The larger required area Ab (cm2) of the two faces, in mm2.
         const double ab = std::max(d.Work.ReqRebar[1][k][1].Aw, d.Work.ReqRebar[2][k][1].Aw);
         lse_->setText(ToQ(core::GeneralNumber(100.0 * ab)));
-        requiredAb_ = core::Val(FromQ(lse_->text()));
+        requiredAb_ = core::DialogVal(FromQ(lse_->text()));
     }
     ShowShearArea();
 }
@@ -158,12 +158,12 @@ void Form3::ShowShearArea() {
     if (rewriting_ || !lse_) return;
     const bool chosen = SelectedDia() > 0;
     if (LimitState()) {
-        const double n = core::Val(FromQ(tse_[2]->text()));
+        const double n = core::DialogVal(FromQ(tse_[2]->text()));
         const double aw = (n >= kMinCount && chosen) ? n * SelectedBarArea() : 0.0;
         lse_->setText(ToQ(core::GeneralNumber(aw)));
         return;
     }
-    const double s = core::Val(FromQ(tse_[0]->text()));
+    const double s = core::DialogVal(FromQ(tse_[0]->text()));
     const double as = (s >= kMinSpacing && chosen) ? 1000.0 / s * SelectedBarArea() : 0.0;
     const double shown = core::RoundValue(as, 1.0);
     // The same rule as the editor's cell status: Ab above the provided area
@@ -203,7 +203,7 @@ void Form3::cmd_ok_Click() {
     if (LimitState()) {
         r.BarCnt = count;
     } else {
-        r.AwAsd = core::RoundValue(core::Val(FromQ(tse_[2]->text())) * 0.01, 0.01);
+        r.AwAsd = core::RoundValue(core::DialogVal(FromQ(tse_[2]->text())) * 0.01, 0.01);
     }
     accept();
 }

@@ -76,7 +76,8 @@ const OptionGroup kOptionGroups[] = {
 void AttachStrainBoxes(InputScreens& screens) {
     for (int i = 7; i <= 9; ++i) {
         auto* box = &screens.Controls().Get<QLineEdit>("TG", i);
-        screens.Focus().OnLostFocus(box, [box] { box->setText(ToQ(StrainBoxText(FromQ(box->text())))); });
+        screens.Focus().OnLostFocus(
+            box, [&screens, box] { ShowLeftText(screens, *box, StrainBoxText(FromQ(box->text()))); });
     }
 }
 
@@ -164,14 +165,13 @@ void O示方_Click(InputScreens& screens, int index) {
 void OKikaku_Click(InputScreens& screens, int index) { SetCombo12(screens, index); }
 
 int SetCombo12(InputScreens& screens, int kSw) {
-    core::InputData& inp = core::D().Inp;
-    // The data half keeps the stored limits inside the new list; the limits
-    // are the engineer's and stay as stored, only the lists clamp them.
+    // The data half also lowers a stored limit above the new list to its
+    // last position (9 for TCVN), so that the lists, the input check and
+    // the calculation all see the size the lists show.
+    const int result = rebar::SetBarStandardData(kSw);
+    const core::InputData& inp = core::D().Inp;
     const auto upper = inp.BarSizeMax;
     const auto lower = inp.BarSizeMin;
-    const int result = rebar::SetBarStandardData(kSw);
-    inp.BarSizeMax = upper;
-    inp.BarSizeMin = lower;
     ControlRegistry& reg = screens.Controls();
     auto& combo1 = reg.Get<QComboBox>("Combo1");
     auto& combo2 = reg.Get<QComboBox>("Combo2");

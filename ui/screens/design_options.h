@@ -6,7 +6,9 @@
 // The option handlers hang on the buttons' toggled(true), so they run when
 // the engineer clicks and when code selects a stored option; running one
 // again for the selected option changes nothing. They change controls only;
-// the bar standard alone also rewrites the shared bar tables.
+// the bar standard alone also rewrites the shared bar tables and keeps the
+// stored bar-size limits inside its list, and so the screens' show runs it
+// also when the stored standard is selected already.
 #pragma once
 
 #include <string>
@@ -28,11 +30,11 @@ void O示方_Click(InputScreens& screens, int index);
 void OKikaku_Click(InputScreens& screens, int index);
 
 // The bar sizes of standard kSw (0 JIS, otherwise TCVN) into the shared bar
-// tables, both bar-size lists refilled and set to the stored limit
-// positions (shown no further than the last size of the list), and the
-// bar-combination tables of the standard reloaded. The stored positions
-// themselves are kept: only the engineer changes them, through the lists.
-// The loader's result: -1 after it showed its message.
+// tables, a stored limit position above the last one of the standard
+// lowered to it (9 for TCVN), both bar-size lists refilled and set to the
+// stored limit positions, and the bar-combination tables of the standard
+// reloaded. Positions are not translated: position 6 is 25 mm in JIS and
+// 22 mm in TCVN. The loader's result: -1 after it showed its message.
 int SetCombo12(InputScreens& screens, int kSw);
 
 // The whole diameter list of the active standard into `combo`.

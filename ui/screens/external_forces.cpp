@@ -2,6 +2,7 @@
 
 #include <QAbstractButton>
 #include <QCheckBox>
+#include <QGridLayout>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -146,6 +147,24 @@ void ShowStateFrames(InputScreens& screens, const Mode& m, std::span<const State
     }
 }
 
+// The breakwater's reaction frames stand two in a row. The calm-sea frames
+// stand beside the ultimate (or only) ones when the method has no
+// serviceability frames, in a row of their own under them otherwise.
+void PlaceCalmFrames(InputScreens& screens, bool besideUltimate) {
+    auto* grid = qobject_cast<QGridLayout*>(screens.Controls().Widget("F3(1)").layout());
+    if (!grid) return;
+    const char* const calm[] = {"FG(6)", "FG(12)"};  // standard, head direction
+    for (int k = 0; k < 2; ++k) {
+        QWidget& frame = screens.Controls().Widget(calm[k]);
+        grid->removeWidget(&frame);
+        if (besideUltimate) {
+            grid->addWidget(&frame, k, 1);
+        } else {
+            grid->addWidget(&frame, 2, k);
+        }
+    }
+}
+
 // ---- The pages ---------------------------------------------------------------
 
 void UpliftPage(InputScreens& screens, const Mode& m) {
@@ -163,6 +182,7 @@ void ReactionPage(InputScreens& screens, const Mode& m) {
     SetCaptions(screens, "Lbl", {92, 73, 100}, m.harbour);
     if (!m.breakwater) return;  // the quay-wall form is shaped by the input menu command
     ShowStateFrames(screens, m, kReactionFrames, "底版反力(kN/m2)");
+    PlaceCalmFrames(screens, m.allowable);
     const auto arrays = {"T反外", "T反内", "T反幅", "B反外", "B反内", "B反幅"};
     ArbitraryRows(screens, m, "lblNName", {4, 6, 10, 12}, arrays, {3, 7, 19}, {50, 214, 230, 229});
     if (!m.allowable) ArbitraryRows(screens, m, "lblNName", {5, 11}, arrays, {11, 15}, {220, 219, 243, 244});

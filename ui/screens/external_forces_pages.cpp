@@ -28,10 +28,11 @@ constexpr const char* kSpare = "Lbl予備";
 
 constexpr int kBoxWidth = 58;      // a value box: "-123.456" fits
 constexpr int kProfileWidth = 62;  // a profile box
-// The reaction frames stand three in a row: narrower boxes, and headings
-// that wrap rather than widen their columns.
+// The reaction boxes take the width of their widest value (number_boxes.h);
+// the column headings over them wrap rather than widen their columns. The
+// tide headings, which show the name the engineer gave the arbitrary tide
+// level, keep one line whatever its length.
 constexpr int kReactionWidth = 50;
-constexpr int kTideWidth = 48;
 
 const char* const kTide[] = {"H.W.L", "L.W.L", "", "予備"};
 const char* const kPhase[] = {"波の山", "波の谷"};
@@ -45,14 +46,20 @@ const FrameDef kFrames[] = {
     {"FG(14)",     "F3(0)", "使用時の揚圧力(kN/m2)－堤頭方向",             1,  1},
     {"FFF(67)",    "F3(0)", "揚圧力の作用範囲",                            3,  0},
     {"FFF(91)",    "F3(0)", "揚圧力の形状",                                3,  1},
-    // Page 1: the quay-wall form and the breakwater form over it.
+    // Page 1: the quay-wall form and the breakwater form over it. The
+    // breakwater's frames stand two in a row, so that their boxes show
+    // four-digit reactions and the page still fits the window's width: the
+    // ultimate (or only) and serviceability frames of the standard
+    // direction, then those of the head direction, then the calm-sea
+    // frames of both (beside the ultimate ones under the allowable-stress
+    // method, which has no serviceability frames: ST3_Click places them).
     {"FG(3)",      "F3(4)", "底版反力（kN/m2）",                           0,  0},
     {"FG(4)",      "F3(1)", "底版反力(kN/m2)",                             0,  0},
     {"FG(5)",      "F3(1)", "使用時の底版反力(kN/m2)",                     0,  1},
-    {"FG(6)",      "F3(1)", "静穏時の底版反力(kN/m2)",                     0,  2},
+    {"FG(6)",      "F3(1)", "静穏時の底版反力(kN/m2)",                     2,  0},
     {"FG(10)",     "F3(1)", "底版反力(kN/m2)－堤頭方向",                   1,  0},
     {"FG(11)",     "F3(1)", "使用時の底版反力(kN/m2)－堤頭方向",           1,  1},
-    {"FG(12)",     "F3(1)", "静穏時の底版反力(kN/m2)－堤頭方向",           1,  2},
+    {"FG(12)",     "F3(1)", "静穏時の底版反力(kN/m2)－堤頭方向",           2,  1},
     // Page 2: design wave heights and the wave-pressure detail.
     {"FG(7)",      "F3(2)", "設計波高HD(m)－側壁の内部水圧計算にのみ使用", 0,  0},
     {"FG(19)",     "FG(7)", "設計波高HD(H1/3 or Hmax)(m)",                 0,  0},
@@ -134,10 +141,12 @@ public:
     }
     // The label placed last centred in its cells.
     void Center() { centred_.push_back(last_); }
-    // The label placed last wraps its text within `width` pixels and spans
-    // `rows` rows (a tide heading over its crest and trough rows).
-    void Wrap(int width, int rows = 1) {
-        wraps_.push_back({last_, width});
+    // The label placed last wraps its text within `width` pixels, never
+    // below its longest word.
+    void Wrap(int width) { wraps_.push_back({last_, width}); }
+    // The label placed last spans `rows` rows (a tide heading over its
+    // crest and trough rows).
+    void Rows(int rows) {
         if (rows > 1) spans_.push_back({last_, rows, 1});
     }
     // A fixed heading; a spare one ("予備") is hidden after building.
@@ -179,7 +188,6 @@ public:
             QLabel& label = reg.Get<QLabel>(name);
             label.setWordWrap(true);
             label.setMaximumWidth(width);
-            label.setMinimumWidth(width - 12);
         }
         for (const std::string& name : centred_) reg.Get<QLabel>(name).setAlignment(Qt::AlignCenter);
         for (const std::string& name : hidden_) reg.Widget(name).hide();
@@ -311,7 +319,7 @@ void ReactionFrameCells(Sheet& s, const ReactionFrame& f) {
         } else {
             s.Heading(kTide[k], f.frame, row, 0, 1, spare);
         }
-        s.Wrap(kTideWidth, phases ? 2 : 1);
+        s.Rows(phases ? 2 : 1);
         if (!phases) {
             ReactionBoxes(s, names, f.base + k + 1, f.frame, row, col, spare);
             continue;

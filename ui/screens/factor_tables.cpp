@@ -296,15 +296,16 @@ void AttachSafetyFactorBoxes(InputScreens& screens) {
     for (int i = 0; i <= 17; ++i) {
         auto* box = &screens.Controls().Get<QLineEdit>("txt_ks1", i);
         screens.Focus().OnGotFocus(box, [box, remembered] { *remembered = FromQ(box->text()); });
-        screens.Focus().OnLostFocus(box, [box, remembered] {
-            std::string text = FromQ(box->text());
+        screens.Focus().OnLostFocus(box, [&screens, box, remembered] {
+            const std::string text = FromQ(box->text());
             if (core::Val(text) <= 0) {
-                text = *remembered;
+                box->setText(ToQ(core::Format(core::Val(*remembered), "0.00")));
                 FocusRules::AfterFocusChange([] {
                     plat::MsgBox(kInvalidValue, plat::MB_OK | plat::MB_ICONEXCLAMATION, kInputError);
                 });
+                return;
             }
-            box->setText(ToQ(core::Format(core::Val(text), "0.00")));
+            ShowLeftText(screens, *box, core::Format(core::Val(text), "0.00"));
         });
     }
 }

@@ -365,10 +365,12 @@ void CellEditor::MoveAfterEnter() {
 
 void CellEditor::Commit() {
     if (!IsOpen() || !grid_) return;
-    const std::string text = CommitText(FromQ(box_->text()), unitOfRow_ ? unitOfRow_(row_) : 0.001);
+    const std::string typed = FromQ(box_->text());
+    const std::string text = CommitText(typed, unitOfRow_ ? unitOfRow_(row_) : 0.001);
     const bool edited = !text.empty() && text != grid_->TextMatrix(row_, col_);
     if (!text.empty()) grid_->SetTextMatrix(row_, col_, text);
     box_->hide();
+    if (onNote) onNote(core::ReadAsNote(typed, core::NumberRule::Screen, text), box_->parentWidget(), box_->geometry());
     if (edited && grid_->onCellEdited) grid_->onCellEdited(row_, col_);
 }
 

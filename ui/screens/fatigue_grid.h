@@ -138,6 +138,10 @@ public:
     // keeps its own), otherwise the number rounded to `unit`, "0.000".
     static std::string CommitText(const std::string& typed, double unit);
 
+    // Where a commit sends the note of a text read as a number it does not
+    // spell ("" for any other text), with the cell's place in `at`.
+    std::function<void(const std::string& note, QWidget* at, const QRect& cell)> onNote;
+
 private:
     void MoveAfterEnter();
 

@@ -35,14 +35,17 @@ constexpr const char* kGridNote =
 constexpr const char* kPointNote = "※ 入力した強度を解除する場合は位置にスペースか-999を入力してください";
 constexpr const char* kCycleTip = "出現回数n(単位：1000回)を入力してください";
 
+// Page 0 in three columns: the wave-pressure points; the level, uplift and
+// reaction boxes with the option group under them, whose long captions
+// would widen the narrow third column of the surcharges past the window.
 const FrameDef kFrames[] = {
     // name                 parent     caption                     row col rows cols
-    {"FrameFatWave(0)",     "FFF(25)", "波の山 波圧強度",          0,  0,  3,   1},
+    {"FrameFatWave(0)",     "FFF(25)", "波の山 波圧強度",          0,  0,  4,   1},
     {"FrameFatLevel(0)",    "FFF(25)", "",                         0,  1},
     {"FrameFatUplift(0)",   "FFF(25)", "揚圧力(kN/m2)",            1,  1},
     {"FrameFatReact(0)",    "FFF(25)", "底版反力(kN/m2)",          2,  1},
-    {"FrameFatSurch",       "FFF(25)", "積載荷重(kN/m2)",          0,  2},
-    {"FrameFatLoad",        "FFF(25)", "疲労限界に使用する外力",   1,  2},
+    {"FrameFatSurch",       "FFF(25)", "積載荷重(kN/m2)",          0,  2,  2,   1},
+    {"FrameFatLoad",        "FFF(25)", "疲労限界に使用する外力",   3,  1},
     {"FrameFatPoints",      "FFF(25)", "",                         2,  2},
     {"FrameFatWave(1)",     "FFF(82)", "波の山 波圧強度",          0,  0,  3,   1},
     {"FrameFatLevel(1)",    "FFF(82)", "",                         0,  1},
@@ -243,15 +246,24 @@ void BuildGrid(InputScreens& screens, int index) {
     const char* page = index == 0 ? "FFF(24)" : "FFF(83)";
     QWidget& frame = screens.Controls().Widget(page);
     auto* grid = new FlexGrid(kGridRows, kGridCols, 2, &frame);
-    grid->setFixedSize(static_cast<int>(TwipsToPixels(kGridWidth)), static_cast<int>(TwipsToPixels(kGridHeight)));
+    // Its design size, or as much of it as the page has room for beside and
+    // above the note under it: the grid scrolls its rows and rank columns
+    // itself, so the page needs no scrolling and the note stays in view.
+    const QSize design(static_cast<int>(TwipsToPixels(kGridWidth)), static_cast<int>(TwipsToPixels(kGridHeight)));
+    grid->setMinimumSize(design / 2);
+    grid->setMaximumSize(design);
+    grid->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Expanding);
     screens.Controls().Add(ElementName("FLG_V", index), grid);
     static_cast<QGridLayout*>(frame.layout())->addWidget(grid, 0, 0);
     // The edit box floats over the grid, in the grid's frame.
     auto* box = new QLineEdit(&frame);
     screens.Controls().Add(ElementName("txtEdit", index), box);
-    grid->AttachEditor(
+    CellEditor& editor = grid->AttachEditor(
         box, [&screens](int row) { return GridRowUnit(screens, row); },
         [](int, int col) { return col == kGridCols - 1; });
+    editor.onNote = [&screens](const std::string& note, QWidget* at, const QRect& cell) {
+        screens.ShowNote(note, at, cell);
+    };
     screens.Focus().OnGotFocus(grid->View(), [&screens, index] { CommitGridEdit(screens, index); });
 }
 
@@ -260,7 +272,8 @@ void AttachHiTRules(InputScreens& screens) {
         if (i >= 35 && i <= 40) continue;
         QLineEdit* box = &Box(screens, "HiT", i);
         box->setMaximumWidth(90);
-        screens.Focus().OnLostFocus(box, [box, i] { box->setText(ToQ(HiTLeaveText(i, FromQ(box->text())))); });
+        screens.Focus().OnLostFocus(
+            box, [&screens, box, i] { ShowLeftText(screens, *box, HiTLeaveText(i, FromQ(box->text()))); });
     }
     Box(screens, "HiT", 0).setToolTip(ToQ(kCycleTip));
     Box(screens, "HiT", 32).setToolTip(ToQ(kCycleTip));

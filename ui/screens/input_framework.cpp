@@ -400,8 +400,11 @@ void InputScreens::ST2_Click(int previousTab) {
     if (hooks_.ST2ClickSteps) hooks_.ST2ClickSteps(previousTab);
 }
 
-void InputScreens::ShowNote(const std::string& note) {
-    if (!statusBar_) return;
+void InputScreens::ShowNote(const std::string& note, QWidget* at, const QRect& area) {
+    if (!statusBar_ || statusBar_->isHidden()) {
+        plat::qt::ShowNoteTip(at, ToQ(note), area);
+        return;
+    }
     if (!note.empty()) {
         note_ = ToQ(note);
         statusBar_->showMessage(note_);

@@ -113,8 +113,11 @@ public:
     void ST1_Click(int previousTab);
     void ST2_Click(int previousTab);
 
-    // The status-bar note of the number boxes; "" takes a shown note back.
-    void ShowNote(const std::string& note);
+    // The note of a number box or grid cell `at` (its `area`, for a cell):
+    // in the status bar, or, while the status bar is hidden (the fatigue
+    // group takes its place), as a tip under the box. "" takes a note in
+    // the status bar back.
+    void ShowNote(const std::string& note, QWidget* at = nullptr, const QRect& area = QRect());
 
     // Whether the engineer has changed a control since the screens last
     // showed the shared data: typed into a box or a grid cell, clicked an

@@ -1,6 +1,7 @@
 #include "ui/screens/number_boxes.h"
 
 #include <QApplication>
+#include <QFocusEvent>
 #include <QFontMetricsF>
 #include <QPointer>
 #include <QStyle>
@@ -15,6 +16,7 @@
 #include "core/textfile.h"
 #include "platform/qt/qt_platform.h"
 #include "ui/screens/controls.h"
+#include "ui/screens/input_framework.h"
 
 namespace screens {
 
@@ -99,10 +101,6 @@ void SplitName(const std::string& element, std::string& name, int& index) {
     index = open == std::string::npos ? -1 : std::atoi(element.c_str() + open + 1);
 }
 
-bool IsBlankText(const std::string& s) {
-    return s.find_first_not_of(" \t\n") == std::string::npos;
-}
-
 }  // namespace
 
 std::string MaskOf(const std::string& name, int index) {
@@ -114,13 +112,6 @@ std::string MaskOf(const std::string& name, int index) {
 
 std::string NumberBoxText(const std::string& typed, const std::string& mask) {
     return core::Format(core::Val(typed), mask);
-}
-
-std::string ReadAsNote(const std::string& typed, const std::string& mask) {
-    bool whole = false;
-    const double value = core::Val(typed, &whole);
-    if (whole || IsBlankText(typed)) return "";
-    return "「" + typed + "」を" + core::Format(value, mask) + "として読み取りました。";
 }
 
 std::string WidestNumberText(const std::string& name, int index, const std::string& mask) {
@@ -156,15 +147,48 @@ int NumberBoxWidth(const QLineEdit& box, const std::string& text) {
     return static_cast<int>(std::ceil(advance)) + 1 + kept;
 }
 
+namespace {
+
+// A box without the focus keeps its cursor before its text, so that a text
+// longer than the box shows its first character, the sign included. The
+// cursor moves whenever a text is set (to its end, even when the text is
+// the one the box held, which changes nothing else); and leaving the box
+// may keep the typed text as it was, with the cursor where typing left it:
+// once the focus has gone, the cursor goes back to the start. A focus that
+// only goes to a menu or another window has not left the box.
+class StartShownWithoutFocus : public QObject {
+public:
+    explicit StartShownWithoutFocus(QLineEdit* box) : QObject(box), box_(box) {
+        box->installEventFilter(this);
+        connect(box, &QLineEdit::cursorPositionChanged, this, [this] { ToStart(); });
+    }
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (watched == box_ && event->type() == QEvent::FocusOut) {
+            const Qt::FocusReason reason = static_cast<QFocusEvent*>(event)->reason();
+            if (reason != Qt::PopupFocusReason && reason != Qt::ActiveWindowFocusReason) {
+                // After the leave rule, which runs once the focus has moved.
+                QMetaObject::invokeMethod(this, [this] { ToStart(); }, Qt::QueuedConnection);
+            }
+        }
+        return false;
+    }
+
+private:
+    void ToStart() {
+        if (!box_->hasFocus() && box_->cursorPosition() != 0) box_->setCursorPosition(0);
+    }
+    QLineEdit* box_;
+};
+
+}  // namespace
+
 void FitNumberBox(QLineEdit& box, const std::string& widest) {
     const int need = NumberBoxWidth(box, widest);
     if (box.minimumWidth() < need) box.setMinimumWidth(need);
     if (box.maximumWidth() < need) box.setMaximumWidth(need);
-    // A text set while the box has no focus (shown, or reformatted on
-    // leaving) starts at its first character.
-    QObject::connect(&box, &QLineEdit::textChanged, &box, [b = &box] {
-        if (!b->hasFocus()) b->setCursorPosition(0);
-    });
+    new StartShownWithoutFocus(&box);
 }
 
 void FitNumberBoxes(ControlRegistry& reg) {
@@ -196,9 +220,15 @@ void AttachNumberBox(FocusRules& focus, QLineEdit* box, const std::string& mask,
     if (mask.empty()) return;
     focus.OnLostFocus(box, [box, mask, notes] {
         const std::string typed = FromQ(box->text());
-        if (notes) notes(ReadAsNote(typed, mask));
-        box->setText(ToQ(NumberBoxText(typed, mask)));
+        const std::string shown = NumberBoxText(typed, mask);
+        if (notes) notes(core::ReadAsNote(typed, core::NumberRule::Screen, shown), box);
+        box->setText(ToQ(shown));
     });
+}
+
+void ShowLeftText(InputScreens& screens, QLineEdit& box, const std::string& shown) {
+    screens.ShowNote(core::ReadAsNote(FromQ(box.text()), core::NumberRule::Screen, shown), &box);
+    box.setText(ToQ(shown));
 }
 
 }  // namespace screens

@@ -8,8 +8,9 @@
 // decimals change. The rule never writes the shared design data.
 //
 // A text that was not wholly a number (blanks aside) is still reformatted,
-// but the status bar says what was read ("「12abc」を12.000として読み取り
-// ました。"), without a modal box, so the focus order is untouched.
+// but a note says what was read ("「12abc」を12.000として読み取り
+// ました。", core::ReadAsNote), without a modal box, so the focus order is
+// untouched.
 //
 // The generic boxes take their masks from one table, MaskOf; the screen
 // that places such a box declares it as Kind::NumberBox with mask "".
@@ -18,8 +19,8 @@
 // Every number box is wide enough for the widest value its quantity takes
 // in its mask, at the box's own font (FitNumberBoxes, once all pages are
 // built, whatever width a page asked for). A longer text is shown from its
-// first character while the box has no focus: the leading digits say more
-// than the last decimals.
+// first character while the box has no focus, its sign included: the
+// leading digits say more than the last decimals.
 #pragma once
 
 #include <QLineEdit>
@@ -32,6 +33,7 @@
 namespace screens {
 
 class ControlRegistry;
+class InputScreens;
 
 // The mask of a generic box: `Txt`(1) "0.00", `T許`(2) "0.00", `Tか`
 // "0.0", ... "" when the table does not hold the element (and for
@@ -41,17 +43,18 @@ std::string MaskOf(const std::string& name, int index);
 // The text a number box shows after leaving it with `mask`.
 std::string NumberBoxText(const std::string& typed, const std::string& mask);
 
-// The status-bar note for a text that was not wholly a number; "" when it
-// was one (or was blank).
-std::string ReadAsNote(const std::string& typed, const std::string& mask);
-
-// Where the notes go: `show` with the note, or with "" to take back a note
-// this rule showed.
-using NoteSink = std::function<void(const std::string& note)>;
+// Where the notes go: the note and the box it is about, or "" to take back
+// a note this rule showed.
+using NoteSink = std::function<void(const std::string& note, QWidget* box)>;
 
 // Hangs the rule on a box: select on entering; with a mask, reformat on
 // leaving. A box with mask "" only selects (the name boxes).
 void AttachNumberBox(FocusRules& focus, QLineEdit* box, const std::string& mask, NoteSink notes);
+
+// Leaving a box that reformats by a rule of its own (profile points,
+// strains, factors): `box` shows `shown`, what the rule makes of its text,
+// with the note of a text read as a number it does not spell.
+void ShowLeftText(InputScreens& screens, QLineEdit& box, const std::string& shown);
 
 // The widest text box `name`(`index`) must show whole: a sign, the integer
 // digits of its quantity and the decimals of `mask` (three for a box that
@@ -62,7 +65,7 @@ std::string WidestNumberText(const std::string& name, int index, const std::stri
 int NumberBoxWidth(const QLineEdit& box, const std::string& text);
 
 // Makes `box` at least as wide as `widest` needs and shows a longer text
-// from its start while the box has no focus.
+// from its start, sign included, while the box has no focus.
 void FitNumberBox(QLineEdit& box, const std::string& widest);
 
 // FitNumberBox on every text box of the screens that holds a number: all

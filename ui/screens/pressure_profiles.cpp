@@ -12,6 +12,7 @@
 #include "platform/qt/qt_platform.h"
 #include "ui/screens/fatigue_grid.h"
 #include "ui/screens/input_framework.h"
+#include "ui/screens/number_boxes.h"
 
 namespace screens {
 
@@ -97,9 +98,10 @@ void ConnectRowBoxes(InputScreens& screens, RowBoxes boxes) {
     for (int i = 1; i <= kRows; ++i) {
         auto* pos = &reg.Get<QLineEdit>(boxes.pos, i);
         auto* value = &reg.Get<QLineEdit>(boxes.value, i);
-        screens.Focus().OnLostFocus(pos, [pos] { pos->setText(ToQ(PointPositionText(FromQ(pos->text())))); });
-        screens.Focus().OnLostFocus(value,
-                                    [value] { value->setText(ToQ(PointValueText(FromQ(value->text())))); });
+        screens.Focus().OnLostFocus(
+            pos, [&screens, pos] { ShowLeftText(screens, *pos, PointPositionText(FromQ(pos->text()))); });
+        screens.Focus().OnLostFocus(
+            value, [&screens, value] { ShowLeftText(screens, *value, PointValueText(FromQ(value->text()))); });
     }
 }
 

@@ -369,9 +369,11 @@ void SetWallColumns(InputScreens& screens) {
     for (int c = 1; c <= 8; ++c) {
         const WallColumn& col = kWallColumns[c - 1];
         const bool shown = !col.split || split;
+        // A hidden column takes no room, not even the spacing beside it.
         for (int k = 0; k < 3; ++k) {
             const char* text = head && shown ? col.head[k] : col.standard[k];
             reg.Get<QLabel>("Lbl_sk", 3 * c - 3 + k).setText(ToQ(text));
+            reg.Widget(ElementName("Lbl_sk", 3 * c - 3 + k)).setVisible(shown);
         }
         for (int i = 4 * c - 3; i <= 4 * c; ++i) LocButton(screens, i).setVisible(shown);
     }
@@ -491,7 +493,7 @@ void BuildRebarEditPages(InputScreens& screens) {
             combo.setMinimumContentsLength(3);
             combo.setMaximumWidth(combo.minimumSizeHint().width());
         }
-        for (const char* button : {"Cmd反映", "Cmd戻す"}) reg.Widget(ElementName(button, g)).setMaximumWidth(48);
+        for (const char* button : {"Cmd反映", "Cmd戻す"}) reg.Widget(ElementName(button, g)).setMaximumWidth(46);
         QWidget& box = reg.Widget(ElementName("chkBai", g));
         box.parentWidget()->layout()->setAlignment(&box, Qt::AlignHCenter);
     }
