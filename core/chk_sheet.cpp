@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "core/captions.h"
 #include "core/design_data.h"
 #include "core/format.h"
 #include "core/report_file.h"
@@ -558,17 +559,17 @@ std::vector<ChkLine> DynamicWaterLines() {
 
 // ---- Block 9: fatigue inputs ----------------------------------------------
 
-std::string SectionNumeral(int section) {
-    static const char* const kNumerals[4] = {"", "Ⅰ", "Ⅱ", "Ⅲ"};
-    if (section < 0 || section > 3) return "?";
-    return kNumerals[section];
+// A check point lies on a row of the plate as computed, Ⅰ to Ⅲ; "?" marks
+// any other number (a damaged project).
+std::string CheckPointRow(int section) {
+    return section >= 0 && section <= 3 ? SectionNumeral(section) : "?";
 }
 
 void WriteCheckPoints(ReportFile& rep, Dd d) {
     for (int a = 1; a <= 2; ++a) {
         for (int b = 1; b <= 2; ++b) {
             for (int c = 1; c <= 2; ++c) {
-                rep.Field(4 * a + 2 * b + c, SectionNumeral(d.Res.ChkPtSection[b][c][a]) + "-" +
+                rep.Field(4 * a + 2 * b + c, CheckPointRow(d.Res.ChkPtSection[b][c][a]) + "-" +
                                                  std::to_string(d.Res.ChkPtPoint[b][c][a]));
             }
         }

@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "core/captions.h"
 #include "core/design_data.h"
 #include "core/rounding.h"
 #include "core/textfile.h"
@@ -15,12 +16,9 @@ namespace {
 
 constexpr int kFileVersion = 2;
 
-// Section names by section index 1 to 5.
-const char* const kSectionName[] = {"", "Ⅰ", "Ⅱ", "Ⅲ", "Ⅰ'", "Ⅲ'"};
-
 std::string JoinedSectionNames(int count) {
     std::string s;
-    for (int i = 1; i <= count; ++i) s += std::string(i > 1 ? "、" : "") + kSectionName[i];
+    for (int i = 1; i <= count; ++i) s += (i > 1 ? "、" : "") + SectionNumeral(i);
     return s;
 }
 
@@ -107,7 +105,7 @@ void WriteLocationBlock(TextWriter& out, int loc, const std::string& caption, in
     for (int p = 1; p <= points; ++p) header.push_back(Item::Txt(std::to_string(p)));
     out.WriteRecord(header);
     for (int s = 1; s <= sections; ++s) {
-        std::vector<Item> state = {Item::Txt(kSectionName[s]), Item::Txt("状態")};
+        std::vector<Item> state = {Item::Txt(SectionNumeral(s)), Item::Txt("状態")};
         std::vector<Item> main = {Item::None(), Item::Txt("主筋")};
         std::vector<Item> second = {Item::None(), Item::Txt("副筋")};
         for (int p = 1; p <= points; ++p) {

@@ -2,12 +2,12 @@
 
 #include <string>
 
+#include "core/captions.h"
 #include "core/design_data.h"
 #include "core/format.h"
 #include "core/report_file.h"
 #include "fatigue/cycle_count_text.h"
 #include "fatigue/fatigue_strength.h"
-#include "rebar/location_table.h"
 
 namespace fatigue {
 
@@ -39,7 +39,7 @@ Labels MakeLabels(int memberNo, int dirNo) {
         for (int p = 1; p <= 2; ++p) {
             const int row = d.Res.ChkPtSection[c][p][g];
             // A check point names a row of the plate as computed: Ⅰ to Ⅲ.
-            const std::string rowName = row >= 1 && row <= 3 ? rebar::SectionNumeral(row) : "";
+            const std::string rowName = row >= 1 && row <= 3 ? core::SectionNumeral(row) : "";
             lb.point[2 * (c - 1) + p] = rowName + " " + std::to_string(d.Res.ChkPtPoint[c][p][g]);
         }
     }

@@ -3,6 +3,7 @@
 #include <cmath>
 #include <cstdlib>
 
+#include "core/captions.h"
 #include "core/design_data.h"
 #include "core/format.h"
 #include "core/report_file.h"
@@ -15,8 +16,6 @@
 namespace moments {
 
 namespace {
-
-const char* const kRowNames[4] = {"", "Ⅰ", "Ⅱ", "Ⅲ"};
 
 // The coefficient tables and the report name of a plate type.
 struct PlateKind {
@@ -213,7 +212,7 @@ void WriteMomentTable(int plateType) {
             const core::MomentCellRec& c = grid.Cell[p][row];
             rep.Comment(p == 1 ? "↓データ行(フッター指定)" : "↓データ行(通常)");
             rep.Template(0, "M表B.pfm", p == 1);
-            rep.Field(0, p == m ? kRowNames[row] : "  ");
+            rep.Field(0, p == m ? core::SectionNumeral(row) : "  ");
             rep.Field(1, core::Format(p, "0"));
             rep.FieldNum(2, 8, 4, c.CoefX);
             rep.FieldNum(3, 8, dec, c.MX);
@@ -234,7 +233,7 @@ void WriteSumTable(int pointCount, const core::MomentGridRec& grid,
         for (int p = pointCount; p >= 1; --p) {
             const core::MomentCellRec& c = grid.Cell[p][row];
             rep.Template(0, "M仮集計B.pfm", p == 1);
-            rep.Field(10, p == pointCount ? kRowNames[row] : (residual ? "" : "  "));
+            rep.Field(10, p == pointCount ? core::SectionNumeral(row) : (residual ? "" : "  "));
             rep.Field(20, core::Format(p, "0"));
             rep.FieldNum(1, 8, dec, c.MX);
             if (residual && std::fabs(residual->Cell[p][row].MX) > 0.0001) {

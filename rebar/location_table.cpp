@@ -1,5 +1,6 @@
 #include "rebar/location_table.h"
 
+#include "core/captions.h"
 #include "core/design_data.h"
 #include "core/format.h"
 
@@ -32,13 +33,8 @@ std::vector<int> TableSections(int location) {
     return {4, 2, 5};
 }
 
-const std::string& SectionNumeral(int section) {
-    static const std::string numerals[6] = {"", "Ⅰ", "Ⅱ", "Ⅲ", "Ⅰ'", "Ⅲ'"};
-    return numerals[section >= 1 && section <= 5 ? section : 0];
-}
-
 std::string SectionLabel(int section) {
-    const std::string& numeral = SectionNumeral(section);
+    const std::string& numeral = core::SectionNumeral(section);
     return numeral + std::string(3 - core::GetByteLen(numeral), ' ');
 }
 
@@ -62,7 +58,7 @@ std::string BarSizesText(int dia1, int dia2) {
 }
 
 std::string PositionLabel(int section, int point) {
-    return SectionNumeral(section) + "-" + core::Format(point, "0");
+    return core::SectionNumeral(section) + "-" + core::Format(point, "0");
 }
 
 const std::string& LocationName(int location, int direction) {
@@ -78,7 +74,7 @@ std::string CellPlaceText(int location, int table, int section, int point) {
     }
     // The footing's sections are its sides: a numeral of the walls and the
     // slab would mislead there, so a cell outside its rows keeps the number.
-    std::string caption = location != 0 ? SectionNumeral(section) : "";
+    std::string caption = location != 0 ? core::SectionNumeral(section) : "";
     if (caption.empty()) caption = std::to_string(section);
     return name + "、断面" + caption + "、点" + std::to_string(point);
 }

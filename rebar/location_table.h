@@ -22,14 +22,9 @@ bool IsCornerWallLocation(int location);
 int TablePointCount(int location);
 std::vector<int> TableSections(int location);
 
-// The caption of a section in every table, check file and message:
-// "Ⅰ" "Ⅱ" "Ⅲ" for sections 1 .. 3, "Ⅰ'" "Ⅲ'" (ASCII apostrophe) for the
-// corner-corrected sections 4 and 5; "" for any other number.
-const std::string& SectionNumeral(int section);
-
-// The section label of a table row: the caption padded to three columns
-// (bytes of Shift-JIS), "Ⅰ " "Ⅱ " "Ⅲ " "Ⅰ'" "Ⅲ'", three blanks for a
-// number without a caption.
+// The section label of a table row: the caption (core::SectionNumeral)
+// padded to three columns (bytes of Shift-JIS), "Ⅰ " "Ⅱ " "Ⅲ " "Ⅰ'" "Ⅲ'",
+// three blanks for a number without a caption.
 std::string SectionLabel(int section);
 
 // The footing's check cells are captioned by side and face, as its pages
@@ -47,7 +42,7 @@ bool PartitionExists(int location);
 std::string BarSizesText(int dia1, int dia2);
 
 // The position of a check cell in the check files: the section's numeral
-// (SectionNumeral), "-" and the point, no blank ("Ⅲ'-9").
+// (core::SectionNumeral), "-" and the point, no blank ("Ⅲ'-9").
 std::string PositionLabel(int section, int point);
 
 // The name of a location as its table heading shows it: RebarLocNameHead
@@ -57,7 +52,7 @@ const std::string& LocationName(int location, int direction);
 // Where a check cell lies, as a message that stops a check names it, in
 // the words of the member-design tables: the location's display name
 // (LocationName; "鉄筋位置" and the number when the name is empty), then
-// "、断面" and the section's caption (SectionNumeral) and "、点" and the
+// "、断面" and the section's caption (core::SectionNumeral) and "、点" and the
 // point ("法線平行方向側壁港内側－水平方向外側鉄筋、断面Ⅰ'、点7"); for the
 // footing the row of its pages, side and face ("フーチング上下鉄筋、港内側下").
 // A section or point without a caption is named by its number.
