@@ -12,4 +12,9 @@ namespace core {
 // "" for any other number.
 const std::string& SectionNumeral(int section);
 
+// A room of the bottom slab in full-width characters: "Ａ室" ... "Ｈ室"
+// across the face line (dirNo 0), "１室" ... "８室" along it (any other
+// dirNo); "" for a room number outside 1 .. 8.
+std::string RoomWord(int roomNo, int dirNo);
+
 }  // namespace core

@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "core/captions.h"
 #include "core/csv_records.h"
 #include "core/design_data.h"
 #include "core/textfile.h"
@@ -111,14 +112,9 @@ std::vector<SlabIndex> PresentIndices(int dirNo) {
     const int n = d.RoomCnt[dirNo == 0 ? 2 : 1];
     const double seaWidth = d.Footing[dirNo].Width[0];
     const double landWidth = d.Footing[dirNo].Width[1];
-    static const char* const kRoomsStd[8] = {"Ａ室", "Ｂ室", "Ｃ室", "Ｄ室",
-                                              "Ｅ室", "Ｆ室", "Ｇ室", "Ｈ室"};
-    static const char* const kRoomsHead[8] = {"１室", "２室", "３室", "４室",
-                                               "５室", "６室", "７室", "８室"};
     std::vector<SlabIndex> out;
     if (!(seaWidth < 0.0001)) out.push_back({0, seaWidth > 0.0001 ? "海側フーチング" : ""});
-    for (int i = 1; i <= n && i <= 8; ++i)
-        out.push_back({i, dirNo == 0 ? kRoomsStd[i - 1] : kRoomsHead[i - 1]});
+    for (int i = 1; i <= n && i <= 8; ++i) out.push_back({i, RoomWord(i, dirNo)});
     if (!(landWidth < 0.0001) && n + 1 <= 9)
         out.push_back({n + 1, landWidth > 0.0001 ? "陸側フーチング" : ""});
     return out;

@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "core/captions.h"
 #include "core/design_data.h"
 #include "core/format.h"
 #include "core/report_file.h"
@@ -389,13 +390,11 @@ void QuayLoadBlocks(Page& p, int dirNo, const std::string& reactLabel, int react
     const std::string water = "R.W.L";
     HydrostaticBlock(p, &water, in.Level[10]);
 
-    static const char* const kRoom[kMaxRooms] = {"Ａ室", "Ｂ室", "Ｃ室", "Ｄ室",
-                                                 "Ｅ室", "Ｆ室", "Ｇ室", "Ｈ室"};
     p.Template(0, "1行.pfm");
     p.Text(0, "    上載荷重－隔室");
     for (int j = 0; j < in.RoomCnt[2]; ++j) {
         p.Template(0, "完底5.pfm");
-        p.Text(1, kRoom[j]);
+        p.Text(1, core::RoomWord(j + 1, 0));
         p.Num(0, 8, LoadDec(), roomSurch[j]);
     }
 

@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "core/captions.h"
 #include "core/design_data.h"
 #include "core/format.h"
 #include "core/report_file.h"
@@ -58,14 +59,6 @@ const DirectionText kUpward = {"    　  上向き荷重", "    　  上向き�
 const DirectionText kDownward = {"    　下向き荷重", "    　下向き荷重－その１",
                                  "    　  下向き荷重－その２", 4, "-下"};
 
-// "Ａ室" ... across the face line, "１室" ... along it; "" for no room.
-std::string RoomWord(int roomNo, int dirNo) {
-    static const char* const kAcross[9] = {"", "Ａ", "Ｂ", "Ｃ", "Ｄ", "Ｅ", "Ｆ", "Ｇ", "Ｈ"};
-    static const char* const kAlong[9] = {"", "１", "２", "３", "４", "５", "６", "７", "８"};
-    if (roomNo < 1 || roomNo > 8) return "";
-    return std::string(dirNo == 0 ? kAcross[roomNo] : kAlong[roomNo]) + "室";
-}
-
 // The upward (or downward) loads of one room in up to two parts; the
 // governing grid is left in MomWork(0). `plate` names the room's plate in
 // the messages of its sketches.
@@ -108,12 +101,12 @@ int LoadBlock(const DirectionText& text, const RoomLoad& part1, const RoomLoad& 
 }  // namespace
 
 std::string SlabRoomName(int roomNo, int dirNo) {
-    const std::string room = RoomWord(roomNo, dirNo);
+    const std::string room = core::RoomWord(roomNo, dirNo);
     return room.empty() ? "" : "    " + room;
 }
 
 std::string SlabPlateName(int roomNo, int dirNo) {
-    return "底版" + RoomWord(roomNo, dirNo) +
+    return "底版" + core::RoomWord(roomNo, dirNo) +
            (dirNo == 0 ? "（法線直角方向断面）" : "（法線平行方向断面）");
 }
 

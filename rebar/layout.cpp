@@ -4,6 +4,7 @@
 #include <cmath>
 #include <string>
 
+#include "core/captions.h"
 #include "core/design_data.h"
 
 namespace rebar {
@@ -46,9 +47,6 @@ const WallGroup kWallGroups[] = {
 const char* const kPartitionNames[4] = {
     "法線直角方向隔壁－水平方向鉄筋", "法線直角方向隔壁－鉛直方向鉄筋",
     "法線平行方向隔壁－水平方向鉄筋", "法線平行方向隔壁－鉛直方向鉄筋"};
-
-const char* const kRoomLetter[8] = {"Ａ", "Ｂ", "Ｃ", "Ｄ", "Ｅ", "Ｆ", "Ｇ", "Ｈ"};
-const char* const kRoomDigit[8] = {"１", "２", "３", "４", "５", "６", "７", "８"};
 
 // Bar layers of a bottom-slab room: the section's own direction first.
 const char* const kSlabEndingStandard[4] = {
@@ -165,8 +163,8 @@ void MakeBarPosNames() {
     for (int r = 0; r < 8; ++r) {
         for (int j = 0; j < 4; ++j) {
             const int loc = 51 + 4 * r + j;
-            t.RebarLocName[loc] = std::string("底版") + kRoomLetter[r] + "室" + kSlabEndingStandard[j];
-            t.RebarLocNameHead[loc] = std::string("底版") + kRoomDigit[r] + "室" + kSlabEndingHead[j];
+            t.RebarLocName[loc] = "底版" + core::RoomWord(r + 1, 0) + kSlabEndingStandard[j];
+            t.RebarLocNameHead[loc] = "底版" + core::RoomWord(r + 1, 1) + kSlabEndingHead[j];
         }
     }
 }
