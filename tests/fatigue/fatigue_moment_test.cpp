@@ -215,10 +215,7 @@ TEST_F(FatigueMomentTest, UndrawablePlateNamesItself) {
         os_.QueueMsgBox(plat::ID_OK);
         EXPECT_EQ(fatigue::CalcFatigueMoment(r.memberNo, 1, r.dirNo), -1);
         ASSERT_EQ(os_.msgBoxes.size(), 1u);
-        EXPECT_EQ(os_.msgBoxes[0].prompt,
-                  "図「" + std::string(r.title) + "」を描けません。\r"
-                  "版に作用する荷重（反力・土圧・波圧など）が図に描ける範囲にありません。\r"
-                  "入力値を確認してください。");
+        EXPECT_EQ(os_.msgBoxes[0].prompt, testsupport::UndrawablePlateMessage(r.title));
         G[r.dir][1][r.state][r.memberNo] = kept;
         ASSERT_EQ(core::CurrentReport().Open(dir_.path(), "K5.pdt", "疲労限界状態の検討"), 0);
     }

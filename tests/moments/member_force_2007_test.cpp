@@ -229,10 +229,7 @@ TEST_F(MemberForce2007Test, UndrawablePlateNamesItsWallAndState) {
         os_.QueueMsgBox(plat::ID_OK);
         EXPECT_EQ(WriteMemberForce2007(1, r.wall, d.Pres.WallName[r.wall], r.state, 0), -1);
         ASSERT_EQ(os_.msgBoxes.size(), 1u);
-        EXPECT_EQ(os_.msgBoxes[0].prompt,
-                  "図「" + std::string(r.title) + "」を描けません。\r"
-                  "版に作用する荷重（反力・土圧・波圧など）が図に描ける範囲にありません。\r"
-                  "入力値を確認してください。");
+        EXPECT_EQ(os_.msgBoxes[0].prompt, testsupport::UndrawablePlateMessage(r.title));
     }
 }
 

@@ -27,6 +27,14 @@ inline void LoadPlateTables() {
     core::D().Path.WorkDir = keep;
 }
 
+// The message that stops a calculation at a plate sketch whose load is too
+// large to draw, naming the plate by its title (moments::PlateTitle).
+inline std::string UndrawablePlateMessage(const std::string& title) {
+    return "図「" + title + "」を描けません。\r"
+           "版に作用する荷重（反力・土圧・波圧など）が図に描ける範囲にありません。\r"
+           "入力値を確認してください。";
+}
+
 class MomentsTest : public testing::Test {
 protected:
     void SetUp() override {

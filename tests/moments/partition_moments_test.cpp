@@ -97,10 +97,7 @@ TEST_F(PartitionTest, UndrawablePlateNamesThePartition) {
         os_.QueueMsgBox(plat::ID_OK);
         EXPECT_EQ(moments::CalcPartitionMoment(1), -1);
         ASSERT_EQ(os_.msgBoxes.size(), 1u);
-        EXPECT_EQ(os_.msgBoxes[0].prompt,
-                  "図「" + std::string(r.title) + "」を描けません。\r"
-                  "版に作用する荷重（反力・土圧・波圧など）が図に描ける範囲にありません。\r"
-                  "入力値を確認してください。");
+        EXPECT_EQ(os_.msgBoxes[0].prompt, testsupport::UndrawablePlateMessage(r.title));
     }
 }
 

@@ -9,6 +9,7 @@
 #include "core/textfile.h"
 #include "figures/figure_file.h"
 #include "moments/plate_sketch.h"
+#include "moments_fixture.h"
 #include "support/scripted.h"
 #include "support/tempdir.h"
 
@@ -225,9 +226,7 @@ TEST_F(PlateSketchTest, ZeroScaleFailsTheSketch) {
     EXPECT_TRUE(dir_.Names().empty());
     ASSERT_EQ(os_.msgBoxes.size(), 1u);
     EXPECT_EQ(os_.msgBoxes[0].prompt,
-              "図「法線平行方向側壁港内側のモーメント計算（内部荷重）」を描けません。\r"
-              "版に作用する荷重（反力・土圧・波圧など）が図に描ける範囲にありません。\r"
-              "入力値を確認してください。");
+              testsupport::UndrawablePlateMessage("法線平行方向側壁港内側のモーメント計算（内部荷重）"));
 }
 
 // The title of a plate sketch: where the plate lies and its load case, from
