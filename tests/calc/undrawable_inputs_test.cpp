@@ -20,32 +20,29 @@ class UndrawableInputs : public calctest::EndToEnd {};
 TEST_F(UndrawableInputs, TheCalculationStopsNamingTheFigureAndTheInputs) {
     const struct {
         const char* what;
-        const char* project;
         std::function<void()> enter;
         const char* message;
     } rows[] = {
-        {"a span of 99,999,999 m", "quay_wall.dov", [] { D().Inp.Dims[1] = 99999999; },
+        {"a span of 99,999,999 m", [] { D().Inp.Dims[1] = 99999999; },
          "図「側壁の荷重図（内側からの荷重）」を描けません。\r"
          "側壁のスパンまたはケーソンの高さが図に描ける範囲にありません。\r"
          "入力値を確認してください。"},
         // The first plate that carries the reaction is room A of the section
         // across the face line under the upward loads of the normal state.
-        {"a bottom reaction of 1e300 kN/m2", "quay_wall.dov",
-         [] { D().Inp.SlabReaction[1][0].Value1 = 1e300; },
+        {"a bottom reaction of 1e300 kN/m2", [] { D().Inp.SlabReaction[1][0].Value1 = 1e300; },
          "図「底版Ａ室（法線直角方向断面）のモーメント計算（上向き荷重(常時)）」を描けません。\r"
          "版に作用する荷重（反力・土圧・波圧など）が図に描ける範囲にありません。\r"
          "入力値を確認してください。"},
         // The room surcharge first loads the side wall across the face line
         // from inside, its first plate after the floating state.
-        {"a room surcharge of 1e300 kN/m2", "quay_wall.dov",
-         [] { D().Inp.DesignCond.RoomSurch[1] = 1e300; },
+        {"a room surcharge of 1e300 kN/m2", [] { D().Inp.DesignCond.RoomSurch[1] = 1e300; },
          "図「法線直角方向側壁のモーメント計算（内部荷重）」を描けません。\r"
          "版に作用する荷重（反力・土圧・波圧など）が図に描ける範囲にありません。\r"
          "入力値を確認してください。"},
     };
     for (const auto& r : rows) {
         SCOPED_TRACE(r.what);
-        Open(r.project);
+        Open("quay_wall.dov");
         r.enter();
         os_.QueueMsgBox(plat::ID_OK);
         EXPECT_EQ(Run(1), -1);
