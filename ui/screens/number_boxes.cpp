@@ -214,16 +214,12 @@ void SelectAllWhenFocused(QLineEdit* box) {
     box->selectAll();
 }
 
-void AttachNumberBox(FocusRules& focus, QLineEdit* box, const std::string& mask, NoteSink notes) {
+void AttachNumberBox(InputScreens& screens, QLineEdit* box, const std::string& mask) {
     box->setProperty(kMaskProperty, ToQ(mask));
-    focus.OnGotFocus(box, [box] { SelectAllWhenFocused(box); });
+    screens.Focus().OnGotFocus(box, [box] { SelectAllWhenFocused(box); });
     if (mask.empty()) return;
-    focus.OnLostFocus(box, [box, mask, notes] {
-        const std::string typed = FromQ(box->text());
-        const std::string shown = NumberBoxText(typed, mask);
-        if (notes) notes(core::ReadAsNote(typed, core::NumberRule::Screen, shown), box);
-        box->setText(ToQ(shown));
-    });
+    screens.Focus().OnLostFocus(
+        box, [&screens, box, mask] { ShowLeftText(screens, *box, NumberBoxText(FromQ(box->text()), mask)); });
 }
 
 void ShowLeftText(InputScreens& screens, QLineEdit& box, const std::string& shown) {
