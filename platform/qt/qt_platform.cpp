@@ -6,8 +6,10 @@
 #include <QFileDialog>
 #include <QFileIconProvider>
 #include <QFileInfo>
+#include <QFocusEvent>
 #include <QGuiApplication>
 #include <QLibraryInfo>
+#include <QLineEdit>
 #include <QLocale>
 #include <QMessageBox>
 #include <QPointer>
@@ -58,6 +60,42 @@ void ShowNoteTip(QWidget* at, const QString& note, const QRect& area) {
         },
         Qt::QueuedConnection);
 }
+
+namespace {
+
+// The cursor moves whenever a text is set (to its end, even when the text
+// is the one the box held, which changes nothing else); and leaving the
+// box may keep the typed text as it was, with the cursor where typing left
+// it: when the focus has gone, the cursor goes back to the start. A leave
+// rule that then shows a text moves the cursor again, and so back.
+class StartShownWithoutFocus : public QObject {
+public:
+    explicit StartShownWithoutFocus(QLineEdit* box) : QObject(box), box_(box) {
+        box->installEventFilter(this);
+        connect(box, &QLineEdit::cursorPositionChanged, this, [this] { ToStart(); });
+    }
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        // A box being destroyed loses its focus too, when it is a line edit
+        // no more.
+        if (watched == box_ && event->type() == QEvent::FocusOut && qobject_cast<QLineEdit*>(watched)) {
+            const Qt::FocusReason reason = static_cast<QFocusEvent*>(event)->reason();
+            if (reason != Qt::PopupFocusReason && reason != Qt::ActiveWindowFocusReason) ToStart();
+        }
+        return false;
+    }
+
+private:
+    void ToStart() {
+        if (!box_->hasFocus() && box_->cursorPosition() != 0) box_->setCursorPosition(0);
+    }
+    QLineEdit* box_;
+};
+
+}  // namespace
+
+void ShowStartWithoutFocus(QLineEdit* box) { new StartShownWithoutFocus(box); }
 
 namespace {
 

@@ -17,6 +17,7 @@
 
 #include "platform/platform.h"
 
+class QLineEdit;
 class QMessageBox;
 class QWidget;
 
@@ -148,6 +149,12 @@ void CentreOnScreen(QWidget* window);
 // the focus change under way is done; it closes at the next key, click or
 // focus change. Nothing is shown when `at` is gone or hidden by then.
 void ShowNoteTip(QWidget* at, const QString& note, const QRect& area = QRect());
+
+// Keeps the cursor of `box` before its text whenever the box has no focus,
+// so that a text longer than the box shows its first character, the sign
+// included: after any text is set by code, and once the focus has left the
+// box (a focus that only goes to a menu or another window has not left it).
+void ShowStartWithoutFocus(QLineEdit* box);
 
 // UTF-8 texts and paths to and from Qt.
 QString ToQ(const std::string& utf8);

@@ -6,7 +6,6 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
-#include <QInputMethodEvent>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QString>
@@ -21,6 +20,7 @@
 #include "platform/qt/qt_platform.h"
 #include "rebar/screen_values.h"
 #include "support/scripted.h"
+#include "support/typing.h"
 
 namespace dialogtest {
 
@@ -69,20 +69,6 @@ protected:
         w.activateWindow();
         ASSERT_TRUE(QTest::qWaitForWindowActive(&w));
     }
-    // Keys typed into `e`; a text beyond ASCII (full-width digits, kana) as
-    // an input method commits it.
-    static void TypeInto(QLineEdit* e, const std::string& text) {
-        const QString q = ToQ(text);
-        bool ascii = true;
-        for (QChar c : q) ascii = ascii && c.unicode() < 0x80;
-        if (ascii) {
-            QTest::keyClicks(e, q);
-            return;
-        }
-        QInputMethodEvent commit;
-        commit.setCommitString(q);
-        QApplication::sendEvent(e, &commit);
-    }
     // Focuses box `name` as the Tab key would, types `text` over its whole
     // text and leaves it for the control `next`.
     static void Type(QWidget& w, const std::string& name, const std::string& text,
@@ -91,7 +77,7 @@ protected:
         QWidget* to = Ctl<QWidget>(w, next);
         ASSERT_TRUE(e && to);
         e->setFocus(Qt::TabFocusReason);
-        TypeInto(e, text);
+        testsupport::TypeText(e, text);
         to->setFocus(Qt::TabFocusReason);
     }
     static void Click(const QWidget& w, const std::string& name) {

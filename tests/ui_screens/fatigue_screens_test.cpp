@@ -3,7 +3,6 @@
 // in-place editing, and the showing of the group by the input menu.
 #include <gtest/gtest.h>
 
-#include <QInputMethodEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -19,6 +18,7 @@
 #include "core/design_data.h"
 #include "core/rounding.h"
 #include "support/screen_window.h"
+#include "support/typing.h"
 #include "ui/screens/controls.h"
 #include "ui/screens/fatigue_grid.h"
 #include "ui/screens/fatigue_screens.h"
@@ -345,17 +345,8 @@ protected:
         QTest::keyClick(view, c);
         QApplication::processEvents();
     }
-    // Keys typed into the edit box; a text beyond ASCII as an input method
-    // commits it.
     void TypeInBox(const std::string& text) {
-        const QString q = ToQ(text);
-        if (q.toLatin1() == q.toUtf8()) {
-            QTest::keyClicks(&Box(0), q);
-        } else {
-            QInputMethodEvent commit;
-            commit.setCommitString(q);
-            QApplication::sendEvent(&Box(0), &commit);
-        }
+        testsupport::TypeText(&Box(0), text);
         QApplication::processEvents();
     }
     void KeyInBox(Qt::Key key) {

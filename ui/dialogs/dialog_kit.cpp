@@ -40,14 +40,10 @@ NumberBox::NumberBox(const QString& name, const std::string& mask, QWidget* pare
     setObjectName(name);
     setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     setFixedWidth(72);
+    plat::qt::ShowStartWithoutFocus(this);
 }
 
-void NumberBox::ShowValue(double value) {
-    setText(ToQ(core::Format(value, mask_)));
-    // A text longer than the box shows its first character, the sign
-    // included, while the box has no focus.
-    if (!hasFocus()) setCursorPosition(0);
-}
+void NumberBox::ShowValue(double value) { setText(ToQ(core::Format(value, mask_))); }
 
 double NumberBox::Value() const {
     const double typed = core::DialogVal(FromQ(text()));

@@ -35,7 +35,9 @@ QString ArrayName(const std::string& name, int index);
 // again with the box's mask, which fires textChanged like any other change
 // of the text, and a text read as a number it does not spell leaves a note
 // under the box (core::ReadAsNote). Neither happens when the focus only
-// goes to a menu or another window.
+// goes to a menu or another window. Without the focus, a text longer than
+// the box shows its first character, the sign included, as on the screens
+// (plat::qt::ShowStartWithoutFocus).
 class NumberBox : public QLineEdit {
 public:
     // `focusRules` false: a box without focus handlers, whose text stays as

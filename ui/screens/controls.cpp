@@ -202,9 +202,7 @@ int BuildControls(InputScreens& screens, std::span<const ControlDef> controls) {
             }
             auto* box = qobject_cast<QLineEdit*>(w);
             if (def.kind == Kind::NumberBox || def.kind == Kind::NameBox) {
-                AttachNumberBox(screens.Focus(), box, mask, [&screens](const std::string& note, QWidget* at) {
-                    screens.ShowNote(note, at);
-                });
+                AttachNumberBox(screens, box, mask);
             }
         }
     }

@@ -149,5 +149,4 @@ private:
     bool edited_ = false;
 };
 
-
 }  // namespace screens

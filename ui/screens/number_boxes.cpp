@@ -1,7 +1,6 @@
 #include "ui/screens/number_boxes.h"
 
 #include <QApplication>
-#include <QFocusEvent>
 #include <QFontMetricsF>
 #include <QPointer>
 #include <QStyle>
@@ -147,48 +146,11 @@ int NumberBoxWidth(const QLineEdit& box, const std::string& text) {
     return static_cast<int>(std::ceil(advance)) + 1 + kept;
 }
 
-namespace {
-
-// A box without the focus keeps its cursor before its text, so that a text
-// longer than the box shows its first character, the sign included. The
-// cursor moves whenever a text is set (to its end, even when the text is
-// the one the box held, which changes nothing else); and leaving the box
-// may keep the typed text as it was, with the cursor where typing left it:
-// once the focus has gone, the cursor goes back to the start. A focus that
-// only goes to a menu or another window has not left the box.
-class StartShownWithoutFocus : public QObject {
-public:
-    explicit StartShownWithoutFocus(QLineEdit* box) : QObject(box), box_(box) {
-        box->installEventFilter(this);
-        connect(box, &QLineEdit::cursorPositionChanged, this, [this] { ToStart(); });
-    }
-
-protected:
-    bool eventFilter(QObject* watched, QEvent* event) override {
-        if (watched == box_ && event->type() == QEvent::FocusOut) {
-            const Qt::FocusReason reason = static_cast<QFocusEvent*>(event)->reason();
-            if (reason != Qt::PopupFocusReason && reason != Qt::ActiveWindowFocusReason) {
-                // After the leave rule, which runs once the focus has moved.
-                QMetaObject::invokeMethod(this, [this] { ToStart(); }, Qt::QueuedConnection);
-            }
-        }
-        return false;
-    }
-
-private:
-    void ToStart() {
-        if (!box_->hasFocus() && box_->cursorPosition() != 0) box_->setCursorPosition(0);
-    }
-    QLineEdit* box_;
-};
-
-}  // namespace
-
 void FitNumberBox(QLineEdit& box, const std::string& widest) {
     const int need = NumberBoxWidth(box, widest);
     if (box.minimumWidth() < need) box.setMinimumWidth(need);
     if (box.maximumWidth() < need) box.setMaximumWidth(need);
-    new StartShownWithoutFocus(&box);
+    plat::qt::ShowStartWithoutFocus(&box);
 }
 
 void FitNumberBoxes(ControlRegistry& reg) {
@@ -214,16 +176,12 @@ void SelectAllWhenFocused(QLineEdit* box) {
     box->selectAll();
 }
 
-void AttachNumberBox(FocusRules& focus, QLineEdit* box, const std::string& mask, NoteSink notes) {
+void AttachNumberBox(InputScreens& screens, QLineEdit* box, const std::string& mask) {
     box->setProperty(kMaskProperty, ToQ(mask));
-    focus.OnGotFocus(box, [box] { SelectAllWhenFocused(box); });
+    screens.Focus().OnGotFocus(box, [box] { SelectAllWhenFocused(box); });
     if (mask.empty()) return;
-    focus.OnLostFocus(box, [box, mask, notes] {
-        const std::string typed = FromQ(box->text());
-        const std::string shown = NumberBoxText(typed, mask);
-        if (notes) notes(core::ReadAsNote(typed, core::NumberRule::Screen, shown), box);
-        box->setText(ToQ(shown));
-    });
+    screens.Focus().OnLostFocus(
+        box, [&screens, box, mask] { ShowLeftText(screens, *box, NumberBoxText(FromQ(box->text()), mask)); });
 }
 
 void ShowLeftText(InputScreens& screens, QLineEdit& box, const std::string& shown) {

@@ -25,10 +25,7 @@
 
 #include <QLineEdit>
 
-#include <functional>
 #include <string>
-
-#include "ui/screens/focus_rules.h"
 
 namespace screens {
 
@@ -43,17 +40,15 @@ std::string MaskOf(const std::string& name, int index);
 // The text a number box shows after leaving it with `mask`.
 std::string NumberBoxText(const std::string& typed, const std::string& mask);
 
-// Where the notes go: the note and the box it is about, or "" to take back
-// a note this rule showed.
-using NoteSink = std::function<void(const std::string& note, QWidget* box)>;
+// Hangs the rule on a box of the screens: select on entering; with a mask,
+// reformat on leaving (ShowLeftText with NumberBoxText). A box with mask ""
+// only selects (the name boxes).
+void AttachNumberBox(InputScreens& screens, QLineEdit* box, const std::string& mask);
 
-// Hangs the rule on a box: select on entering; with a mask, reformat on
-// leaving. A box with mask "" only selects (the name boxes).
-void AttachNumberBox(FocusRules& focus, QLineEdit* box, const std::string& mask, NoteSink notes);
-
-// Leaving a box that reformats by a rule of its own (profile points,
-// strains, factors): `box` shows `shown`, what the rule makes of its text,
-// with the note of a text read as a number it does not spell.
+// Leaving a box: `box` shows `shown`, what its rule makes of its text (the
+// mask of a number box, or a rule of its own: profile points, strains,
+// factors), with the note of a text read as a number it does not spell
+// (InputScreens::ShowNote; "" takes a shown note back).
 void ShowLeftText(InputScreens& screens, QLineEdit& box, const std::string& shown);
 
 // The widest text box `name`(`index`) must show whole: a sign, the integer

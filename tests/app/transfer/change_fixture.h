@@ -41,6 +41,13 @@ namespace testsupport {
 // Puts a control back as it was before an edit (by code, as SetValue would).
 using Undo = std::function<void()>;
 
+// The tab groups on the tab toolbar: button and tab group (the rebar-edit
+// group, button 4, needs a calculation).
+inline constexpr std::pair<int, int> kGroupButtons[] = {{1, 1}, {2, 2}, {3, 3}, {5, 4}, {6, 6}};
+
+// A control's name without its index: "T揚(4)" is "T揚".
+inline std::string Base(const std::string& name) { return name.substr(0, name.find('(')); }
+
 class ChangeTest : public TransferTest {
 protected:
     // The sample `name` of tests/calc/projects copied into the engineer's

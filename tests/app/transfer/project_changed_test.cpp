@@ -60,9 +60,9 @@ namespace {
 using core::D;
 using plat::qt::FromQ;
 using plat::qt::ToQ;
+using testsupport::Base;
+using testsupport::kGroupButtons;
 using testsupport::Undo;
-
-std::string Base(const std::string& name) { return name.substr(0, name.find('(')); }
 
 // Controls that choose what a page shows or hold a value for one of the
 // page's buttons: the wave and earth case options, the fatigue grids'
@@ -129,10 +129,6 @@ bool NeverOffered(const std::string& name) {
         return spare && index <= 20;
     return base == "T波高" && index >= 8;
 }
-
-// The groups on the tab toolbar: button and tab group (the rebar-edit
-// group, button 4, needs a calculation).
-const std::pair<int, int> kGroupButtons[] = {{1, 1}, {2, 2}, {3, 3}, {5, 4}, {6, 6}};
 
 // A control the walk can change: a box that takes typing, an option or a
 // check box, a list with another item, a grid.

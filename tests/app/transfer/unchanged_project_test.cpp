@@ -22,14 +22,14 @@ protected:
     // clicked, and on it every case option shown clicked: nothing changed
     // after any of them.
     void ShowEveryPage(const std::string& project) {
-        for (const auto& [button, n] : {std::pair{1, 1}, {2, 2}, {3, 3}, {5, 4}, {6, 6}}) {
+        for (const auto& [button, n] : testsupport::kGroupButtons) {
             if (!ChooseGroup(button)) continue;
             EXPECT_FALSE(Changed()) << project << ": group " << n << " shown";
             for (int p = 0; p < w->Group(n)->count(); ++p) {
                 if (!ClickTab(n, p)) continue;
                 EXPECT_FALSE(Changed()) << project << ": page " << p << " of group " << n;
                 for (const std::string& name : S().Controls().Names()) {
-                    const std::string base = name.substr(0, name.find('('));
+                    const std::string base = testsupport::Base(name);
                     if (base != "O_tD" && base != "O_th") continue;
                     auto& option = Ctl<QRadioButton>(name);
                     if (!option.isVisible() || !option.isEnabled()) continue;
