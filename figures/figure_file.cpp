@@ -18,6 +18,11 @@ namespace {
 constexpr double kCoordMin = std::numeric_limits<std::int16_t>::min();
 constexpr double kCoordMax = std::numeric_limits<std::int16_t>::max();
 
+// The page: 46 hundreds across (the size line's first number), and the
+// size line's second number in hundreds down.
+constexpr double kPageAcross = 4600;
+constexpr double kSizeStep = 100;
+
 // A coordinate outside the page comes from a length or a load too large
 // (or too small) for the figure's scale.
 constexpr const char* kOffThePage = "寸法または荷重が図に描ける範囲にありません。";
@@ -67,6 +72,9 @@ int FigureFile::Create(const std::filesystem::path& folder, const std::string& n
     path_ = folder / core::Utf8ToPath(name);
     title_ = NameLineTitle(name, nameLine);
     lines_.clear();
+    texts_.clear();
+    textLines_.clear();
+    pageBottom_ = size * kSizeStep;
     refused_.clear();
     open_ = true;
     if (HasLineBreak(name) || name.empty()) Refuse("図のファイル名が正しくありません。");
@@ -123,8 +131,23 @@ void FigureFile::Text(double x, double y, const std::string& attributes,
     // A line break would shift every later command by one line.
     if (HasLineBreak(attributes) || HasLineBreak(text)) Refuse("図に書く文字に改行があります。");
     if (core::HasNonFiniteText(text)) Refuse("図に書く値が計算できません（" + text + "）。");
-    lines_.push_back("K " + Coord(x) + " " + Coord(y) + attributes);
+    lines_.push_back(TextCommand(x, y, attributes));
+    // A figure that failed is never written, so its texts need no place.
+    if (!Failed()) {
+        texts_.push_back({static_cast<int>(FigRound(x)), static_cast<int>(FigRound(y)), attributes, text});
+        textLines_.push_back(lines_.size() - 1);
+    }
     lines_.push_back(text);
+}
+
+std::string FigureFile::TextCommand(double x, double y, const std::string& attributes) {
+    return "K " + Coord(x) + " " + Coord(y) + attributes;
+}
+
+void FigureFile::ClearOverprintedTexts() {
+    for (size_t i : ClearOverprints(texts_, kPageAcross, pageBottom_)) {
+        lines_[textLines_[i]] = TextCommand(texts_[i].x, texts_[i].y, texts_[i].attributes);
+    }
 }
 
 bool FigureFile::CheckScale(double scale, const std::string& inputs) {
@@ -156,6 +179,7 @@ int FigureFile::Fail(const std::string& why) {
 int FigureFile::Close() {
     if (!open_) return 0;
     if (Failed()) return Fail(refused_.front());
+    ClearOverprintedTexts();
     core::TextWriter writer;
     if (!writer.Open(path_)) return Fail("");
     for (const std::string& line : lines_) writer.WriteLine(line);

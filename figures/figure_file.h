@@ -11,7 +11,14 @@
 //
 // Coordinates are page units, x to the right and y downwards, written as
 // whole numbers ("0" mask); a coordinate worked out as a real number is
-// rounded half to even first (2.5 -> 2, 3.5 -> 4).
+// rounded half to even first (2.5 -> 2, 3.5 -> 4). The page is 4600 units
+// across and 100 units down for each of the size line's second number.
+//
+// No text of a figure may print over another: Close() moves a text that
+// would print over an earlier one just clear of the others
+// (text_clearance.h), so the drawing
+// routines place each text where it belongs and need not know their
+// neighbours. A figure whose texts stand apart is written as drawn.
 //
 // Every figure of the report is written through this one writer. A figure
 // is kept in memory and put in place whole by Close(); the viewer must never
@@ -44,6 +51,8 @@
 #include <filesystem>
 #include <string>
 #include <vector>
+
+#include "figures/text_clearance.h"
 
 namespace figures {
 
@@ -110,11 +119,17 @@ public:
 
 private:
     std::string Coord(double value);
+    std::string TextCommand(double x, double y, const std::string& attributes);
+    void ClearOverprintedTexts();
     int Fail(const std::string& why);
 
     std::filesystem::path path_;
     std::string title_;
     std::vector<std::string> lines_;
+    // The text commands and the line of each: Close() may move a text.
+    std::vector<FigureText> texts_;
+    std::vector<size_t> textLines_;
+    double pageBottom_ = 0;
     std::vector<std::string> refused_;
     bool open_ = false;
 };

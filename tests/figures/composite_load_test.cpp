@@ -372,7 +372,9 @@ TEST_F(CompositeLoadTest, NoScaleFailsTheFigure) {
 //     root 69.77 -> 70 / 61.05 -> 61, haunch 26.16 -> 26 / 17.44 -> 17
 //   bottomY 1608.135 -> 1608, waterY 387.209 -> 387, slab mid-plane 1573.25 -> 1573
 //   level points: +1.0 -> 648.84 -> 649, -2.0 -> 910.46 -> 910,
-//     +0.5 -> 692.44 -> 692, -7.3 -> 1372.67 -> 1373
+//     +0.5 -> 692.44 -> 692, -7.3 -> 1372.67 -> 1373; the texts at +0.5
+//     (level and value, 642 .. 692) would print 7 units into those at +1.0
+//     (599 .. 649), so they stand just clear below them: 649 + 5 + 50 = 704
 //   spans: end 392.44 -> 392, centre 348.84 -> 349; centre-line spans
 //     431.68 -> 432, 374.9987 -> 375, 427.32 -> 427
 //   walls: front 52.33 -> 52, rear 43.60 -> 44; partition 26, slab 70, haunch 26

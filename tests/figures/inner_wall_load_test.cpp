@@ -317,7 +317,10 @@ TEST_F(InnerWallLoadTest, DesignLoadSignsAndThresholds) {
         const auto cmds = DrawCmds(a);
         EXPECT_TRUE(Has(cmds, "Y 1542 415 1554 415 25 25 1"));
         EXPECT_EQ(TextAt(cmds, 1429, 415), "-1.25");
-        EXPECT_EQ(TextAt(cmds, 1344, 415), "＋2.000");   // marks stay on the left
+        // The marks stay on the left. The top mark (1344 .. 1519) would
+        // print over the value (1429 .. 1554) on the same base line, so it
+        // stands just clear above it: 415 - 50 - 5 = 360.
+        EXPECT_EQ(TextAt(cmds, 1344, 360), "＋2.000");
     }
     {
         SCOPED_TRACE("negative bottom");
@@ -330,7 +333,11 @@ TEST_F(InnerWallLoadTest, DesignLoadSignsAndThresholds) {
         EXPECT_TRUE(Has(cmds, "Y 1554 1754 1754 1754 25 25 1"));
         EXPECT_EQ(TextAt(cmds, 1554, 1809), "-20.00");    // at the arrow's tail
         EXPECT_TRUE(Has(cmds, "L 1764 415 1964 415 0 1")); // marks on the right
-        EXPECT_EQ(TextAt(cmds, 1764, 415), "＋2.000");
+        // The top mark (1764 .. 1939) would print over the top value
+        // "40.00" (1779 .. 1904) on the same base line, so it stands just
+        // clear above it: 415 - 50 - 5 = 360.
+        EXPECT_EQ(TextAt(cmds, 1779, 415), "40.00");
+        EXPECT_EQ(TextAt(cmds, 1764, 360), "＋2.000");
         EXPECT_EQ(TextAt(cmds, 1764, 1754), "－9.600");
     }
 }

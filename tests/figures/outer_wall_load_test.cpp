@@ -132,7 +132,9 @@ TEST_F(OuterWallLoadTest, GoldenWaveFigure) {
 
 // Worked out by hand: the caisson top as the top of the acting width,
 // R.W.L 1.0 over L.W.L 0.0, four rows inside (two at the same elevation)
-// and one below the mid-plane.
+// and one below the mid-plane. The value of the second row at one
+// elevation would print over the first; it stands just clear above it:
+// 650 - 50 - 5 = 595.
 TEST_F(OuterWallLoadTest, GoldenEarthFigure) {
     D().Pres.FigCnt = 7;
     D().Opt.WallWidthSw = 2;

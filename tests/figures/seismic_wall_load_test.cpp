@@ -188,7 +188,11 @@ TEST_F(SeismicWallLoadTest, DesignLoadSignsAndThresholds) {
         EXPECT_EQ(TextAt(cmds, 2852, 1809), "-20.00");
         EXPECT_TRUE(Has(cmds, "L 3352 415 2852 1754 0 1"));
         EXPECT_TRUE(Has(cmds, "L 3062 1754 3262 1754 0 1"));
-        EXPECT_EQ(TextAt(cmds, 3062, 415), "＋2.000");
+        // The top mark (3062 .. 3237) would print over the top value
+        // "30.00" (3077 .. 3202) on the same base line, so it stands just
+        // clear above it: 415 - 50 - 5 = 360.
+        EXPECT_EQ(TextAt(cmds, 3077, 415), "30.00");
+        EXPECT_EQ(TextAt(cmds, 3062, 360), "＋2.000");
     }
     for (double top : {0.00001, -0.00001}) {
         SCOPED_TRACE(top);
