@@ -57,6 +57,30 @@ void OneLargeRoom(core::DesignData& d) {
     AllowEveryBarSize(d);
 }
 
+// The bottom reactions, the wave pressures and the earth pressures of the
+// project, every one 30 times what the sample holds; the side walls 0.30 m
+// and the front and rear walls 1.0 m, with every bar size allowed, so that
+// the side wall is the first member whose check gives out.
+void ThinSideWallsUnderEveryOutsideLoadTimes30(core::DesignData& d) {
+    EXPECT_EQ(d.Inp.RoomCnt[2], 2) << "two rooms along the side walls";
+    for (auto& row : d.Inp.SlabReaction) {
+        for (core::SlabReactionRec& r : row) {
+            r.Value1 *= 30.0;
+            r.Value2 *= 30.0;
+        }
+    }
+    for (auto& wave : d.Inp.WaveP) {
+        for (core::PressProfRec& p : wave) {
+            for (double& v : p.Value) v *= 30.0;
+        }
+    }
+    for (core::PressProfRec& p : d.Inp.EarthP) {
+        for (double& v : p.Value) v *= 30.0;
+    }
+    d.Inp.WallThick = {1.0, 1.0, 0.30};
+    AllowEveryBarSize(d);
+}
+
 struct StopCase {
     const char* what;
     const char* project;
@@ -123,6 +147,12 @@ TEST_F(LsdUnderDesigned, ARequiredAreaWithoutARealRootNamesItsCell) {
              d.Inp.WallThick = {0.34, 0.34, 0.25};
          },
          "法線直角方向側壁海側－水平方向内側鉄筋、断面Ⅲ'、点3", 3, 5, 1},
+        // The wave pressure 30 times over bends the side wall inwards within
+        // each room: its inner bars give out first at the middle of the
+        // span, row Ⅰ as computed, at point 2.
+        {"0.30 m side wall of an H19 breakwater, two rooms along it, every outside load 30 times",
+         "breakwater_head_lsd.dov", ThinSideWallsUnderEveryOutsideLoadTimes30,
+         "法線直角方向側壁堤頭側(港外側)－水平方向内側鉄筋、断面Ⅰ'、点2", 2, 1, 1},
         {"120 cm lower cover in a 135 cm footing", "quay_wall_lsd.dov",
          [](core::DesignData& d) {
              core::FootingRec& f = d.Inp.Footing[0];
