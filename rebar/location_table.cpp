@@ -1,5 +1,7 @@
 #include "rebar/location_table.h"
 
+#include <algorithm>
+
 #include "core/captions.h"
 #include "core/design_data.h"
 #include "core/format.h"
@@ -13,6 +15,20 @@ int RoomsAlongCornerWall(int location) {
     const core::InputData& in = core::D().Inp;
     const bool alongPerpendicular = location <= 8 || location >= 25;
     return alongPerpendicular ? in.RoomCnt[2] : in.RoomCnt[1];
+}
+
+// The section whose caption names a check cell. The searches visit every
+// row of a side wall, but a corner wall with one or two rooms along it is
+// printed without row Ⅰ, and with one room without row Ⅲ as well. Its
+// rows Ⅰ' and Ⅲ' are rows Ⅰ and Ⅲ after the corner correction: the
+// middle of the span and the edge that, with one room, lies at the corner.
+// A row left out is therefore found under the caption of its corrected row.
+int CaptionSection(int location, int section) {
+    const std::vector<int> printed = TableSections(location);
+    if (std::find(printed.begin(), printed.end(), section) != printed.end()) return section;
+    if (section == 1) return 4;
+    if (section == 3) return 5;
+    return section;
 }
 
 }  // namespace
@@ -74,7 +90,8 @@ std::string CellPlaceText(int location, int table, int section, int point) {
     }
     // The footing's sections are its sides: a numeral of the walls and the
     // slab would mislead there, so a cell outside its rows keeps the number.
-    std::string caption = location != 0 ? core::SectionNumeral(section) : "";
+    const int shown = CaptionSection(location, section);
+    std::string caption = location != 0 ? core::SectionNumeral(shown) : "";
     if (caption.empty()) caption = std::to_string(section);
     return name + "、断面" + caption + "、点" + std::to_string(point);
 }

@@ -55,7 +55,10 @@ const std::string& LocationName(int location, int direction);
 // "、断面" and the section's caption (core::SectionNumeral) and "、点" and the
 // point ("法線平行方向側壁港内側－水平方向外側鉄筋、断面Ⅰ'、点7"); for the
 // footing the row of its pages, side and face ("フーチング上下鉄筋、港内側下").
-// A section or point without a caption is named by its number.
+// A section the location's tables leave out (TableSections: row 1, or 1 and
+// 3, of a corner wall with two or one rooms along it) takes the caption of
+// its corner-corrected row, Ⅰ' or Ⅲ', under which the tables print that
+// place. A section or point without a caption is named by its number.
 std::string CellPlaceText(int location, int table, int section, int point);
 
 }  // namespace rebar

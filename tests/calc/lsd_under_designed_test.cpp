@@ -13,16 +13,19 @@
 //   never shows a negative capacity.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <functional>
 #include <regex>
 #include <string>
 #include <vector>
 
+#include "core/captions.h"
 #include "core/design_data.h"
 #include "core/rounding.h"
 #include "end_to_end_fixture.h"
 #include "rebar/check_status.h"
+#include "rebar/location_table.h"
 
 namespace {
 
@@ -54,6 +57,30 @@ void OneLargeRoom(core::DesignData& d) {
     AllowEveryBarSize(d);
 }
 
+// The bottom reactions, the wave pressures and the earth pressures of the
+// project, every one 30 times what the sample holds; the side walls 0.30 m
+// and the front and rear walls 1.0 m, with every bar size allowed, so that
+// the side wall is the first member whose check gives out.
+void ThinSideWallsUnderEveryOutsideLoadTimes30(core::DesignData& d) {
+    EXPECT_EQ(d.Inp.RoomCnt[2], 2) << "two rooms along the side walls";
+    for (auto& row : d.Inp.SlabReaction) {
+        for (core::SlabReactionRec& r : row) {
+            r.Value1 *= 30.0;
+            r.Value2 *= 30.0;
+        }
+    }
+    for (auto& wave : d.Inp.WaveP) {
+        for (core::PressProfRec& p : wave) {
+            for (double& v : p.Value) v *= 30.0;
+        }
+    }
+    for (core::PressProfRec& p : d.Inp.EarthP) {
+        for (double& v : p.Value) v *= 30.0;
+    }
+    d.Inp.WallThick = {1.0, 1.0, 0.30};
+    AllowEveryBarSize(d);
+}
+
 struct StopCase {
     const char* what;
     const char* project;
@@ -76,15 +103,16 @@ double Discriminant(int p, int s, int loc, int kase) {
     return depth * depth - 4.0 * gb * gi * M / C;
 }
 
-// The section is named by the caption the member-design tables and check
-// files print for it: Ⅰ, Ⅱ, Ⅲ for the rows of the plate as computed,
-// Ⅰ' and Ⅲ' (ASCII apostrophe) for the corner-corrected rows 4 and 5, never
-// by the internal row number. A horizontal side-wall location with one room
-// along the wall is printed on Ⅰ', Ⅱ, Ⅲ' only, yet the check visits the
-// uncorrected rows too: a stop there says Ⅲ, which the notes below those
-// tables define as the plate before the corner correction, where "断面3"
-// read as the third printed row, Ⅲ'. The footing's sections are its sides
-// and its points its faces: it is named as its pages label the row.
+// The section is named by a caption the location's member-design tables
+// print: Ⅰ, Ⅱ, Ⅲ for the rows of the plate as computed, Ⅰ' and Ⅲ' (ASCII
+// apostrophe) for the corner-corrected rows 4 and 5, never by the internal
+// row number. A horizontal side-wall location with one room along the wall
+// is printed on Ⅰ', Ⅱ, Ⅲ' only, with two on Ⅰ', Ⅱ, Ⅲ, Ⅲ', yet the check
+// visits the rows as computed too: a stop at a row the tables leave out
+// names the printed row at the same place, Ⅰ' for the middle of the span
+// and, with one room, Ⅲ' for the edge at the corner. The footing's sections
+// are its sides and its points its faces: it is named as its pages label
+// the row.
 TEST_F(LsdUnderDesigned, ARequiredAreaWithoutARealRootNamesItsCell) {
     const StopCase cases[] = {
         {"0.30 m rear wall of a 22.6 m high quay wall, H19, one room along it", "quay_wall_lsd.dov",
@@ -93,14 +121,14 @@ TEST_F(LsdUnderDesigned, ARequiredAreaWithoutARealRootNamesItsCell) {
              d.Inp.Level[3] = d.Inp.Level[1] - 22.6;
              d.Inp.WallThick = {1.0, 0.30, 1.0};
          },
-         "法線平行方向側壁港内側－水平方向内側鉄筋、断面Ⅲ、点3", 3, 3, 17},
+         "法線平行方向側壁港内側－水平方向内側鉄筋、断面Ⅲ'、点3", 3, 3, 17},
         {"0.30 m side wall of an H11 breakwater, one room along it", "breakwater_head_lsd.dov",
          [](core::DesignData& d) {
              OneLargeRoom(d);
              d.Opt.H19Flg = 0;
              d.Inp.WallThick = {1.0, 1.0, 0.30};
          },
-         "法線直角方向側壁堤頭側(港外側)－水平方向内側鉄筋、断面Ⅲ、点3", 3, 3, 1},
+         "法線直角方向側壁堤頭側(港外側)－水平方向内側鉄筋、断面Ⅲ'、点3", 3, 3, 1},
         // Two rooms each way, 3 m across and 12 m along the face line, all
         // walls as thin as 0.34 m but the side wall 0.25 m: the corner
         // correction (H11) hands the short side wall much of the large
@@ -119,6 +147,12 @@ TEST_F(LsdUnderDesigned, ARequiredAreaWithoutARealRootNamesItsCell) {
              d.Inp.WallThick = {0.34, 0.34, 0.25};
          },
          "法線直角方向側壁海側－水平方向内側鉄筋、断面Ⅲ'、点3", 3, 5, 1},
+        // The wave pressure 30 times over bends the side wall inwards within
+        // each room: its inner bars give out first at the middle of the
+        // span, row Ⅰ as computed, at point 2.
+        {"0.30 m side wall of an H19 breakwater, two rooms along it, every outside load 30 times",
+         "breakwater_head_lsd.dov", ThinSideWallsUnderEveryOutsideLoadTimes30,
+         "法線直角方向側壁堤頭側(港外側)－水平方向内側鉄筋、断面Ⅰ'、点2", 2, 1, 1},
         {"120 cm lower cover in a 135 cm footing", "quay_wall_lsd.dov",
          [](core::DesignData& d) {
              core::FootingRec& f = d.Inp.Footing[0];
@@ -142,6 +176,15 @@ TEST_F(LsdUnderDesigned, ARequiredAreaWithoutARealRootNamesItsCell) {
         const double normal = Discriminant(c.point, c.section, c.location, 1);
         const double seismic = Discriminant(c.point, c.section, c.location, 3);
         EXPECT_TRUE(normal < 0.0 || seismic < 0.0) << normal << " / " << seismic;
+        // A wall's section caption is one its tables print.
+        if (c.location >= 1 && c.location <= 32) {
+            std::vector<std::string> printed;
+            for (const int s : rebar::TableSections(c.location))
+                printed.push_back("、断面" + core::SectionNumeral(s) + "、点");
+            EXPECT_TRUE(std::any_of(printed.begin(), printed.end(), [&](const std::string& caption) {
+                return std::string(c.place).find(caption) != std::string::npos;
+            }));
+        }
         // It is the first such cell of its location in the order the check
         // visits them (points up, sections up within a point): at the
         // corrected corner the rows as computed still have their roots.

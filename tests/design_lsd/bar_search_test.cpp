@@ -8,12 +8,16 @@
 //   D13 634, D16 993, D13+D13 1267, D19 1433, D13+D16 1627, D22 1936,
 //   D16+D16 1986, D13+D19 2066, ... D25+D25 5067 (mm2/m, rounded 1).
 // φ is the designation (BarDiaSw 0); F = 1 (H11 rules, no chloride check).
+#include <algorithm>
 #include <cstdint>
 #include <string>
+#include <vector>
 
+#include "core/captions.h"
 #include "design_lsd/member_search.h"
 #include "rebar/bar_select.h"
 #include "rebar/layout.h"
+#include "rebar/location_table.h"
 #include "section_fixture.h"
 
 namespace {
@@ -363,6 +367,70 @@ TEST_F(SearchTest, AQuadraticWithoutARealRootStopsNamingTheCell) {
         EXPECT_EQ(os.msgBoxes[0].style, plat::MB_OKCANCEL | plat::MB_ICONEXCLAMATION);
         EXPECT_EQ(Res().BarDia1[c.point][c.section][c.location][c.direction], 0);
         EXPECT_GT(Res().BarDia1[1][1][c.location][c.direction], 0) << "the first cell was designed";
+    }
+}
+
+// The section caption of the stop at a cell of `location` at `point`: the
+// text between "、断面" and "、点" on the line below the message; "" when
+// the message is another one.
+std::string StopCaption(const std::string& prompt, int location, int point) {
+    const std::string head = std::string("鉄筋量オーバー計算を終了します(ルート内が負)!\r") +
+                             core::D().Tbl.RebarLocName[location] + "、断面";
+    const std::string tail = "、点" + std::to_string(point);
+    if (prompt.rfind(head, 0) != 0 || prompt.size() < head.size() + tail.size()) return "";
+    if (prompt.compare(prompt.size() - tail.size(), tail.size(), tail) != 0) return "";
+    return prompt.substr(head.size(), prompt.size() - head.size() - tail.size());
+}
+
+// The horizontal bars of a corner side wall with one room along it are
+// printed on Ⅰ', Ⅱ, Ⅲ' only, with two rooms on Ⅰ', Ⅱ, Ⅲ, Ⅲ'; yet the search
+// visits all five sections, the rows Ⅰ and Ⅲ of the plate as computed
+// among them. Row Ⅰ is the line through the middle of the span, whose
+// corner-corrected value the tables print as Ⅰ'; with one room along the
+// wall its edge row Ⅲ lies at the corner, printed corrected as Ⅲ'. A stop
+// at a row the tables leave out must name the row that shows its place, so
+// that the engineer finds it in the wall's tables: every corner location,
+// rooms along its wall from RoomCnt(2) for the walls across the face line
+// (1, 2, 5, 6, 25, 26, 29, 30) and RoomCnt(1) for those along it, the other
+// count three so that a wall read in the wrong direction shows. Three
+// rooms print all five sections, each under its own caption.
+TEST_F(SearchTest, AStopAtACornerWallNamesASectionItsTablesPrint) {
+    struct Row {
+        int rooms, section;
+        const char* caption;
+    };
+    const Row rows[] = {
+        {1, 1, "Ⅰ'"}, {1, 2, "Ⅱ"}, {1, 3, "Ⅲ'"}, {1, 4, "Ⅰ'"}, {1, 5, "Ⅲ'"},
+        {2, 1, "Ⅰ'"}, {2, 2, "Ⅱ"}, {2, 3, "Ⅲ"},  {2, 4, "Ⅰ'"}, {2, 5, "Ⅲ'"},
+        {3, 1, "Ⅰ"},  {3, 2, "Ⅱ"}, {3, 3, "Ⅲ"},  {3, 4, "Ⅰ'"}, {3, 5, "Ⅲ'"},
+    };
+    const int corners[] = {1, 2, 5, 6, 9, 10, 13, 14, 17, 18, 21, 22, 25, 26, 29, 30};
+    const int point = 3;
+    for (const int location : corners) {
+        const bool acrossFaceLine = location <= 8 || location >= 25;
+        for (const Row& r : rows) {
+            SCOPED_TRACE(testing::Message() << "location " << location << ", " << r.rooms
+                                            << " rooms along, section " << r.section);
+            core::D().Inp.RoomCnt[acrossFaceLine ? 2 : 1] = static_cast<std::int16_t>(r.rooms);
+            core::D().Inp.RoomCnt[acrossFaceLine ? 1 : 2] = 3;
+            rebar::MakeBarPosNames();
+            core::D().Work.MomSummary = {};
+            Res().BarDia1 = {};
+            // d 100, Md 1000: no real root (the stop test above).
+            SeedLocation(location, 40.0, 0.0);
+            SetDepth(point, r.section, location, 10.0);
+            SetMoment(point, r.section, location, 1, 1000.0);
+            os.msgBoxes.clear();
+            os.QueueMsgBox(plat::ID_OK);
+            EXPECT_EQ(DesignBarUltG(1, location, 0), -1);
+            ASSERT_EQ(os.msgBoxes.size(), 1u);
+            const std::string named = StopCaption(os.msgBoxes[0].prompt, location, point);
+            EXPECT_EQ(named, r.caption) << os.msgBoxes[0].prompt;
+            // The wall's tables print a section under that caption.
+            std::vector<std::string> printed;
+            for (const int s : rebar::TableSections(location)) printed.push_back(core::SectionNumeral(s));
+            EXPECT_NE(std::find(printed.begin(), printed.end(), named), printed.end()) << named;
+        }
     }
 }
 

@@ -272,7 +272,9 @@ TEST_F(LayoutTest, HeadDirectionNames) {
 // tables caption it (Ⅰ' and Ⅲ' for the corner-corrected sections 4 and 5,
 // with the ASCII apostrophe the tables print) and the point; the footing by
 // the row of its pages, side name and face; a location without a name by
-// its number, a section without a caption by its number.
+// its number, a section without a caption by its number. The caisson has
+// one room each way, so the corner walls (2, 17) print Ⅰ', Ⅱ, Ⅲ' only:
+// their rows 1 and 3 are named by the rows Ⅰ' and Ⅲ' at the same place.
 TEST_F(LayoutTest, CellPlaceText) {
     rebar::MakeBarPosNames();
     struct Case {
@@ -282,14 +284,14 @@ TEST_F(LayoutTest, CellPlaceText) {
     const Case cases[] = {
         {2, 0, 4, 7, "法線直角方向側壁港外側－水平方向外側鉄筋、断面Ⅰ'、点7"},
         {17, 0, 5, 9, "法線平行方向側壁港内側－水平方向内側鉄筋、断面Ⅲ'、点9"},
-        {17, 0, 3, 3, "法線平行方向側壁港内側－水平方向内側鉄筋、断面Ⅲ、点3"},
+        {17, 0, 3, 3, "法線平行方向側壁港内側－水平方向内側鉄筋、断面Ⅲ'、点3"},
         {0, 0, 2, 1, "フーチング上下鉄筋、港内側上"},
         {0, 0, 1, 2, "フーチング上下鉄筋、港外側下"},
         {0, 0, 3, 1, "フーチング上下鉄筋、断面3、点1"},
         {52, 0, 3, 5, "底版Ａ室－法線直角方向下側鉄筋、断面Ⅲ、点5"},
         {52, 1, 2, 5, "底版１室－法線平行方向下側鉄筋、断面Ⅱ、点5"},
         {40, 0, 1, 1, "鉄筋位置40、断面Ⅰ、点1"},
-        {2, 1, 1, 1, "鉄筋位置2、断面Ⅰ、点1"},
+        {2, 1, 1, 1, "鉄筋位置2、断面Ⅰ'、点1"},
         {1, 0, 0, 0, "法線直角方向側壁港外側－水平方向内側鉄筋、断面0、点0"},
         {1, 0, 6, 1, "法線直角方向側壁港外側－水平方向内側鉄筋、断面6、点1"},
     };
