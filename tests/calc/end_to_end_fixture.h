@@ -24,6 +24,7 @@
 #include "rebar/screen_values.h"
 #include "support/cp932_lines.h"
 #include "support/long_numbers.h"
+#include "support/overprints.h"
 #include "support/scripted.h"
 #include "support/tempdir.h"
 
@@ -135,6 +136,20 @@ public:
                 EXPECT_FALSE(f.commands.empty()) << found->second;
             }
         }
+        ExpectNoOverprintedTexts();
+    }
+
+    // No two texts of any figure of the folder print over each other (see
+    // support/overprints.h). The number of figures looked at.
+    int ExpectNoOverprintedTexts() {
+        int figures = 0;
+        for (const std::string& name : dir_.Names()) {
+            if (Lower(name).size() < 4 || Lower(name).substr(name.size() - 4) != ".pzk") continue;
+            ++figures;
+            const viewer::Figure f = viewer::LoadFigure(dir_ / name);
+            for (const std::string& pair : testsupport::OverprintedPairs(f)) ADD_FAILURE() << name << ": " << pair;
+        }
+        return figures;
     }
 
     testsupport::Scripted os_;
