@@ -7,13 +7,16 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <string>
 #include <vector>
 
+#include "app/viewer/figure_file.h"
 #include "core/design_data.h"
 #include "core/report_file.h"
 #include "support/golden_bytes.h"
+#include "support/overprints.h"
 #include "wall_figure_support.h"
 
 namespace {
@@ -371,6 +374,86 @@ TEST_F(InnerWallLoadTest, TroughBelowTheMidPlane) {
     EXPECT_EQ(TextAt(cmds, 2254, 1754), "30.30");
     // ΔS from yIW because S is 0
     EXPECT_TRUE(Has(cmds, "L 2832 415 2933 1754 0 1"));
+}
+
+// Two levels 0.05 m apart: the water in the cells at ＋2.000 and the sea in
+// front of the wall at ＋1.950 (case 11, no wave). The S diagram has its axis
+// at 1754 (the D axis 1254, advanced by v(20) = 200, then 300) and marks both
+// levels on its left, each text at the far end of its line, x 1744 - 200 =
+// 1544, on the line's y:
+//   "＋2.000" at yIW 415, drawn first: one full-width sign (50) and five
+//     half-width characters (125), box x 1544 .. 1719, y 365 .. 415;
+//   "＋1.950" at yWL = CInt(300 + (3.0 - 1.95) × 115.385) = CInt(421.15) =
+//     421: box x 1544 .. 1719, y 371 .. 421.
+// They share 175 × 44 of 175 × 50, 88 % of either box: they overprint. The
+// later one moves across its base line, keeping 5 (a tenth of 50) from the
+// other: up, its base to 365 - 5 = 360 (61 away); down, its top to 415 + 5
+// = 420, base 470 (49 away). Nothing else stands in x 1544 .. 1719 between
+// y 420 and 470 (the S value "20.20" at yWL starts at 1779), so the nearer
+// way is down: (1544, 470), just under its own mark line.
+//
+// Everything else is the figure as drawn: the same figure with the sea at
+// ±0.000 (yWL = CInt(300 + 3 × 115.385) = 646, the two texts 231 apart)
+// differs only in the lines that draw the sea level, each at 421 instead of
+// 646 (the symbol's triangle top and bars 25 above and 10, 20, 30 below).
+TEST_F(InnerWallLoadTest, TwoLevelsFiveCentimetresApartPrintApart) {
+    InnerArgs a;
+    a.figCase = 11;
+    a.waveHD = 0;
+    a.front = 0.0;
+    ASSERT_EQ(Draw(a), 0);  // K側Uti4: the sea at ±0.000
+    a.front = 1.95;
+    ASSERT_EQ(Draw(a), 0);  // K側Uti5: the sea at ＋1.950
+    const std::vector<std::string> apart = Lines("K側Uti4.pzk");
+    const std::vector<std::string> close = Lines("K側Uti5.pzk");
+    const auto cmds = Cmds("K側Uti5.pzk");
+
+    EXPECT_EQ(TextAt(cmds, 1544, 415), "＋2.000");
+    EXPECT_EQ(TextAt(cmds, 1544, 470), "＋1.950");
+    EXPECT_EQ(TextAt(cmds, 1544, 421), "(none)");
+    EXPECT_TRUE(Has(cmds, "L 1744 421 1544 421 0 1"));  // its mark line stays
+
+    // A line of the figure with the sea at ±0.000, the line in its place
+    // and how often it is written.
+    struct Changed {
+        const char* apart;
+        const char* close;
+        int times = 1;
+    };
+    const Changed changed[] = {
+        {"K側Uti4.pzk  β版", "K側Uti5.pzk  β版"},
+        // the sea-level symbol left of the wall
+        {"L 390 646 190 646 0 1", "L 390 421 190 421 0 1"},
+        {"K 215 646 50 50 0 3", "K 215 421 50 50 0 3"},
+        {"L 390 646 90 646 0 1", "L 390 421 90 421 0 1"},
+        {"L 150 646 125 621 0 1", "L 150 421 125 396 0 1"},
+        {"L 175 621 125 621 0 1", "L 175 396 125 396 0 1"},
+        {"L 175 621 150 646 0 1", "L 175 396 150 421 0 1"},
+        {"L 100 656 200 656 0 1", "L 100 431 200 431 0 1"},
+        {"L 115 666 185 666 0 1", "L 115 441 185 441 0 1"},
+        {"L 125 676 175 676 0 1", "L 125 451 175 451 0 1"},
+        // the S diagram: the rise from yIW to yWL, the full value below it,
+        // its arrow and value at yWL, the mark line and its text (moved)
+        {"L 1754 415 1956 646 0 1", "L 1754 415 1956 421 0 1"},
+        {"L 1956 646 1956 1754 0 1", "L 1956 421 1956 1754 0 1"},
+        {"Y 1956 646 1754 646 25 25 1", "Y 1956 421 1754 421 25 25 1"},
+        {"K 1779 646 50 50 0 3", "K 1779 421 50 50 0 3"},
+        {"L 1744 646 1544 646 0 1", "L 1744 421 1544 421 0 1"},
+        {"K 1544 646 50 50 0 3", "K 1544 470 50 50 0 3"},
+        // the two texts of the sea level
+        {"±0.000", "＋1.950", 2},
+    };
+    std::vector<std::string> expected = apart;
+    for (const Changed& c : changed) {
+        EXPECT_EQ(std::count(expected.begin(), expected.end(), c.apart), c.times) << c.apart;
+        std::replace(expected.begin(), expected.end(), std::string(c.apart), std::string(c.close));
+    }
+    EXPECT_EQ(close, expected);
+
+    EXPECT_EQ(testsupport::OverprintedPairs(viewer::ParseFigure(apart, "K側Uti4.pzk")),
+              std::vector<std::string>{});
+    EXPECT_EQ(testsupport::OverprintedPairs(viewer::ParseFigure(close, "K側Uti5.pzk")),
+              std::vector<std::string>{});
 }
 
 TEST_F(InnerWallLoadTest, WallNumberOutsideTheWalls) {

@@ -12,12 +12,14 @@
 #include <string>
 #include <vector>
 
+#include "app/viewer/figure_file.h"
 #include "core/defaults.h"
 #include "core/design_data.h"
 #include "core/report_file.h"
 #include "loads/slab_load_blocks.h"
 #include "support/cp932_lines.h"
 #include "support/golden_lines.h"
+#include "support/overprints.h"
 #include "support/scripted.h"
 #include "support/slab_page_fixture.h"
 #include "support/tempdir.h"
@@ -135,6 +137,132 @@ TEST_F(SlabLoadPagesTest, BandsOfTheRecordsMoveThePanels) {
     EXPECT_EQ(ys[2], 2685);
     // + 45.67 * 8/3 + 121.2 * 8/3 + 200 = 121.79 + 323.2 + 200 -> 3329.99 -> 3330
     EXPECT_EQ(ys[3], 3330);
+}
+
+// The texts of a figure the viewer would print over each other.
+std::vector<std::string> Overprinted(const Lines& fig, const std::string& name) {
+    return testsupport::OverprintedPairs(viewer::ParseFigure(fig, name));
+}
+
+// The text written after the text command `command`, or "(none)".
+std::string TextOf(const Lines& fig, const std::string& command) {
+    const auto at = std::find(fig.begin(), fig.end(), command);
+    return at == fig.end() || at + 1 == fig.end() ? "(none)" : *(at + 1);
+}
+
+// Two dimension segments of 0.1 m on the reaction figure: the break of ΔR'
+// 0.1 m into room B (5.7 .. 10.15), at 5.8, and the length of its
+// conversion 0.1 m on from there (ProjVal). ΔR' is the third panel: base
+// lines 1000 + 400 = 1400 (R), + 60 × 8/3 + 400 = 1960 (R'), + 60 × 8/3
+// (its own band above) + 150 × 8/3 + 300 = 2820. Its break ordinate -10 is
+// negative, so the chain lies below the line: arrows at 2820 + 4.5 × 50 =
+// 3045, texts on the base line 3095. At 263.158 units a metre (3000 / 11.4)
+// a text of five characters (125 long) centred on c starts at
+// CInt(c × 263.158 + 500 - 62.5):
+//   5.7 .. 5.8, "0.100" on 5.75: CInt(1950.66) = 1951, box x 1951 .. 2076;
+//   5.8 .. 5.9, "0.100" on 5.85: CInt(1976.97) = 1977, box x 1977 .. 2102;
+// both y 3045 .. 3095. They share 99 × 50 of 125 × 50, 79 %: they overprint.
+// The second moves across its base line, 5 (a tenth of 50) clear of the
+// first: down, its top to 3095 + 5, base 3150, 55 away, where nothing else
+// stands (the highest text of the ΔR panel below reaches up to 3253); up,
+// the place 55 away runs into the break value "-10.00", turned at
+// (X(5.8) = 2026, 2820 + 7 × 25 + 10 = 3005), box x 1976 .. 2026,
+// y 2855 .. 3005, so it would have to go at least to 2850, 245 away. So
+// (1977, 3150).
+//
+// Everything else is the figure as drawn: the same break with a conversion
+// length of 2.0 m, whose text "2.000" on 6.8 (CInt(2226.97) = 2227) stands
+// apart, differs only in the third extension line (X(7.8) = 2553 against
+// X(5.9) = 2053), the second arrow and the second text.
+TEST_F(SlabLoadPagesTest, TwoShortDimensionSegmentsPrintApart) {
+    core::SlabLoadSegRec& seg = D().Work.SlabLdReactVar.Seg[2];
+    seg.XBreak = 5.8;
+    seg.ProjVal = 2.0;
+    ASSERT_EQ(loads::WriteReactionComb(1, 0), 0);
+    const Lines apart = Figure("KDR10.pzk");
+    seg.ProjVal = 0.1;
+    ASSERT_EQ(loads::WriteReactionComb(1, 0), 0);
+    const Lines close = Figure("KDR10.pzk");
+
+    EXPECT_EQ(BaseLines(close), (std::vector<int>{1400, 1960, 2820, 3520}));
+    EXPECT_EQ(TextOf(close, "K 1951 3095 50 50 0 3"), "0.100");
+    EXPECT_EQ(TextOf(close, "K 1977 3150 50 50 0 3"), "0.100");
+    EXPECT_FALSE(Has(close, "K 1977 3095 50 50 0 3"));
+    EXPECT_EQ(TextOf(close, "K 2026 3005 50 50 90 3"), "-10.00");
+
+    // A line of the figure with the conversion 2.0 m long and the line in its place.
+    const std::pair<std::string, std::string> changed[] = {
+        {"L 2553 2820 2553 3045 0 1", "L 2053 2820 2053 3045 0 1"},
+        {"Y 2026 3045 2553 3045 25 25 2", "Y 2026 3045 2053 3045 25 25 2"},
+        {"K 2227 3095 50 50 0 3", "K 1977 3150 50 50 0 3"},
+        {"2.000", "0.100"},
+    };
+    Lines expected = apart;
+    for (const auto& [before, after] : changed) {
+        EXPECT_EQ(std::count(expected.begin(), expected.end(), before), 1) << before;
+        std::replace(expected.begin(), expected.end(), before, after);
+    }
+    EXPECT_EQ(close, expected);
+
+    EXPECT_EQ(Overprinted(apart, "KDR10.pzk"), std::vector<std::string>{});
+    EXPECT_EQ(Overprinted(close, "KDR10.pzk"), std::vector<std::string>{});
+}
+
+// A value at a load-combination caption on the combined-load figure: W is
+// -30 everywhere, and room A (segment 1, 1.25 .. 5.7) is the designated
+// segment, whose alternative of the other sign falls from 120 at its start
+// to 0, with the combination "0.9D\D0-1.1|R|+0.8U" as the caption of its
+// start value. The design panel is the
+// fifth: base lines 1400, + 60 × 8/3 + 52 × 8/3 + 400 = 2099 (CInt 2098.67),
+// + 90 × 8/3 + 400 = 2739, + 30.5 × 8/3 + 400 = 3220 (CInt 3220.33),
+// + 30 × 8/3 (W's band above) + 100 × 8/3 + 850 = 4417 (CInt 4416.67).
+// The alternative's start is drawn at XS(1.25) = CInt(1.25 × 263.158 + 500
+// + 50) = 879, both texts turned by 90 degrees, so each runs up the page
+// from its anchor and stands in x 829 .. 879:
+//   the value "120.00" at the far placement CInt(4417 - 120 × 8/3 - 10) =
+//     4087, drawn first: 6 × 25 = 150 long, y 3937 .. 4087;
+//   its caption at the breakdown height CInt(4417 - 10 × 50 / 2 - 0 × 8/3) =
+//     4167 (W has no ordinate below its line): 19 × 25 = 475 long,
+//     y 3692 .. 4167.
+// The value lies wholly inside the caption: they overprint. The caption
+// moves across its base line, 5 clear of the value: up the text, to the
+// left, its anchor to 829 - 5 = 824 (55 away); to the right, its box from
+// 879 + 5 = 884, anchor 934 (55 away). Nothing else stands in either place
+// (the combined load above has no text under its line), and of two
+// equal ways the writer takes the upward one: (824, 4167), just left of
+// the value.
+//
+// Everything else is the figure as drawn: the same figure with the caption
+// left empty writes the same text command at (879, 4167) with an empty line.
+TEST_F(SlabLoadPagesTest, ACaptionPrintsBesideTheValueItWouldCover) {
+    const std::string caption = "0.9D\\D0-1.1|R|+0.8U";
+    core::SlabLoadRec& w = D().Work.SlabLdDesign;
+    w = SlabRec(-30, -30, -30, -30, -30);
+    w.DesigSegNo = 1;
+    w.Seg[1].OrdAlt = {120, 0};
+    w.Seg[1].Txt1 = {"W'換算", "W'換算"};
+    ASSERT_EQ(loads::DrawCombinedLoad(1, 0), 0);
+    const Lines apart = Figure("KBW10.pzk");
+    w.Seg[1].Txt2 = {caption, ""};
+    ASSERT_EQ(loads::DrawCombinedLoad(1, 0), 0);
+    const Lines close = Figure("KBW10.pzk");
+
+    EXPECT_EQ(BaseLines(close), (std::vector<int>{1400, 2099, 2739, 3220, 4417}));
+    EXPECT_EQ(TextOf(close, "K 879 4087 50 50 90 3"), "120.00");
+    EXPECT_EQ(TextOf(close, "K 824 4167 50 50 90 3"), caption);
+    EXPECT_FALSE(Has(close, "K 879 4167 50 50 90 3"));
+
+    Lines expected = apart;
+    const auto at = std::find(expected.begin(), expected.end(), "K 879 4167 50 50 90 3");
+    ASSERT_NE(at, expected.end());
+    EXPECT_EQ(std::count(at + 1, expected.end(), *at), 0);
+    EXPECT_EQ(*(at + 1), "");
+    *at = "K 824 4167 50 50 90 3";
+    *(at + 1) = caption;
+    EXPECT_EQ(close, expected);
+
+    EXPECT_EQ(Overprinted(apart, "KBW10.pzk"), std::vector<std::string>{});
+    EXPECT_EQ(Overprinted(close, "KBW10.pzk"), std::vector<std::string>{});
 }
 
 TEST_F(SlabLoadPagesTest, SpareCaseLeavesOutTheTideLines) {
