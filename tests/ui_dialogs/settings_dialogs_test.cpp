@@ -172,14 +172,15 @@ TEST_F(SettingsTest, Frm2002StoresEveryFieldInItsPlace) {
     EXPECT_EQ(c.DesignLife, 100);
     EXPECT_EQ(c.Dk, 0.2);
     EXPECT_EQ(c.D0, 150);
-    EXPECT_EQ(core::D().State.ChangedSw, 1);
+    EXPECT_TRUE(w.StoredAChange());
+    EXPECT_EQ(core::D().State.ChangedSw, 0);
 }
 
 // k1 and n are shown as the program uses them, 1.00 and 1, whatever the data
 // in memory hold, and take no input: a project file is always read back
 // with these two, so a typed value would hold only until the project is
 // opened again. OK stores them, so that the data in memory are what a save
-// and an open give.
+// and an open give; a project that held others counts as changed.
 TEST_F(SettingsTest, Frm2002ShowsK1AndNAsTheProgramUsesThemAndTakesNoInput) {
     const struct {
         double k1, n;
@@ -207,6 +208,7 @@ TEST_F(SettingsTest, Frm2002ShowsK1AndNAsTheProgramUsesThemAndTakesNoInput) {
         Click(w, "cmdOK");
         EXPECT_EQ(c.K1, 1.0);
         EXPECT_EQ(c.LayerCnt, 1.0);
+        EXPECT_EQ(w.StoredAChange(), h.k1 != 1.0 || h.n != 1.0);
     }
 }
 

@@ -187,13 +187,13 @@ void frm2002::cmdOK_Click() {
     s.Store(to.D0, c.D0);
     s.Store(d.Opt.K2InputFlg, ok2_);
     s.Store(d.Inp.K2Value, txtK2_->Value());
-    s.Finish();
-    accept();
+    AcceptStored(s);
 }
 
-void Showfrm2002(QWidget* owner) {
+bool Showfrm2002(QWidget* owner) {
     frm2002 form(owner);
     form.exec();
+    return form.StoredAChange();
 }
 
 }  // namespace ui

@@ -35,7 +35,8 @@ private:
     OptionGroup ok2_;
 };
 
-// Shows frm2002 modally over `owner`; OK stores the settings.
-void Showfrm2002(QWidget* owner);
+// Shows frm2002 modally over `owner`; OK stores the settings. True when
+// OK changed a stored value.
+bool Showfrm2002(QWidget* owner);
 
 }  // namespace ui

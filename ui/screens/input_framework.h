@@ -124,7 +124,9 @@ public:
     // option or a check box to another state, chosen another list item, or
     // changed a factor label with its button. What code writes into the
     // controls (showing the data, a handler setting a dependent control)
-    // never counts. The screen transfer clears it when it shows the data.
+    // never counts. A detail dialog's OK that changed a value, which
+    // comparing cannot see, is marked here too. The screen transfer clears
+    // it when it shows the data (a save, New, Open).
     bool Edited() const { return edited_; }
     void MarkEdited() { edited_ = true; }
     void ClearEdited() { edited_ = false; }
