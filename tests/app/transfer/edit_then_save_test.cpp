@@ -1,9 +1,10 @@
 // Edits that comparing the screens with the data cannot see once they are
-// stored: a detail dialog's OK. It is the engineer's edit: 新規, 開く, a
-// recent file and システムの終了 ask to save it, and a save after it, with a
-// change on the screens as well, speaks of no calculation that never ran.
-// The save's warning stays where the calculation was started without
-// saving.
+// stored: a detail dialog's OK, the pressure rows of a case the engineer
+// has left, the safety factors of an edition, the threshold. Each is the
+// engineer's edit: 新規, 開く, a recent file and システムの終了 ask to save
+// it, and a save after it, with a change on the screens as well, speaks of
+// no calculation that never ran. The save's warning stays where the
+// calculation was started without saving.
 #include <gtest/gtest.h>
 
 #include <QAction>
@@ -92,6 +93,33 @@ TEST_F(EditThenSaveTest, AnEditComparingCannotSeeThenAScreenChangeSavesWithoutTh
         {outerOptions, Saving::Save},
         {outerOptions, Saving::New},
         {outerOptions, Saving::Open},
+        {{"the earth-pressure rows of a case left", "quay_wall_lsd",
+          [this] {
+              TypeOn("TDI(1)", "-1.5");
+              TypeOn("TDP(1)", "12");
+              Select(D().Work.EarthCaseNo == 1 ? "O_tD(1)" : "O_tD(0)");
+          },
+          [] {
+              for (int k = 1; k <= 4; ++k)
+                  if (D().Inp.EarthP[k].Pos[1] == -1.5 && D().Inp.EarthP[k].Value[1] == 12) return true;
+              return false;
+          }},
+         Saving::Save},
+        {{"the safety factors of the H11 edition", "quay_wall_lsd",
+          [this] {
+              ShowPageOf("cmdKS1(0)");
+              os.QueueMsgBox(plat::ID_OK, "安全係数をH11基準に基づいて初期化します");
+              QTest::mouseClick(&Ctl<QPushButton>("cmdKS1(0)"), Qt::LeftButton);
+          },
+          [] { return D().Fac.GammaBBendUlt == 1.15; }},
+         Saving::Save},
+        {{"the threshold", "quay_wall_lsd",
+          [this] {
+              ShowPage(5, 0);
+              TypeOver(&Ctl<QLineEdit>("txtしきい値"), "80");
+          },
+          [] { return D().Inp.Threshold == 0.8; }},
+         Saving::Save},
         // Last: the window is closed.
         {outerOptions, Saving::Exit},
     };
