@@ -187,10 +187,10 @@ void mnu不等_Click(CommandView& view) {
         return;
     }
     // The exchange file describes one caisson: values typed but not yet
-    // stored are stored first, and the project counts as changed.
+    // stored are stored first, and stay the engineer's unsaved edit.
     if (view.ScreensDiffer()) {
         view.GetValue();
-        d.State.ChangedSw = 1;
+        view.MarkScreensEdited();
     }
     if (core::WriteSettlementData() != 0) return;
     RunCompanionDisabled(view, kSettlementProgram, {}, plat::WaitStyle::PollNoPause,
@@ -225,8 +225,8 @@ void data_import_Click(CommandView& view, int index) {
     view.GetValue();
     if (core::ImportGravityData(chosen, index) != 0) {
         // Nothing was imported, but the stored screens must still count as
-        // unsaved work.
-        if (screensChanged) s.ChangedSw = 1;
+        // unsaved work: the engineer's edit, not an import.
+        if (screensChanged) view.MarkScreensEdited();
         return;
     }
     s.ChangedSw = 1;

@@ -22,6 +22,10 @@ public:
     virtual bool ScreensDiffer() = 0;
     // The screens stored into the shared data (GetValue mode 0).
     virtual void GetValue() = 0;
+    // Screens stored without a save: what they held stays the engineer's
+    // unsaved edit (InputScreens::MarkEdited), though comparing no longer
+    // sees it, until a save, New or Open shows the data again.
+    virtual void MarkScreensEdited() = 0;
     // The shared data shown on the screens.
     virtual void SetValue() = 0;
     // The input check of the screens: false when a rule failed (its

@@ -141,19 +141,25 @@ frmMain::frmMain(QWidget* parent) : QMainWindow(parent) {
         ui::ShowRebarEditor(this, host);
     };
     // The detail buttons of the tabs. The check points and the surcharge
-    // details read the caisson as the screens show it.
-    const std::vector<std::pair<const char*, std::function<void()>>> details = {
-        {"cmd2002", [this] { ui::Showfrm2002(this); }},
-        {"cmd2007", [this] { ui::Showfrm2007(this); }},
-        {"cmd検討点", [this] { ui::Showfrm検討点(this, screens::ScreenControlValues(*screens_)); }},
-        {"CmdJyousai", [this] { ui::ShowForm2(this, screens::ScreenControlValues(*screens_)); }},
+    // details read the caisson as the screens show it. A detail dialog's
+    // change is the engineer's edit, marked as an edit on the screens is.
+    const auto detail = [this](std::function<bool()> open) {
+        return [this, open] {
+            if (open()) screens_->MarkEdited();
+        };
+    };
+    const std::vector<std::pair<const char*, std::function<bool()>>> details = {
+        {"cmd2002", [this] { return ui::Showfrm2002(this); }},
+        {"cmd2007", [this] { return ui::Showfrm2007(this); }},
+        {"cmd検討点", [this] { return ui::Showfrm検討点(this, screens::ScreenControlValues(*screens_)); }},
+        {"CmdJyousai", [this] { return ui::ShowForm2(this, screens::ScreenControlValues(*screens_)); }},
     };
     for (const auto& [name, open] : details)
-        connect(&screens_->Controls().Get<QPushButton>(name), &QPushButton::clicked, this, open);
+        connect(&screens_->Controls().Get<QPushButton>(name), &QPushButton::clicked, this, detail(open));
     // Below the tabs: the options that have no place on them.
     auto* options = new QPushButton(ToQ("枠外オプション"), screens_->Area());
     options->setObjectName(ToQ("cmp枠外オプション"));
-    connect(options, &QPushButton::clicked, this, [this] { ui::Showfrm枠外オプション(this); });
+    connect(options, &QPushButton::clicked, this, detail([this] { return ui::Showfrm枠外オプション(this); }));
     screens_->Area()->layout()->addWidget(options);
     screens_->Area()->layout()->setAlignment(options, Qt::AlignLeft);
     SetCaption(plat::Plat().appTitle + " -" + kUntitled);

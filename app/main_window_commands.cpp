@@ -20,6 +20,7 @@ public:
 
     bool ScreensDiffer() override { return w_.ScreensDiffer(); }
     void GetValue() override { w_.GetValue(); }
+    void MarkScreensEdited() override { w_.Screens().MarkEdited(); }
     void SetValue() override { w_.SetValue(); }
     bool ChkValue() override { return app::ChkValue(w_.Screens()) == 0; }
     void SetResultCommands(bool modifiedCalc, bool rebarEdit) override {

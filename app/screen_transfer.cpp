@@ -585,10 +585,9 @@ int GetItem(ControlRegistry& reg, const Item& it, bool compare) {
             return TransferCode(it, static_cast<std::int16_t>(core::Val(FromQ(combo.currentText()))), compare);
         }
         case Kind::Threshold:
-            // Never a screen difference; a changed threshold marks the
-            // project changed instead (ApplyThresholdText).
-            core::ApplyThresholdText(BoxText(reg, name));
-            return 0;
+            // Stored in both modes and never a screen difference: 1 tells
+            // that the stored threshold changed (ApplyThresholdText).
+            return core::ApplyThresholdText(BoxText(reg, name)) ? 1 : 0;
     }
     return 0;
 }
@@ -862,8 +861,10 @@ int GetValueStep(InputScreens& screens, int step, int mode) {
     int result = 0;
     switch (step) {
         case 1:
+            // A changed threshold is the engineer's edit, which comparing
+            // cannot see once it is stored.
             for (const Item& it : DesignOptionItems())
-                if (it.kind == Kind::Threshold) GetItem(reg, it, compare);
+                if (it.kind == Kind::Threshold && GetItem(reg, it, compare) != 0) screens.MarkEdited();
             break;
         case 2: result = GetItems(reg, DesignOptionItems(), compare); break;
         case 3: result = GetItems(reg, DimensionItems(), compare); break;

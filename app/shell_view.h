@@ -46,7 +46,8 @@ public:
     virtual bool ScreensDiffer() = 0;
     // True when the engineer has changed a control since the screens last
     // showed the shared data, also where the comparison cannot tell (a
-    // grid column the store deletes, a box stored without comparison).
+    // grid column the store deletes, a box stored without comparison, a
+    // detail dialog's OK).
     // Asked after ScreensDiffer, which commits an edit left open in a grid
     // cell.
     virtual bool ScreensEdited() = 0;

@@ -107,6 +107,11 @@ void ClearBarArrangement() {
     }
 }
 
+void SetFixedCrackCoefficients(ChlorideSetRec& settings) {
+    settings.K1 = 1.0;
+    settings.LayerCnt = 1.0;
+}
+
 void InitCheckPointRange() {
     const std::int16_t n = D().Opt.MomDivCnt;
     const std::int16_t last = static_cast<std::int16_t>(n + 1);
@@ -377,8 +382,7 @@ void InitData() {
 
     // 27. Chloride settings; γcl after the factor defaults of step 22
     ChlorideSetRec& cl = in.ChlorideSet;
-    cl.K1 = 1.0;
-    cl.LayerCnt = 1.0;
+    SetFixedCrackCoefficients(cl);
     cl.GammaCl = 1.3;
     cl.Clim = 1.2;
     cl.C0 = {13, 0, 13, 0, 13, 0};

@@ -8,6 +8,8 @@
 
 namespace core {
 
+struct ChlorideSetRec;
+
 // Resets the project state, the bar arrangement (the footing's location 0
 // included), the check results and the names of walls and sides: data
 // version 40, no load file, nothing changed, no result, no edit; the wall
@@ -42,6 +44,14 @@ void ClearBarArrangement();
 // Clears the bar arrangement of the footing, location 0, at points 1..9 and
 // sections 1..5 of both tables (the cells a project stores).
 void ClearFootingBars();
+
+// The crack-width coefficients of the chloride settings as the program
+// uses them: k1 (K1) 1.0 and n (LayerCnt) 1. A project file holds both, but
+// its reader always puts these values back, so that every stored project
+// keeps the meaning it had; a new project starts from them, and the 2002
+// settings dialog shows them and stores them at OK, so that the data in
+// memory are what a save and an open give.
+void SetFixedCrackCoefficients(ChlorideSetRec& settings);
 
 // Sets the eight default fatigue check points from the current MomDivCnt:
 // side walls at point MomDivCnt + 1, the bottom slab at points 3 and 5.

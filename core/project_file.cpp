@@ -949,13 +949,9 @@ void TransferTail(DataItems& s, int v, DesignData& d) {
         s.EndLine();
         for (double& c0 : cl.C0) s.D(c0);
         s.EndLine();
-        if (s.Reading()) {
-            cl.K1 = 1.0;
-            cl.LayerCnt = 1.0;
-        }
+        if (s.Reading()) SetFixedCrackCoefficients(cl);
     } else {
-        cl.K1 = 1.0;
-        cl.LayerCnt = 1.0;
+        SetFixedCrackCoefficients(cl);
         cl.Clim = 1.2;
         cl.DesignLife = 50;
         cl.Dk = 0.1;

@@ -20,7 +20,6 @@ bool ApplyThresholdText(const std::string& percentText) {
     double& stored = D().Inp.Threshold;
     if (std::fabs(stored - t) < 1e-9) return false;
     stored = t;
-    D().State.ChangedSw = 1;
     return true;
 }
 

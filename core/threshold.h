@@ -18,11 +18,11 @@ namespace core {
 // the smallest threshold kept is 1 %.
 double ThresholdFromText(const std::string& percentText);
 
-// Stores ThresholdFromText(percentText) into Inp.Threshold. When that
-// changes the stored value, ChangedSw = 1 (the project differs from its
-// file) and the result is true; otherwise nothing changes and the result is
-// false. A difference below 1e-9 (the binary rest of "33.3" / 100 against
-// a stored 0.333) is no change.
+// Stores ThresholdFromText(percentText) into Inp.Threshold. True when that
+// changes the stored value (the project then differs from its file: the
+// screens mark it as the engineer's edit); otherwise nothing changes and the
+// result is false. No state flag is touched. A difference below 1e-9 (the
+// binary rest of "33.3" / 100 against a stored 0.333) is no change.
 bool ApplyThresholdText(const std::string& percentText);
 
 // The percentage text the box shows for a stored fraction: the fraction ×

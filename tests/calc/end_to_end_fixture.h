@@ -73,14 +73,18 @@ inline void ExpectSameFiles(const Files& first, const Files& second) {
 
 class ProjectRun {
 public:
-    void Open(const char* project) {
+    // A sample of tests/calc/projects.
+    void Open(const char* project) { OpenFile(SourcePath("tests/calc/projects") / project); }
+
+    // The project file `path`, opened as 開く opens it.
+    void OpenFile(const std::filesystem::path& path) {
         for (const char* name : {"NewTek.Dat", "NewTekTCVN.Dat", "Khyo.new"}) {
             std::filesystem::copy_file(SourcePath("tables") / name, dir_.path() / name,
                                        std::filesystem::copy_options::overwrite_existing);
         }
         core::ResetState();
         core::InitData();
-        ASSERT_EQ(core::OpenDataFile(SourcePath("tests/calc/projects") / project), 0);
+        ASSERT_EQ(core::OpenDataFile(path), 0);
         core::DesignData& d = core::D();
         d.Path.WorkDir = dir_.path();
         ASSERT_EQ(rebar::ReadKhyoFile(), 0);

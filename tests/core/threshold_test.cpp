@@ -19,7 +19,10 @@ TEST(ThresholdFromText, PercentageToFractionWithinOnePercentAndOne) {
     for (const auto& c : cases) EXPECT_DOUBLE_EQ(core::ThresholdFromText(c.text), c.fraction) << c.text;
 }
 
-TEST(ApplyThresholdText, ChangeMarksTheProjectChanged) {
+// The result tells a change (the screens mark it as the engineer's edit);
+// ChangedSw, which the save reads as "calculated without saving", is left
+// alone.
+TEST(ApplyThresholdText, TellsAChangeAndTouchesNoStateFlag) {
     core::ResetState();
     D().Inp.Threshold = 0.8;
     D().State.ChangedSw = 0;
@@ -27,5 +30,5 @@ TEST(ApplyThresholdText, ChangeMarksTheProjectChanged) {
     EXPECT_EQ(D().State.ChangedSw, 0);
     EXPECT_TRUE(core::ApplyThresholdText("0"));
     EXPECT_DOUBLE_EQ(D().Inp.Threshold, 0.01);
-    EXPECT_EQ(D().State.ChangedSw, 1);
+    EXPECT_EQ(D().State.ChangedSw, 0);
 }

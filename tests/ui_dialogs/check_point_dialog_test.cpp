@@ -77,13 +77,14 @@ TEST_F(CheckPointTest, DefaultsButtonStoresOnlyWithOk) {
         for (int i = 0; i < 8; ++i) EXPECT_EQ(Shown(w, i), kNewProject8[i]) << i;
         Click(w, "cmdCancel");
         for (int i = 0; i < 8; ++i) EXPECT_EQ(Stored(i), "Ⅱ－2") << i;
-        EXPECT_EQ(core::D().State.ChangedSw, 0);
+        EXPECT_FALSE(w.StoredAChange());
     }
     ui::frm検討点 w(nullptr, screen);
     Click(w, "cmdSyoki");
     Click(w, "cmdOK");
     for (int i = 0; i < 8; ++i) EXPECT_EQ(Stored(i), kNewProject8[i]) << i;
-    EXPECT_EQ(core::D().State.ChangedSw, 1);
+    EXPECT_TRUE(w.StoredAChange());
+    EXPECT_EQ(core::D().State.ChangedSw, 0);
 }
 
 TEST_F(CheckPointTest, AStoredPointWithoutAListEntrySelectsTheNearestAndOkNeverStores0) {

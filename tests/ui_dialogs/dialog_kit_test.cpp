@@ -158,33 +158,36 @@ TEST_F(DialogKitTest, AnOptionGroupSelectsByStoredIndexAndNoneForACodeWithoutABu
     }
 }
 
-TEST_F(DialogKitTest, TheStorerMarksTheProjectChangedOnlyWhenAValueDiffers) {
+// The storer tells whether a stored value differs (the opener marks the
+// screens edited by it); it touches no state flag, least of all ChangedSw,
+// which the save reads as "calculated without saving".
+TEST_F(DialogKitTest, TheStorerTellsAChangeOnlyWhenAValueDiffersAndTouchesNoStateFlag) {
     double x = 1.5;
     std::int16_t flag = 1;
-    {
-        ui::Storer s;
-        s.Store(x, 1.5);
-        s.Store(flag, 1);
-        group.Select(0);  // none selected: the flag stays
-        s.Store(flag, group);
-        s.Finish();
-        EXPECT_EQ(flag, 1);
-        EXPECT_EQ(core::D().State.ChangedSw, 0);
-    }
-    {
-        ui::Storer s;
-        group.Select(2);
-        s.Store(flag, group);
-        s.Finish();
-        EXPECT_EQ(flag, 2);
-        EXPECT_EQ(core::D().State.ChangedSw, 1);
-    }
-    {
-        core::D().State.ChangedSw = 1;
-        ui::Storer s;
-        s.Store(x, 1.5);
-        s.Finish();  // an unchanged OK never clears the flag
-        EXPECT_EQ(core::D().State.ChangedSw, 1);
+    for (const std::int16_t changedSw : {0, 1}) {
+        SCOPED_TRACE(changedSw);
+        core::D().State.ChangedSw = changedSw;
+        {
+            ui::Storer s;
+            s.Store(x, 1.5);
+            s.Store(flag, 1);
+            group.Select(0);  // none selected: the flag stays
+            s.Store(flag, group);
+            EXPECT_EQ(flag, 1);
+            EXPECT_FALSE(s.Changed());
+        }
+        {
+            ui::Storer s;
+            group.Select(2);
+            s.Store(flag, group);
+            s.Store(x, 2.5);
+            EXPECT_EQ(flag, 2);
+            EXPECT_EQ(x, 2.5);
+            EXPECT_TRUE(s.Changed());
+        }
+        EXPECT_EQ(core::D().State.ChangedSw, changedSw);
+        x = 1.5;
+        flag = 1;
     }
 }
 

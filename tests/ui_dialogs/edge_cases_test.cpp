@@ -1,5 +1,5 @@
 // The edge cases the dialogs share, one table each: a value shown through
-// the display mask is stored as shown; and the change flag of the project.
+// the display mask is stored as shown; and the change a dialog reports.
 #include <QComboBox>
 #include <QRadioButton>
 
@@ -117,18 +117,21 @@ const ChangeCase kChangeCases[] = {
      [](QWidget& w) { w.findChild<QComboBox*>("cmbJ(5)")->setCurrentIndex(1); }, "cmdOK", "cmdCancel"},
 };
 
-TEST_F(EdgeCaseTest, OnlyAnOkThatChangesAValueMarksTheProjectChanged) {
+// The dialog reports the change to its opener, which marks the screens
+// edited; ChangedSw, which the save reads as "calculated without saving",
+// is never touched.
+TEST_F(EdgeCaseTest, OnlyAnOkThatChangesAValueReportsAChange) {
     enum class Close { Ok, Cancel, Esc, CloseBox };
     struct Step {
         bool edit;
         Close close;
-        int changedSw;
+        bool change;
         bool dataKept;
     };
     const Step steps[] = {
-        {false, Close::Ok, 0, true},      {true, Close::Ok, 1, false},
-        {true, Close::Cancel, 0, true},   {true, Close::Esc, 0, true},
-        {true, Close::CloseBox, 0, true},
+        {false, Close::Ok, false, true},     {true, Close::Ok, true, false},
+        {true, Close::Cancel, false, true},  {true, Close::Esc, false, true},
+        {true, Close::CloseBox, false, true},
     };
     for (const ChangeCase& c : kChangeCases) {
         for (const Step& s : steps) {
@@ -146,7 +149,8 @@ TEST_F(EdgeCaseTest, OnlyAnOkThatChangesAValueMarksTheProjectChanged) {
                 case Close::CloseBox: w->close(); break;
             }
             EXPECT_FALSE(w->isVisible());
-            EXPECT_EQ(core::D().State.ChangedSw, s.changedSw);
+            EXPECT_EQ(w->StoredAChange(), s.change);
+            EXPECT_EQ(core::D().State.ChangedSw, 0);
             EXPECT_EQ(*before == core::D(), s.dataKept);
         }
     }

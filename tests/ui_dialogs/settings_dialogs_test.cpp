@@ -137,7 +137,7 @@ TEST_F(SettingsTest, Frm2002RefusesAChlorideSettingBelowTheInputCheckBound) {
         const auto before = std::make_unique<core::DesignData>(core::D());
         ui::frm2002 w(nullptr);
         Activate(w);
-        Type(w, "txt_W(0)", "2", "txt_W(1)");  // a change that must not be stored either
+        Type(w, "txtC0(1)", "2", "txtC0(2)");  // a change that must not be stored either
         Type(w, r.box, r.typed, "txtC0(0)");
         os.QueueMsgBox(plat::ID_OK, "入力データエラー\r" + std::string(r.rule));
         Click(w, "cmdOK");
@@ -155,23 +155,61 @@ TEST_F(SettingsTest, Frm2002StoresEveryFieldInItsPlace) {
     ui::frm2002 w(nullptr);
     Activate(w);
     const struct { const char* box; const char* typed; } typed[] = {
-        {"txt_W(0)", "1.1"}, {"txt_W(1)", "2"},    {"txt_I(0)", "1.5"},  {"txt_I(1)", "1.1"},
-        {"txtC0(0)", "9"},   {"txtC0(1)", "1"},    {"txtC0(2)", "4.5"},  {"txtC0(3)", "2"},
-        {"txtC0(4)", "3"},   {"txtC0(5)", "1.5"},  {"txt_I(3)", "100"},  {"txt_I(4)", "0.2"},
-        {"txt_I(5)", "150"},
+        {"txt_I(1)", "1.1"},  {"txt_I(0)", "1.5"}, {"txtC0(0)", "9"},   {"txtC0(1)", "1"},
+        {"txtC0(2)", "4.5"},  {"txtC0(3)", "2"},   {"txtC0(4)", "3"},   {"txtC0(5)", "1.5"},
+        {"txt_I(3)", "100"},  {"txt_I(4)", "0.2"}, {"txt_I(5)", "150"},
     };
+    // The first box typed is not txt_I(0), which holds the focus when the
+    // dialog opens: only a box the focus comes to selects its text.
     for (const auto& t : typed) Type(w, t.box, t.typed, "txtK2");
     Click(w, "cmdOK");
     const core::ChlorideSetRec& c = core::D().Inp.ChlorideSet;
-    EXPECT_EQ(c.K1, 1.1);
-    EXPECT_EQ(c.LayerCnt, 2);
+    EXPECT_EQ(c.K1, 1.0);
+    EXPECT_EQ(c.LayerCnt, 1.0);
     EXPECT_EQ(c.Clim, 1.5);
     EXPECT_EQ(c.GammaCl, 1.1);
     EXPECT_EQ(c.C0, (core::Arr<double, 5>{9, 1, 4.5, 2, 3, 1.5}));
     EXPECT_EQ(c.DesignLife, 100);
     EXPECT_EQ(c.Dk, 0.2);
     EXPECT_EQ(c.D0, 150);
-    EXPECT_EQ(core::D().State.ChangedSw, 1);
+    EXPECT_TRUE(w.StoredAChange());
+    EXPECT_EQ(core::D().State.ChangedSw, 0);
+}
+
+// k1 and n are shown as the program uses them, 1.00 and 1, whatever the data
+// in memory hold, and take no input: a project file is always read back
+// with these two, so a typed value would hold only until the project is
+// opened again. OK stores them, so that the data in memory are what a save
+// and an open give; a project that held others counts as changed.
+TEST_F(SettingsTest, Frm2002ShowsK1AndNAsTheProgramUsesThemAndTakesNoInput) {
+    const struct {
+        double k1, n;
+    } held[] = {{1.0, 1.0}, {1.2, 2.0}, {0.5, 1.4}};
+    for (const auto& h : held) {
+        SCOPED_TRACE(testing::Message() << h.k1 << " " << h.n);
+        core::ChlorideSetRec& c = core::D().Inp.ChlorideSet;
+        c.K1 = h.k1;
+        c.LayerCnt = h.n;
+        ui::frm2002 w(nullptr);
+        Activate(w);
+        const struct { const char* box; const char* shown; } boxes[] = {{"txt_W(0)", "1.00"}, {"txt_W(1)", "1"}};
+        for (const auto& b : boxes) {
+            QLineEdit* e = Ctl<QLineEdit>(w, b.box);
+            ASSERT_NE(e, nullptr);
+            EXPECT_EQ(Text(w, b.box), b.shown);
+            EXPECT_FALSE(e->isEnabled()) << b.box;
+            e->setFocus(Qt::TabFocusReason);
+            e->selectAll();
+            QTest::keyClicks(e, "2.5");
+            Ctl<QWidget>(w, "txtK2")->setFocus(Qt::TabFocusReason);
+            QApplication::processEvents();
+            EXPECT_EQ(Text(w, b.box), b.shown);
+        }
+        Click(w, "cmdOK");
+        EXPECT_EQ(c.K1, 1.0);
+        EXPECT_EQ(c.LayerCnt, 1.0);
+        EXPECT_EQ(w.StoredAChange(), h.k1 != 1.0 || h.n != 1.0);
+    }
 }
 
 TEST_F(SettingsTest, FrmOptionsStoresTheRuleTheCheckBoxAndEveryAddition) {

@@ -165,21 +165,27 @@ TEST_F(ProfileRowsTest, IntensityWithoutPositionIsDroppedAndEmptyIntensityIsZero
     EXPECT_EQ(Row("TH2", "TP2", 2), "2.000|0.000");
 }
 
-TEST_F(ProfileRowsTest, SwitchMarksTheDataChangedOnlyWhenAStoredValueChanged) {
+// The rows are written by code here, which is no edit of its own: what
+// marks the screens edited is the switch that stores a changed case. The
+// edit is the engineer's, not a calculation's: ChangedSw stays 0.
+TEST_F(ProfileRowsTest, SwitchMarksAnEditOnlyWhenAStoredValueChanged) {
     core::DesignData& d = core::D();
+    screens::InputScreens& s = w->Screens();
+    s.ClearEdited();
     Click("O_th(2)");
     Click("O_th(1)");
-    EXPECT_EQ(d.State.ChangedSw, 0);
+    EXPECT_FALSE(s.Edited());
     Row("TH2", "TP2", 3, "1.000", "2.000");
     Click("O_th(5)");
-    EXPECT_EQ(d.State.ChangedSw, 1);
-    d.State.ChangedSw = 0;
+    EXPECT_TRUE(s.Edited());
+    s.ClearEdited();
     Click("O_th(1)");  // case 5 unchanged
-    EXPECT_EQ(d.State.ChangedSw, 0);
+    EXPECT_FALSE(s.Edited());
     SetText("TP2(3)", "2.500");
-    screens::O_th_Click(w->Screens(), 1);
-    EXPECT_EQ(d.State.ChangedSw, 1);
+    screens::O_th_Click(s, 1);
+    EXPECT_TRUE(s.Edited());
     EXPECT_EQ(d.Inp.WaveP[1][0].Value[3], 2.5);
+    EXPECT_EQ(d.State.ChangedSw, 0);
 }
 
 TEST_F(ProfileRowsTest, HiddenOptionsKeepTheCaseOnShow) {

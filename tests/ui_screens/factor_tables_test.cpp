@@ -188,6 +188,7 @@ TEST_F(FactorTablesTest, ASafetyFactorNotAboveZeroBringsBackTheTextOnEntry) {
 
 TEST_F(FactorTablesTest, CancelledResetChangesNothing) {
     core::D().State.ChangedSw = 0;
+    w->Screens().ClearEdited();
     SetCaption("l_bk(19)", "1.5");
     SetText("txt_ks1(0)", "2.00");
     const core::FactorData before = core::D().Fac;
@@ -199,10 +200,12 @@ TEST_F(FactorTablesTest, CancelledResetChangesNothing) {
     EXPECT_EQ(Caption("l_bk(19)"), "1.5");
     EXPECT_EQ(Text("txt_ks1(0)"), "2.00");
     EXPECT_EQ(core::D().State.ChangedSw, 0);
+    EXPECT_FALSE(w->Screens().Edited());
 }
 
 TEST_F(FactorTablesTest, ResetWritesTheEditionsDefaults) {
     core::D().State.ChangedSw = 0;
+    w->Screens().ClearEdited();
     Click("l_bk(5)");
     SetCaption("l_kk(13)", "(0.8)");  // a "(-)" changed by hand stays
     os.QueueMsgBox(plat::ID_OK, "安全係数をH11基準に基づいて初期化します");
@@ -226,11 +229,15 @@ TEST_F(FactorTablesTest, ResetWritesTheEditionsDefaults) {
     // The selection stays.
     EXPECT_EQ(core::D().Work.SelBkNo, 5);
     EXPECT_EQ(Fore("l_bk(5)"), QColor(255, 0, 0));
-    EXPECT_EQ(core::D().State.ChangedSw, 1);
+    // The reset is the engineer's edit, which the screens, showing the new
+    // factors, cannot tell from the data; no calculation was involved.
+    EXPECT_TRUE(w->Screens().Edited());
+    EXPECT_EQ(core::D().State.ChangedSw, 0);
     // A reset that changes no factor does not mark the project.
-    core::D().State.ChangedSw = 0;
+    w->Screens().ClearEdited();
     os.QueueMsgBox(plat::ID_OK);
     Press("cmdKS1(1)");
+    EXPECT_FALSE(w->Screens().Edited());
     EXPECT_EQ(core::D().State.ChangedSw, 0);
 }
 

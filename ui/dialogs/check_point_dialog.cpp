@@ -136,13 +136,13 @@ void frm検討点::cmdOK_Click() {
         if (cmbJ_[i]->currentIndex() >= 0)
             s.Store(r.ChkPtPoint[row.dir][row.place][row.member], cmbJ_[i]->currentIndex() + 1);
     }
-    s.Finish();
-    accept();
+    AcceptStored(s);
 }
 
-void Showfrm検討点(QWidget* owner, const rebar::ScreenValues& screen) {
+bool Showfrm検討点(QWidget* owner, const rebar::ScreenValues& screen) {
     frm検討点 form(owner, screen);
     form.exec();
+    return form.StoredAChange();
 }
 
 }  // namespace ui

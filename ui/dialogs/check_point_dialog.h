@@ -33,7 +33,8 @@ private:
     std::array<QComboBox*, 8> cmbJ_{};
 };
 
-// Shows frm検討点 modally over `owner`; OK stores the points.
-void Showfrm検討点(QWidget* owner, const rebar::ScreenValues& screen);
+// Shows frm検討点 modally over `owner`; OK stores the points. True when
+// OK changed a stored value.
+bool Showfrm検討点(QWidget* owner, const rebar::ScreenValues& screen);
 
 }  // namespace ui

@@ -8,6 +8,7 @@
 #include <QRadioButton>
 #include <QVBoxLayout>
 
+#include "core/defaults.h"
 #include "core/design_data.h"
 #include "core/input_check_rules.h"
 
@@ -106,6 +107,10 @@ frm2002::frm2002(QWidget* owner) : DetailDialog(owner, "frm2002", "2002年制定
         label->setMaximumWidth(240);
         cwLayout->addWidget(label, i, 0);
         txtW_[i] = new NumberBox(ArrayName("txt_W", i), cwMask[i], cw);
+        // Shown, not taken: a project file always reads k1 and n back as
+        // the program uses them, so a typed value would hold only until
+        // the project was opened again.
+        txtW_[i]->setEnabled(false);
         cwLayout->addWidget(txtW_[i], i, 1);
     }
     right->addWidget(cw);
@@ -134,8 +139,10 @@ frm2002::frm2002(QWidget* owner) : DetailDialog(owner, "frm2002", "2002年制定
 void frm2002::Form_Load() {
     const core::DesignData& d = core::D();
     const core::ChlorideSetRec& c = d.Inp.ChlorideSet;
-    txtW_[0]->ShowValue(c.K1);
-    txtW_[1]->ShowValue(c.LayerCnt);
+    core::ChlorideSetRec used = c;
+    core::SetFixedCrackCoefficients(used);
+    txtW_[0]->ShowValue(used.K1);
+    txtW_[1]->ShowValue(used.LayerCnt);
     txtI_[1]->ShowValue(c.GammaCl);
     txtI_[0]->ShowValue(c.Clim);
     for (int i = 0; i <= 5; ++i) txtC0_[i]->ShowValue(c.C0[i]);
@@ -148,8 +155,7 @@ void frm2002::Form_Load() {
 
 void frm2002::cmdOK_Click() {
     core::ChlorideSetRec c;
-    c.K1 = txtW_[0]->Value();
-    c.LayerCnt = txtW_[1]->Value();
+    core::SetFixedCrackCoefficients(c);
     c.Clim = txtI_[0]->Value();
     c.GammaCl = txtI_[1]->Value();
     for (int i = 0; i <= 5; ++i) c.C0[i] = txtC0_[i]->Value();
@@ -181,13 +187,13 @@ void frm2002::cmdOK_Click() {
     s.Store(to.D0, c.D0);
     s.Store(d.Opt.K2InputFlg, ok2_);
     s.Store(d.Inp.K2Value, txtK2_->Value());
-    s.Finish();
-    accept();
+    AcceptStored(s);
 }
 
-void Showfrm2002(QWidget* owner) {
+bool Showfrm2002(QWidget* owner) {
     frm2002 form(owner);
     form.exec();
+    return form.StoredAChange();
 }
 
 }  // namespace ui

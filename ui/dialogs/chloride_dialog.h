@@ -2,6 +2,11 @@
 // edition of the concrete standard (ChlorideSet), the coefficients k1 and
 // n of the crack-width formula and the choice of K2 (K2InputFlg, K2Value,
 // shared with frm2007).
+//
+// k1 and n are shown as the program uses them (1.00 and 1) in boxes that
+// take no input: the project file's reader always puts these values back
+// (core::SetFixedCrackCoefficients), and OK stores them, so a calculation
+// before a save and one after opening the project again use the same.
 #pragma once
 
 #include <array>
@@ -30,7 +35,8 @@ private:
     OptionGroup ok2_;
 };
 
-// Shows frm2002 modally over `owner`; OK stores the settings.
-void Showfrm2002(QWidget* owner);
+// Shows frm2002 modally over `owner`; OK stores the settings. True when
+// OK changed a stored value.
+bool Showfrm2002(QWidget* owner);
 
 }  // namespace ui

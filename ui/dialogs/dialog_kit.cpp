@@ -8,7 +8,6 @@
 #include <QPushButton>
 #include <QRadioButton>
 
-#include "core/design_data.h"
 #include "core/format.h"
 #include "core/textfile.h"
 #include "platform/qt/qt_platform.h"
@@ -151,10 +150,6 @@ void Storer::Store(std::int16_t& variable, const OptionGroup& group) {
     if (group.Selected() >= 0) Store(variable, group.Selected());
 }
 
-void Storer::Finish() const {
-    if (changed_) core::D().State.ChangedSw = 1;
-}
-
 // ---- DetailDialog -----------------------------------------------------------
 
 DetailDialog::DetailDialog(QWidget* owner, const QString& name, const std::string& caption)
@@ -164,6 +159,11 @@ DetailDialog::DetailDialog(QWidget* owner, const QString& name, const std::strin
     setModal(true);
     // A fixed dialog: no resizing, no context help button.
     setWindowFlag(Qt::WindowContextHelpButtonHint, false);
+}
+
+void DetailDialog::AcceptStored(const Storer& storer) {
+    storedAChange_ = storer.Changed();
+    accept();
 }
 
 void DetailDialog::showEvent(QShowEvent* event) {

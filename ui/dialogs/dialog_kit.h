@@ -87,9 +87,8 @@ QPushButton* Button(const QString& name, const std::string& caption, QWidget* pa
 // the dialog) at the right, added to the bottom of `top`.
 void AddOkCancelRow(QDialog* dialog, QBoxLayout* top, const std::function<void()>& onOk);
 
-// The storing of an OK handler: every value goes through Store, and Finish
-// marks the project as changed when any stored value differs from what the
-// variable held before, so that closing the program asks to save it.
+// The storing of an OK handler: every value goes through Store, which
+// notes whether any stored value differs from what the variable held.
 class Storer {
 public:
     void Store(double& variable, double value);
@@ -97,8 +96,6 @@ public:
     // The index of the selected button; a group without a selected button
     // (a stored code it has no button for) leaves the variable as it is.
     void Store(std::int16_t& variable, const OptionGroup& group);
-    // ChangedSw = 1 when a value changed; otherwise ChangedSw is left alone.
-    void Finish() const;
     bool Changed() const { return changed_; }
 
 private:
@@ -107,12 +104,28 @@ private:
 
 // A modal detail dialog, owned by the main window and centred on the
 // screen when it is shown. Esc and the close box cancel.
+//
+// A dialog touches no state flag. Its change is the engineer's edit, as a
+// change typed on the screens is: the opener marks the screens edited when
+// StoredAChange() (screens::InputScreens::MarkEdited), so that closing the
+// program, 新規, 開く and a recent file ask to save it, and a save clears the
+// mark. ChangedSw stays for what it means to the save commands: data
+// changed by an import, or calculated without saving.
 class DetailDialog : public QDialog {
 public:
     DetailDialog(QWidget* owner, const QString& name, const std::string& caption);
 
+    // Whether OK stored a value that differs from what its variable held.
+    bool StoredAChange() const { return storedAChange_; }
+
 protected:
+    // The end of an OK handler that stored its values through `storer`:
+    // remembers whether they changed anything and closes the dialog.
+    void AcceptStored(const Storer& storer);
     void showEvent(QShowEvent* event) override;
+
+private:
+    bool storedAChange_ = false;
 };
 
 }  // namespace ui

@@ -98,13 +98,13 @@ void frm2007::cmdOK_Click() {
     s.Store(d.Opt.WaveHeightSw, ohd_);
     s.Store(d.Opt.WaveHeightFatSw, ohdH_);
     s.Store(d.Opt.UnbalMomCorrSw, omHosei_);
-    s.Finish();
-    accept();
+    AcceptStored(s);
 }
 
-void Showfrm2007(QWidget* owner) {
+bool Showfrm2007(QWidget* owner) {
     frm2007 form(owner);
     form.exec();
+    return form.StoredAChange();
 }
 
 }  // namespace ui

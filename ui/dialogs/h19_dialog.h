@@ -22,7 +22,8 @@ private:
     OptionGroup ok2_, ohd_, ohdH_, omHosei_;
 };
 
-// Shows frm2007 modally over `owner`; OK stores the choices.
-void Showfrm2007(QWidget* owner);
+// Shows frm2007 modally over `owner`; OK stores the choices. True when
+// OK changed a stored value.
+bool Showfrm2007(QWidget* owner);
 
 }  // namespace ui

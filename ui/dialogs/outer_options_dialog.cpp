@@ -94,13 +94,13 @@ void frm枠外オプション::cmd_ok_Click() {
         for (int i = 0; i < 2; ++i) s.Store((d.Inp.*kCoverRows[r].additions)[i], boxes_[r][i]->Value());
     }
     s.Store(d.Opt.AutoRebarRuleSw, auto_.Selected() == 1 ? 1 : 2);
-    s.Finish();
-    accept();
+    AcceptStored(s);
 }
 
-void Showfrm枠外オプション(QWidget* owner) {
+bool Showfrm枠外オプション(QWidget* owner) {
     frm枠外オプション form(owner);
     form.exec();
+    return form.StoredAChange();
 }
 
 }  // namespace ui

@@ -26,7 +26,8 @@ private:
     OptionGroup auto_;
 };
 
-// Shows frm枠外オプション modally over `owner`; OK stores the options.
-void Showfrm枠外オプション(QWidget* owner);
+// Shows frm枠外オプション modally over `owner`; OK stores the options. True when
+// OK changed a stored value.
+bool Showfrm枠外オプション(QWidget* owner);
 
 }  // namespace ui

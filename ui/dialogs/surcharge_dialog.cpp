@@ -133,13 +133,13 @@ void Form2::cmd_ok_Click() {
         s.Store(in.Surcharge[p][4][0], txtFJ_[p - 1]->Value());
         s.Store(in.Surcharge[p][5][0], txtFJ_[p + 3]->Value());
     }
-    s.Finish();
-    accept();
+    AcceptStored(s);
 }
 
-void ShowForm2(QWidget* owner, const rebar::ScreenValues& screen) {
+bool ShowForm2(QWidget* owner, const rebar::ScreenValues& screen) {
     Form2 form(owner, screen);
     form.exec();
+    return form.StoredAChange();
 }
 
 }  // namespace ui

@@ -36,7 +36,8 @@ private:
     QGroupBox* footingFrame_ = nullptr;
 };
 
-// Shows Form2 modally over `owner`; OK stores the surcharges.
-void ShowForm2(QWidget* owner, const rebar::ScreenValues& screen);
+// Shows Form2 modally over `owner`; OK stores the surcharges. True when
+// OK changed a stored value.
+bool ShowForm2(QWidget* owner, const rebar::ScreenValues& screen);
 
 }  // namespace ui

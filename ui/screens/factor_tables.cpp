@@ -429,8 +429,9 @@ void cmdKS1_Click(InputScreens& screens, int index) {
     const core::FactorData before = d.Fac;
     const double gammaClBefore = d.Inp.ChlorideSet.GammaCl;
     core::InitSafetyFactor(static_cast<std::int16_t>(index));
-    // The project no longer holds the factors the calculation will use.
-    if (!(d.Fac == before) || d.Inp.ChlorideSet.GammaCl != gammaClBefore) d.State.ChangedSw = 1;
+    // The project no longer holds the factors the calculation will use: the
+    // engineer's edit, though the screens now agree with the data.
+    if (!(d.Fac == before) || d.Inp.ChlorideSet.GammaCl != gammaClBefore) screens.MarkEdited();
     ShowFactorSet(screens);
 }
 

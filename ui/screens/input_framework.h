@@ -124,7 +124,11 @@ public:
     // option or a check box to another state, chosen another list item, or
     // changed a factor label with its button. What code writes into the
     // controls (showing the data, a handler setting a dependent control)
-    // never counts. The screen transfer clears it when it shows the data.
+    // never counts. The edits stored into the data before a save, which
+    // comparing no longer sees, are marked here too: a detail dialog's OK
+    // that changed a value, the rows of a pressure case left, the factors
+    // of an edition, a changed threshold. The screen transfer clears it when
+    // it shows the data (a save, New, Open).
     bool Edited() const { return edited_; }
     void MarkEdited() { edited_ = true; }
     void ClearEdited() { edited_ = false; }

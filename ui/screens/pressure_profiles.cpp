@@ -66,15 +66,16 @@ void ShowRows(InputScreens& screens, RowBoxes boxes, const core::PressProfRec& p
 }
 
 // The rows into a stored case (points 1..10; element 0 is not used). A
-// change of any position or value marks the data changed.
-void StoreRows(core::PressProfRec& stored, const core::PressProfRec& rows) {
+// change of any position or value is the engineer's edit of the case left,
+// which the screens no longer show: it stays marked as an edit.
+void StoreRows(InputScreens& screens, core::PressProfRec& stored, const core::PressProfRec& rows) {
     bool changed = false;
     for (int i = 1; i <= kRows; ++i) {
         changed = changed || stored.Pos[i] != rows.Pos[i] || stored.Value[i] != rows.Value[i];
         stored.Pos[i] = rows.Pos[i];
         stored.Value[i] = rows.Value[i];
     }
-    if (changed) core::D().State.ChangedSw = 1;
+    if (changed) screens.MarkEdited();
 }
 
 // A case option runs its switch when it becomes selected (by a click, the
@@ -121,7 +122,7 @@ void O_tD_Click(InputScreens& screens, int index) {
     if (index < 0 || index > 3) return;
     core::DesignData& d = core::D();
     const int shown = d.Work.EarthCaseNo;
-    if (shown >= 1 && shown <= 4) StoreRows(d.Inp.EarthP[shown], ReadEarthRows(screens));
+    if (shown >= 1 && shown <= 4) StoreRows(screens, d.Inp.EarthP[shown], ReadEarthRows(screens));
     d.Work.EarthCaseNo = static_cast<std::int16_t>(index + 1);
     ShowEarthRows(screens, d.Inp.EarthP[index + 1]);
 }
@@ -132,7 +133,7 @@ void O_th_Click(InputScreens& screens, int index) {
     const int shown = d.Work.WaveCaseNo;
     if (shown >= 1 && shown <= 16) {
         const WaveCase c = WaveCaseOf(shown);
-        StoreRows(d.Inp.WaveP[c.n][c.d], ReadWaveRows(screens));
+        StoreRows(screens, d.Inp.WaveP[c.n][c.d], ReadWaveRows(screens));
     }
     d.Work.WaveCaseNo = static_cast<std::int16_t>(index);
     const WaveCase c = WaveCaseOf(index);

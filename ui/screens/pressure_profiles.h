@@ -9,8 +9,8 @@
 // core::D().Work.EarthCaseNo and WaveCaseNo name the case the rows show.
 // A case switch stores the rows into that case, takes the new number and
 // shows the new case; a switch that changed a stored position or value
-// sets ChangedSw, so edits to a case the engineer has left are not lost on
-// closing. The screen transfer moves the case on show with the same
+// marks the screens edited (InputScreens::MarkEdited), so edits to a case
+// the engineer has left are not lost on closing. The screen transfer moves the case on show with the same
 // routines (ReadEarthRows, ShowEarthRows, ...).
 #pragma once
 

@@ -398,8 +398,10 @@ void SetActionsEnabled(InputScreens& screens, bool enabled) {
     reg.Widget("cmdSikiiTi").setEnabled(enabled);
 }
 
+// A changed threshold is the engineer's edit.
 void ApplyThresholdBox(InputScreens& screens) {
-    core::ApplyThresholdText(FromQ(screens.Controls().Get<QLineEdit>("txtしきい値").text()));
+    if (core::ApplyThresholdText(FromQ(screens.Controls().Get<QLineEdit>("txtしきい値").text())))
+        screens.MarkEdited();
 }
 
 // Whether an input screen differs from the shared data. The change check

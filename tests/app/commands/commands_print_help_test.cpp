@@ -26,6 +26,7 @@ class FakeView : public app::CommandView {
 public:
     explicit FakeView(Log& log) : log_(log) {}
     bool differ = false;
+    bool edited = false;  // the screens' edit mark
     bool inputOk = true;
     bool enabled = true;
 
@@ -33,6 +34,10 @@ public:
     void GetValue() override {
         log_.push_back("GetValue");
         differ = false;
+    }
+    void MarkScreensEdited() override {
+        log_.push_back("MarkScreensEdited");
+        edited = true;
     }
     void SetValue() override { log_.push_back("SetValue"); }
     bool ChkValue() override {
@@ -164,14 +169,18 @@ TEST_F(CommandsTest, SettlementWritesTheExchangeFilesThenWaitsForTheProgram) {
     EXPECT_EQ(os_.processes[0].style, plat::WaitStyle::PollNoPause);
     EXPECT_EQ(log_, (Log{"ChkValue", "disable", "run 不等沈下.EXE", "enable"}));
     EXPECT_EQ(D().State.ChangedSw, 0);
+    EXPECT_FALSE(view_.edited);
 }
 
-TEST_F(CommandsTest, SettlementStoresTypedValuesFirstAndMarksTheProjectChanged) {
+// The stored values stay the engineer's unsaved edit; ChangedSw, which the
+// save reads as "calculated without saving", is not touched.
+TEST_F(CommandsTest, SettlementStoresTypedValuesFirstAndKeepsThemMarkedAsEdited) {
     view_.differ = true;
     os_.QueueProcessExit(0);
     app::mnu不等_Click(view_);
-    EXPECT_EQ(log_, (Log{"ChkValue", "GetValue", "disable", "run 不等沈下.EXE", "enable"}));
-    EXPECT_EQ(D().State.ChangedSw, 1);
+    EXPECT_EQ(log_, (Log{"ChkValue", "GetValue", "MarkScreensEdited", "disable", "run 不等沈下.EXE", "enable"}));
+    EXPECT_TRUE(view_.edited);
+    EXPECT_EQ(D().State.ChangedSw, 0);
 }
 
 TEST_F(CommandsTest, SettlementStopsBeforeAnyFile) {
@@ -336,9 +345,12 @@ TEST_F(CommandsTest, RefusedGravityFileKeepsTheResultsAndTheUnsavedScreens) {
     os_.QueueOpen(dir_ / "bad.ksn");
     os_.QueueMsgBox(plat::ID_OK);  // the refusal
     app::data_import_Click(view_, 0);
-    EXPECT_EQ(log_, (Log{"GetValue"}));
+    EXPECT_EQ(log_, (Log{"GetValue", "MarkScreensEdited"}));
     EXPECT_EQ(D().State.ResultFlg, 1);
-    EXPECT_EQ(D().State.ChangedSw, 1);  // the stored screens still count as unsaved
+    // The stored screens still count as unsaved: the engineer's edit, not
+    // an import.
+    EXPECT_TRUE(view_.edited);
+    EXPECT_EQ(D().State.ChangedSw, 0);
 }
 
 // ---- Help -------------------------------------------------------------------

@@ -432,7 +432,10 @@ TEST_F(FileCommandsTest, CloseQuestion) {
             if (c.writeFails) {
                 // The save stored the screens before its write failed: the
                 // work is in no file, and the project is marked changed.
+                // The edited bars are in no file either: EditFlg keeps its
+                // value.
                 EXPECT_EQ(d.State.ChangedSw, 1);
+                EXPECT_EQ(d.State.EditFlg, std::string(source) == "EditFlg" ? 1 : 0);
             } else if (c.answer == plat::ID_CANCEL || !c.closes) {
                 // Nothing was lost: the work still counts as unsaved.
                 EXPECT_EQ(d.State.ChangedSw + d.State.EditFlg + int(view.differ) + int(view.edited), 1);

@@ -13,6 +13,7 @@
 #include <QAction>
 #include <QApplication>
 #include <QComboBox>
+#include <QDialog>
 #include <QLineEdit>
 #include <QRadioButton>
 #include <QStyle>
@@ -20,6 +21,7 @@
 #include <QTabBar>
 #include <QTableView>
 #include <QTest>
+#include <QTimer>
 
 #include <filesystem>
 #include <functional>
@@ -74,6 +76,28 @@ protected:
         w->SetValue();
         core::D().State.ChangedSw = 0;
         return !Changed();
+    }
+
+    // A click on `opener` shows a modal dialog; `inside` runs in it while it
+    // is shown and closes it. False when no dialog came up.
+    bool InModalDialog(QAbstractButton* opener, const std::function<void(QWidget&)>& inside) {
+        bool ran = false;
+        QTimer::singleShot(0, [&] {
+            QWidget* dialog = QApplication::activeModalWidget();
+            if (!dialog) return;
+            ran = true;
+            inside(*dialog);
+            if (dialog->isVisible()) {
+                ADD_FAILURE() << plat::qt::FromQ(dialog->objectName()) << " stayed open";
+                if (auto* d = qobject_cast<QDialog*>(dialog)) d->reject();
+            }
+        });
+        QTest::mouseClick(opener, Qt::LeftButton);
+        QApplication::processEvents();
+        // The main window active again, so that focus moves on it.
+        w->activateWindow();
+        EXPECT_TRUE(QTest::qWaitForWindowActive(w.get()));
+        return ran;
     }
 
     // Toolbar1 button `button` clicked; false when it is disabled.

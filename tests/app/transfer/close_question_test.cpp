@@ -81,7 +81,10 @@ TEST_F(CloseQuestionTest, AWaveRowEditedThenTheCaseSwitchedAsks) {
     if (Text("TH2(1)").empty()) Put("TH2(1)", "1.000");
     Select(screens::ElementName("O_th", shown == 1 ? 2 : 1));
     QApplication::processEvents();
-    EXPECT_EQ(D().State.ChangedSw, 1);
+    // The rows were set by code: the switch that stored them marks the
+    // edit, which is the engineer's, not a calculation's.
+    EXPECT_TRUE(S().Edited());
+    EXPECT_EQ(D().State.ChangedSw, 0);
     ExpectQuestionOnClose();
 }
 

@@ -197,14 +197,21 @@ TEST_F(DesignConditionsTransferTest, ThresholdShowsWithItsDecimalsAndMarksAChang
         const char* typed;
         double stored;
     } stores[] = {{"50", 0.5}, {"0.5", 0.01}, {"150", 1.0}};
+    // The text is set by code here: the edit mark comes from the store.
     for (const auto& s : stores) {
         D().Inp.Threshold = 0.9;
         D().State.ChangedSw = 0;
+        S().ClearEdited();
         SetText("txtしきい値", s.typed);
         EXPECT_EQ(Get(1, 1), 0) << s.typed;  // never a screen difference
         EXPECT_DOUBLE_EQ(D().Inp.Threshold, s.stored) << s.typed;
-        EXPECT_EQ(D().State.ChangedSw, 1) << s.typed;
+        EXPECT_TRUE(S().Edited()) << s.typed;
+        EXPECT_EQ(D().State.ChangedSw, 0) << s.typed;
     }
+    // Storing it again is no edit.
+    S().ClearEdited();
+    EXPECT_EQ(Get(1, 1), 0);
+    EXPECT_FALSE(S().Edited());
 }
 
 TEST_F(DesignConditionsTransferTest, StrainsAndMaterialsAsShown) {

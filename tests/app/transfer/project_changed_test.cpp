@@ -405,24 +405,11 @@ protected:
     // Opens the dialog with a click on `opener`; `inside` runs in it while it
     // is shown modally and closes it.
     void InDialog(const DialogDef& def, QAbstractButton* opener, std::function<void(QWidget&)> inside) {
-        bool ran = false;
-        QTimer::singleShot(0, [&] {
-            QWidget* dialog = QApplication::activeModalWidget();
-            if (!dialog) return;
-            EXPECT_EQ(FromQ(dialog->objectName()), def.dialog);
-            ran = true;
-            inside(*dialog);
-            if (dialog->isVisible()) {
-                ADD_FAILURE() << def.dialog << " stayed open";
-                if (auto* d = qobject_cast<QDialog*>(dialog)) d->reject();
-            }
+        const bool ran = InModalDialog(opener, [&](QWidget& dialog) {
+            EXPECT_EQ(FromQ(dialog.objectName()), def.dialog);
+            inside(dialog);
         });
-        QTest::mouseClick(opener, Qt::LeftButton);
-        QApplication::processEvents();
         EXPECT_TRUE(ran) << def.dialog << " did not open";
-        // The main window active again, so that focus moves on it.
-        w->activateWindow();
-        EXPECT_TRUE(QTest::qWaitForWindowActive(w.get()));
     }
 
     static void PressButton(QWidget& dialog, const char* name) {
