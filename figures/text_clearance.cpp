@@ -135,14 +135,43 @@ bool SamePlace(const FigureText& a, const FigureText& b) {
     return a.x == b.x && a.y == b.y && a.text == b.text && a.attributes == b.attributes;
 }
 
+// A text with its box worked out once: a figure holds a few hundred texts,
+// and every pair of them is looked at.
+struct Placed {
+    FigureText text;
+    std::vector<PagePoint> box;
+    Rect bounds;
+    double area = 0;
+};
+
+Placed Place(const FigureText& t) {
+    Placed p{t, TextBox(t), {}, 0};
+    if (!p.box.empty()) {
+        p.bounds = Bounds(p.box);
+        p.area = PolygonArea(p.box);
+    }
+    return p;
+}
+
+bool BoundsMeet(const Rect& a, const Rect& b) {
+    return a.left < b.right && b.left < a.right && a.top < b.bottom && b.top < a.bottom;
+}
+
+// The area two texts share; none for one text drawn twice at one place.
+double Shared(const Placed& a, const Placed& b) {
+    if (a.box.empty() || b.box.empty() || !BoundsMeet(a.bounds, b.bounds)) return 0;
+    if (SamePlace(a.text, b.text)) return 0;
+    return SharedArea(a.box, b.box);
+}
+
+bool PlacedOverprint(const Placed& a, const Placed& b) {
+    return Shared(a, b) > kOverprintShare * std::min(a.area, b.area);
+}
+
 // Whether `other` stands in the way of `moved`: they share more than a
 // touch (a whisker of area left by the rounding of a turned text aside).
-bool InTheWay(const FigureText& moved, const std::vector<PagePoint>& movedBox,
-              const FigureText& other) {
-    if (SamePlace(moved, other)) return false;
-    const std::vector<PagePoint> box = TextBox(other);
-    if (box.empty()) return false;
-    return SharedArea(movedBox, box) > 1e-6 * std::min(PolygonArea(movedBox), PolygonArea(box));
+bool InTheWay(const Placed& moved, const Placed& other) {
+    return Shared(moved, other) > 1e-6 * std::min(moved.area, other.area);
 }
 
 FigureText MovedBy(const FigureText& t, PagePoint dir, double distance) {
@@ -155,23 +184,22 @@ FigureText MovedBy(const FigureText& t, PagePoint dir, double distance) {
 // The least distance along `dir` that takes text `index` clear of every
 // other text and leaves it inside `allowed`; none when there is no such
 // place within reach.
-std::optional<double> ClearDistance(const std::vector<FigureText>& texts, size_t index,
-                                    PagePoint dir, const Rect& allowed) {
-    const FigureText& t = texts[index];
+std::optional<double> ClearDistance(const std::vector<Placed>& placed, size_t index, PagePoint dir,
+                                    const Rect& allowed) {
+    const FigureText& t = placed[index].text;
     const TextShape shape = ShapeOf(t.attributes);
     const double gap = std::ceil(kGapShare * shape.height);
     const double reach = kMostSizesAway * shape.height;
     double distance = 0;
     while (distance <= reach) {
-        const FigureText moved = MovedBy(t, dir, distance);
-        const std::vector<PagePoint> box = TextBox(moved);
-        if (!Within(Bounds(box), allowed)) return std::nullopt;
-        const double from = Span(box, dir).first;
+        const Placed moved = Place(MovedBy(t, dir, distance));
+        if (!Within(moved.bounds, allowed)) return std::nullopt;
+        const double from = Span(moved.box, dir).first;
         double further = 0;
-        for (size_t j = 0; j < texts.size(); ++j) {
-            if (j == index || !InTheWay(moved, box, texts[j])) continue;
+        for (size_t j = 0; j < placed.size(); ++j) {
+            if (j == index || !InTheWay(moved, placed[j])) continue;
             // Just past the far side of the text in the way, and the gap.
-            const double beyond = Span(TextBox(texts[j]), dir).second - from + gap;
+            const double beyond = Span(placed[j].box, dir).second - from + gap;
             further = std::max(further, std::max(beyond, 1.0));
         }
         if (further == 0) return distance;
@@ -180,9 +208,9 @@ std::optional<double> ClearDistance(const std::vector<FigureText>& texts, size_t
     return std::nullopt;
 }
 
-bool OverprintsAnEarlier(const std::vector<FigureText>& texts, size_t index) {
+bool OverprintsAnEarlier(const std::vector<Placed>& placed, size_t index) {
     for (size_t j = 0; j < index; ++j) {
-        if (Overprints(texts[j], texts[index])) return true;
+        if (PlacedOverprint(placed[j], placed[index])) return true;
     }
     return false;
 }
@@ -230,30 +258,28 @@ double SharedArea(const std::vector<PagePoint>& a, const std::vector<PagePoint>&
 }
 
 bool Overprints(const FigureText& a, const FigureText& b) {
-    if (SamePlace(a, b)) return false;
-    const std::vector<PagePoint> boxA = TextBox(a);
-    const std::vector<PagePoint> boxB = TextBox(b);
-    if (boxA.empty() || boxB.empty()) return false;
-    const double smaller = std::min(PolygonArea(boxA), PolygonArea(boxB));
-    return SharedArea(boxA, boxB) > kOverprintShare * smaller;
+    return PlacedOverprint(Place(a), Place(b));
 }
 
 std::vector<size_t> ClearOverprints(std::vector<FigureText>& texts, double pageRight,
                                     double pageBottom) {
+    std::vector<Placed> placed;
+    placed.reserve(texts.size());
+    for (const FigureText& t : texts) placed.push_back(Place(t));
     std::vector<size_t> moved;
-    for (size_t i = 0; i < texts.size(); ++i) {
-        if (!OverprintsAnEarlier(texts, i)) continue;
-        const std::vector<PagePoint> box = TextBox(texts[i]);
-        const Rect own = Bounds(box);
+    for (size_t i = 0; i < placed.size(); ++i) {
+        if (!OverprintsAnEarlier(placed, i)) continue;
+        const Rect& own = placed[i].bounds;
         const Rect allowed{std::min(0.0, own.left), std::min(0.0, own.top),
                            std::max(pageRight, own.right), std::max(pageBottom, own.bottom)};
         const PagePoint up = Up(ShapeOf(texts[i].attributes));
         const PagePoint down{-up.x, -up.y};
-        const std::optional<double> upward = ClearDistance(texts, i, up, allowed);
-        const std::optional<double> downward = ClearDistance(texts, i, down, allowed);
+        const std::optional<double> upward = ClearDistance(placed, i, up, allowed);
+        const std::optional<double> downward = ClearDistance(placed, i, down, allowed);
         if (!upward && !downward) continue;
         const bool goUp = upward && (!downward || *upward <= *downward);
         texts[i] = goUp ? MovedBy(texts[i], up, *upward) : MovedBy(texts[i], down, *downward);
+        placed[i] = Place(texts[i]);
         moved.push_back(i);
     }
     return moved;
