@@ -112,7 +112,10 @@ public:
     // without a number of 16 or more significant digits (binary noise such
     // as 30.990000000000002), and every figure that a section refers to
     // present (names compared without regard to case, as the program looks
-    // for them).
+    // for them). When the calculation finished, its report can be printed:
+    // no two texts of its figures print over each other. A calculation that
+    // stopped leaves no report, only the figures of its stages before the
+    // stop, drawn from the inputs that stopped it.
     void ExpectSoundOutputs() {
         const std::regex bad(R"((^|[^A-Za-z])(nan|inf|infinity)([^A-Za-z]|$))", std::regex::icase);
         std::map<std::string, std::string> present;  // lower case -> name
@@ -140,7 +143,7 @@ public:
                 EXPECT_FALSE(f.commands.empty()) << found->second;
             }
         }
-        ExpectNoOverprintedTexts();
+        if (core::D().State.ResultFlg == 1) ExpectNoOverprintedTexts();
     }
 
     // No two texts of any figure of the folder print over each other (see
