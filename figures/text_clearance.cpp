@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <numbers>
 #include <optional>
 
 #include "core/format.h"
@@ -12,7 +13,6 @@ namespace figures {
 
 namespace {
 
-constexpr double kPi = 3.14159265358979;
 // Two boxes overprint when they share more than this part of the smaller.
 constexpr double kOverprintShare = 0.10;
 // A moved text keeps this part of its size between itself and the text it
@@ -56,13 +56,13 @@ double Exact(double v) {
 }
 
 PagePoint Along(const TextShape& s) {
-    const double rad = s.angle * kPi / 180.0;
+    const double rad = s.angle * std::numbers::pi / 180.0;
     return {Exact(std::cos(rad)), Exact(-std::sin(rad))};
 }
 
 // Up the text: from the base line towards the top of the characters.
 PagePoint Up(const TextShape& s) {
-    const double rad = s.angle * kPi / 180.0;
+    const double rad = s.angle * std::numbers::pi / 180.0;
     return {Exact(-std::sin(rad)), Exact(-std::cos(rad))};
 }
 

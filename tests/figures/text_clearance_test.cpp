@@ -106,44 +106,42 @@ TEST(Overprints, SharedAreaOfTurnedBoxes) {
     EXPECT_TRUE(figures::Overprints(flat, turned));
 }
 
-TEST(ClearOverprints, AStackedLevelGoesTheNearerWay) {
-    // "＋0.900" (347 .. 397) runs 41 into "＋0.800" (356 .. 406): up it
-    // clears at 356 - 5 = 351 (46 away), down at 406 + 5 + 50 = 461 (64).
-    std::vector<FigureText> texts = {T(1389, 406, kFlat, "＋0.800"), T(1389, 397, kFlat, "＋0.900")};
-    EXPECT_EQ(figures::ClearOverprints(texts, 4600, 2100), (std::vector<size_t>{1}));
-    EXPECT_EQ(texts[0].y, 406);
-    EXPECT_EQ(texts[1].x, 1389);
-    EXPECT_EQ(texts[1].y, 351);
-    // "－3.250" (713 .. 763) runs 37 into "－3.100" (700 .. 750): down it
-    // clears at 750 + 5 + 50 = 805 (42), up at 700 - 5 = 695 (68).
-    texts = {T(1771, 750, kFlat, "－3.100"), T(1771, 763, kFlat, "－3.250")};
-    figures::ClearOverprints(texts, 4600, 2100);
-    EXPECT_EQ(texts[1].y, 805);
-}
-
-TEST(ClearOverprints, ATurnedValueMovesSideways) {
-    // "8.94" (x 2556 .. 2606) in "9.18" (2532 .. 2582): to the right it
-    // clears at 2582 + 5 + 50 = 2637 (31), to the left at 2532 - 5 = 2527 (79).
-    std::vector<FigureText> texts = {T(2582, 4107, kTurned, "9.18"), T(2606, 4107, kTurned, "8.94")};
-    figures::ClearOverprints(texts, 4600, 6500);
-    EXPECT_EQ(texts[1].x, 2637);
-    EXPECT_EQ(texts[1].y, 4107);
-    // A caption over a value (both 984 .. 1034): a tie, taken upwards (to
-    // the left), 1034 - 50 - 5 = 979.
-    texts = {T(1034, 4006, kTurned, "58.21"), T(1034, 4348, kTurned, "0.9D\\D0-1.1|R|+0.8U")};
-    figures::ClearOverprints(texts, 4600, 6500);
-    EXPECT_EQ(texts[1].x, 979);
-    EXPECT_EQ(texts[1].y, 4348);
-}
-
-TEST(ClearOverprints, DimensionTextsRunningTogether) {
-    // Two segments of 0.1 m at 400 units a metre: texts centred 40 apart,
-    // each 125 long. The second clears above at 700 - 50 - 5 = 645.
-    std::vector<FigureText> texts = {T(938, 700, kFlat, "0.100"), T(978, 700, kFlat, "0.100")};
-    figures::ClearOverprints(texts, 4600, 6500);
-    EXPECT_EQ(texts[0].x, 938);
-    EXPECT_EQ(texts[1].x, 978);
-    EXPECT_EQ(texts[1].y, 645);
+// The later of two texts moves just clear of the earlier one, across its
+// own base line, the nearer way first; on a tie upwards (for a turned text,
+// to the left). The earlier one keeps its place.
+TEST(ClearOverprints, TheLaterTextMovesJustClearTheNearerWay) {
+    struct Row {
+        const char* what;
+        FigureText earlier, later;
+        int x, y;  // where the later one stands after
+    };
+    const Row rows[] = {
+        // "＋0.900" (347 .. 397) runs 41 into "＋0.800" (356 .. 406): up it
+        // clears at 356 - 5 = 351 (46 away), down at 406 + 5 + 50 = 461 (64).
+        {"level above", T(1389, 406, kFlat, "＋0.800"), T(1389, 397, kFlat, "＋0.900"), 1389, 351},
+        // "－3.250" (713 .. 763) runs 37 into "－3.100" (700 .. 750): down it
+        // clears at 750 + 5 + 50 = 805 (42), up at 700 - 5 = 695 (68).
+        {"level below", T(1771, 750, kFlat, "－3.100"), T(1771, 763, kFlat, "－3.250"), 1771, 805},
+        // "8.94" (x 2556 .. 2606) in "9.18" (2532 .. 2582): to the right it
+        // clears at 2582 + 5 + 50 = 2637 (31), to the left at 2532 - 5 = 2527 (79).
+        {"turned values", T(2582, 4107, kTurned, "9.18"), T(2606, 4107, kTurned, "8.94"), 2637, 4107},
+        // A caption over a value (both 984 .. 1034): a tie, taken upwards
+        // (to the left), 1034 - 50 - 5 = 979.
+        {"caption over a value", T(1034, 4006, kTurned, "58.21"),
+         T(1034, 4348, kTurned, "0.9D\\D0-1.1|R|+0.8U"), 979, 4348},
+        // Two segments of 0.1 m at 400 units a metre: texts centred 40
+        // apart, each 125 long. A tie: up, 700 - 50 - 5 = 645.
+        {"dimension texts", T(938, 700, kFlat, "0.100"), T(978, 700, kFlat, "0.100"), 978, 645},
+    };
+    for (const Row& r : rows) {
+        SCOPED_TRACE(r.what);
+        std::vector<FigureText> texts = {r.earlier, r.later};
+        EXPECT_EQ(figures::ClearOverprints(texts, 4600, 6500), (std::vector<size_t>{1}));
+        EXPECT_EQ(texts[0].x, r.earlier.x);
+        EXPECT_EQ(texts[0].y, r.earlier.y);
+        EXPECT_EQ(texts[1].x, r.x);
+        EXPECT_EQ(texts[1].y, r.y);
+    }
 }
 
 TEST(ClearOverprints, AMovedTextClearsEveryTextOnItsWay) {
