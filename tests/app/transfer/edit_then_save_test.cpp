@@ -152,11 +152,15 @@ TEST_F(EditThenSaveTest, AnEditComparingCannotSeeThenAScreenChangeSavesWithoutTh
         for (const plat::MsgBoxCall& box : os.msgBoxes) EXPECT_NE(box.prompt, kAfterCalcWarning);
         EXPECT_EQ(os.msgBoxes.size(), r.saving == Saving::Save ? 0u : 1u);
         EXPECT_EQ(D().State.ChangedSw, 0);
-        if (r.saving != Saving::New) EXPECT_FALSE(Changed());
+        if (r.saving != Saving::New) {
+            EXPECT_FALSE(Changed());
+        }
         ReadSaved(r.edit.sample);
         EXPECT_TRUE(r.edit.saved());
         EXPECT_DOUBLE_EQ(D().Inp.DesignCond.UnitWt[5], 10.25);
-        if (r.saving == Saving::Exit) EXPECT_TRUE(w->isHidden());
+        if (r.saving == Saving::Exit) {
+            EXPECT_TRUE(w->isHidden());
+        }
         // The next row opens its sample without a question.
         w->SetValue();
         EXPECT_TRUE(Settle());
