@@ -163,7 +163,7 @@ void TransferCompanion(DataItems& s, int v) {
     }
 }
 
-bool CarryExchangeFiles(const fs::path& oldBase, const fs::path& newBase, fs::path* failed) {
+bool AddExchangeCopies(const fs::path& oldBase, const fs::path& newBase, FileSet& files, fs::path* failed) {
     if (oldBase.empty()) return true;
     for (const char* ext : {".FTW", ".FTR"}) {
         const std::string from = PathToUtf8(oldBase) + ext;
@@ -173,12 +173,7 @@ bool CarryExchangeFiles(const fs::path& oldBase, const fs::path& newBase, fs::pa
         std::error_code ec;
         if (!fs::is_regular_file(source, ec)) continue;
         const fs::path target = BesideBase(newBase, ext);
-        const fs::path temp = Utf8ToPath(PathToUtf8(target) + ".~copy");
-        fs::copy_file(source, temp, fs::copy_options::overwrite_existing, ec);
-        if (!ec) fs::rename(temp, target, ec);
-        if (ec) {
-            std::error_code ignored;
-            fs::remove(temp, ignored);
+        if (!files.AddCopy(source, target)) {
             if (failed) *failed = target;
             return false;
         }

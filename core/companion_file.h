@@ -24,13 +24,14 @@ std::filesystem::path CompanionPath(const std::filesystem::path& dataBase);
 // locations the old way, which reading converts.
 void TransferCompanion(DataItems& items, int version);
 
-// Copies old base + ".FTW" and old base + ".FTR" to the new base, when such
-// a file exists and its name differs from the new one. An empty old base
-// (plain Save) carries nothing. Each copy is written beside its target and
-// renamed over it. False when a copy failed; `failed` (optional) then
-// names the file that could not be written.
-bool CarryExchangeFiles(const std::filesystem::path& oldBase,
-                        const std::filesystem::path& newBase,
-                        std::filesystem::path* failed = nullptr);
+// Adds to `files` copies of old base + ".FTW" and old base + ".FTR" for the
+// new base, when such a file exists and its name differs from the new one,
+// so that they go in place with the project file they belong to. An empty
+// old base (plain Save) carries nothing. False when a copy could not be
+// made; `failed` (optional) then names the file it was meant for.
+bool AddExchangeCopies(const std::filesystem::path& oldBase,
+                       const std::filesystem::path& newBase,
+                       FileSet& files,
+                       std::filesystem::path* failed = nullptr);
 
 }  // namespace core

@@ -1217,6 +1217,7 @@ int WriteDataFile(const fs::path& oldBase) {
     const fs::path companionPath = CompanionPath(d.Path.DataBase);
     TextWriter project;
     TextWriter companion;
+    FileSet files;
     // The file named in the message: the one that could not be written.
     // Without a project path there is no file; the program folder stands
     // for it.
@@ -1234,20 +1235,21 @@ int WriteDataFile(const fs::path& oldBase) {
         failed = p.Ok() ? companionPath : d.Path.DataPath;
         ok = p.Ok() && c.Ok();
     }
-    // The project file goes in place only when both are complete; the
-    // companion file follows it.
+    // Every file of the save is written out complete before any goes in
+    // place, and then all replace the old ones as one change: a project
+    // file never lies beside a companion file (or exchange files) of
+    // another save.
     if (ok) {
         failed = d.Path.DataPath;
-        ok = project.Commit();
+        ok = files.Add(project);
     }
     if (ok) {
         failed = companionPath;
-        ok = companion.Commit();
+        ok = files.Add(companion);
     }
-    ok = ok && CarryExchangeFiles(oldBase, d.Path.DataBase, &failed);
+    ok = ok && AddExchangeCopies(oldBase, d.Path.DataBase, files, &failed);
+    ok = ok && files.Replace(&failed);
     if (!ok) {
-        project.Abandon();
-        companion.Abandon();
         ShowWriteError(failed);
         return -1;
     }

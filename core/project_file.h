@@ -8,11 +8,11 @@
 //
 // Safety of the engineer's work:
 //   - Saving prepares both files completely (a value that cannot be stored
-//     stops the save before anything is written), writes each to a temporary
-//     file in its folder and renames it over the old one, so a failed save
-//     never leaves a half-written file. Only a failure of the disk between
-//     the two renames can leave a new project file beside its old companion
-//     file, and the save then reports the error.
+//     stops the save before anything is written) and writes each, with the
+//     exchange files Save As carries, to a temporary file beside it; only
+//     when all are complete do they replace the old ones, as one change
+//     (core::FileSet): a save that fails leaves every old file as it was,
+//     and never a new project file beside an old companion file.
 //   - Reading fills the shared data only when the project file and its
 //     companion file were read without error; on any error the data are put
 //     back exactly as they were before the call.
@@ -140,7 +140,9 @@ std::filesystem::path ProjectBase(const std::filesystem::path& dataPath);
 // Returns 0, or -1 after showing the file that could not be written (the
 // project file, the companion file or a carried exchange file; the program
 // folder when there is no project path) followed by "書き込み中にエラー発生";
-// the old files then stay as they were. The state flags are not touched.
+// the old files then stay as they were, and no new one is left (a project
+// saved for the first time has no file afterwards). The state flags are not
+// touched.
 int WriteDataFile(const std::filesystem::path& oldBase);
 
 // Reads the project file at DataPath and then its companion file into the

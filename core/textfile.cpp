@@ -192,21 +192,14 @@ std::string CleanLine(const std::string& s) {
     return out;
 }
 
-}  // namespace
-
-TextWriter::~TextWriter() { Abandon(); }
-
-bool TextWriter::Open(const fs::path& path) {
-    Abandon();
-    path_ = path;
-    buffer_.clear();
-    failed_ = false;
-    if (!ToCp932().Valid()) return false;  // no code page 932: never write another
-    // The temporary file is created now, in the target's folder, so that a
-    // folder that cannot be written is known before anything is prepared,
-    // and so that the final rename never crosses file systems.
-    const fs::path folder = path.has_parent_path() ? path.parent_path() : fs::path(".");
-    const std::string base = PathToUtf8(path.filename());
+// Creates an empty file under a name of its own beside `target` (its name
+// followed by ".~tmp" and a number) and returns its path; an empty path
+// when none can be created. Beside the target, so that a folder that cannot
+// be written is known early and the rename over the target never crosses
+// file systems.
+fs::path CreateTempBeside(const fs::path& target) {
+    const fs::path folder = target.has_parent_path() ? target.parent_path() : fs::path(".");
+    const std::string base = PathToUtf8(target.filename());
     for (int n = 0; n < 1000; ++n) {
         const fs::path candidate = folder / Utf8ToPath(base + ".~tmp" + std::to_string(n));
         // "x": create, never open an existing file.
@@ -217,13 +210,41 @@ bool TextWriter::Open(const fs::path& path) {
 #endif
         if (f) {
             std::fclose(f);
-            tempPath_ = candidate;
-            open_ = true;
-            return true;
+            return candidate;
         }
         if (errno != EEXIST) break;
     }
-    return false;
+    return fs::path();
+}
+
+// `bytes` as the whole content of the file `path`; false on a write error.
+bool WriteWholeFile(const fs::path& path, const std::string& bytes) {
+    std::ofstream out(path, std::ios::binary | std::ios::trunc);
+    out.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
+    out.close();
+    return static_cast<bool>(out);
+}
+
+void RemoveQuietly(const fs::path& path) {
+    std::error_code ec;
+    fs::remove(path, ec);
+}
+
+}  // namespace
+
+TextWriter::~TextWriter() { Abandon(); }
+
+bool TextWriter::Open(const fs::path& path) {
+    Abandon();
+    path_ = path;
+    buffer_.clear();
+    failed_ = false;
+    if (!ToCp932().Valid()) return false;  // no code page 932: never write another
+    // Created now, so that a folder that cannot be written is known before
+    // anything is prepared.
+    tempPath_ = CreateTempBeside(path);
+    open_ = !tempPath_.empty();
+    return open_;
 }
 
 bool TextWriter::IsOpen() const { return open_; }
@@ -261,27 +282,8 @@ void TextWriter::WriteRecord(const std::vector<Item>& items) {
 }
 
 bool TextWriter::Commit() {
-    if (!open_) return false;
-    bool ok = !failed_;
-    if (ok) {
-        std::ofstream out(tempPath_, std::ios::binary | std::ios::trunc);
-        out.write(buffer_.data(), static_cast<std::streamsize>(buffer_.size()));
-        out.close();
-        ok = static_cast<bool>(out);
-    }
-    if (ok) {
-        std::error_code ec;
-        fs::rename(tempPath_, path_, ec);
-        ok = !ec;
-    }
-    if (!ok) {
-        Abandon();
-        return false;
-    }
-    open_ = false;
-    tempPath_.clear();
-    buffer_.clear();
-    return true;
+    FileSet one;
+    return one.Add(*this) && one.Replace();
 }
 
 void TextWriter::Abandon() {
@@ -292,6 +294,79 @@ void TextWriter::Abandon() {
     tempPath_.clear();
     buffer_.clear();
     open_ = false;
+}
+
+// ===========================================================================
+// Files that change together
+// ===========================================================================
+
+FileSet::~FileSet() {
+    for (const Staged& f : files_) RemoveQuietly(f.temp);
+}
+
+bool FileSet::Add(TextWriter& writer) {
+    if (!writer.open_) return false;
+    if (writer.failed_ || !WriteWholeFile(writer.tempPath_, writer.buffer_)) {
+        writer.Abandon();
+        return false;
+    }
+    files_.push_back({writer.tempPath_, writer.path_});
+    // The temporary file is the set's now.
+    writer.tempPath_.clear();
+    writer.Abandon();
+    return true;
+}
+
+bool FileSet::AddCopy(const fs::path& source, const fs::path& target) {
+    const fs::path temp = CreateTempBeside(target);
+    if (temp.empty()) return false;
+    std::error_code ec;
+    fs::copy_file(source, temp, fs::copy_options::overwrite_existing, ec);
+    if (ec) {
+        RemoveQuietly(temp);
+        return false;
+    }
+    files_.push_back({temp, target});
+    return true;
+}
+
+bool FileSet::Replace(fs::path* failed) {
+    const size_t count = files_.size();
+    size_t failedAt = count;  // the file that could not be put in place
+    // What each target held, kept beside it until every file is in place.
+    // The last one needs no copy: when it cannot be replaced it is as it was.
+    std::vector<fs::path> kept(count);
+    for (size_t i = 0; failedAt == count && i + 1 < count; ++i) {
+        std::error_code ec;
+        if (!fs::exists(files_[i].target, ec)) continue;
+        kept[i] = CreateTempBeside(files_[i].target);
+        if (!kept[i].empty()) fs::copy_file(files_[i].target, kept[i], fs::copy_options::overwrite_existing, ec);
+        if (kept[i].empty() || ec) failedAt = i;
+    }
+    size_t placed = 0;
+    while (failedAt == count && placed < count) {
+        std::error_code ec;
+        fs::rename(files_[placed].temp, files_[placed].target, ec);
+        if (ec) failedAt = placed;
+        else ++placed;
+    }
+    if (failedAt < count) {
+        if (failed) *failed = files_[failedAt].target;
+        // Undone last first: a target replaced gets its old file back, one
+        // that did not exist is removed again. A copy that cannot be put
+        // back stays beside its target, the one copy of the old file.
+        for (size_t i = placed; i-- > 0;) {
+            std::error_code ec;
+            if (kept[i].empty()) fs::remove(files_[i].target, ec);
+            else fs::rename(kept[i], files_[i].target, ec);
+            kept[i].clear();
+        }
+        for (size_t i = placed; i < count; ++i) RemoveQuietly(files_[i].temp);
+    }
+    for (const fs::path& k : kept)
+        if (!k.empty()) RemoveQuietly(k);
+    files_.clear();
+    return failedAt == count;
 }
 
 // ===========================================================================

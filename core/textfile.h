@@ -73,9 +73,12 @@ struct Item {
 
 // ---- Writing ----------------------------------------------------------------
 
+class FileSet;
+
 // Writes a file in one pass. The file is written to a temporary name in the
-// same folder and renamed over the target by Commit(); a writer destroyed
-// without Commit() leaves no file behind (and the old file untouched).
+// same folder and renamed over the target by Commit(), or, with other files
+// that must change together, by a FileSet; a writer destroyed without
+// either leaves no file behind (and the old file untouched).
 class TextWriter {
 public:
     TextWriter() = default;
@@ -105,11 +108,49 @@ public:
     const std::filesystem::path& Path() const { return path_; }
 
 private:
+    friend class FileSet;
+
     std::filesystem::path path_;
     std::filesystem::path tempPath_;
     std::string buffer_;  // CP932 bytes
     bool open_ = false;
     bool failed_ = false;  // a value was refused: Commit() must fail
+};
+
+// Files that change together: every target gets its new file, or every one
+// keeps what it held. Each file is first written complete under a temporary
+// name in its target's folder (Add, AddCopy); Replace then renames them over
+// their targets in the order added. When one cannot be put in place, those
+// already replaced get back what they held before (from a copy kept beside
+// them), and one that did not exist before is removed again. No temporary
+// file stays behind, whatever happens; only a copy of an old file that could
+// not be put back is left beside its target, as the one copy of it.
+class FileSet {
+public:
+    FileSet() = default;
+    ~FileSet();
+    FileSet(const FileSet&) = delete;
+    FileSet& operator=(const FileSet&) = delete;
+
+    // The file `writer` wrote, written out under its temporary name; the
+    // writer is then done. False on a write error or a refused value (see
+    // TextWriter::Commit), or when the writer is not open; its temporary
+    // file is then gone.
+    bool Add(TextWriter& writer);
+    // A copy of the file `source`, to replace `target`. False when it
+    // cannot be copied.
+    bool AddCopy(const std::filesystem::path& source, const std::filesystem::path& target);
+    // Puts every file in place. False when one could not be: `failed`
+    // (optional) names its target, and every target holds what it held
+    // before. The set is empty afterwards.
+    bool Replace(std::filesystem::path* failed = nullptr);
+
+private:
+    struct Staged {
+        std::filesystem::path temp;
+        std::filesystem::path target;
+    };
+    std::vector<Staged> files_;
 };
 
 // ---- Reading ----------------------------------------------------------------

@@ -3,10 +3,15 @@
 // refusal and the exchange files carried along by Save As.
 #include <gtest/gtest.h>
 
+#include <sys/resource.h>
+
 #include <algorithm>
+#include <csignal>
 #include <cmath>
 #include <functional>
 #include <limits>
+#include <map>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -989,6 +994,131 @@ TEST_F(ProjectFileTest, FailedSaveLeavesTheOldFiles) {
         EXPECT_TRUE(dir_.Read("p.dor") == dor);
         EXPECT_EQ(dir_.Names(), (std::vector<std::string>{"p.dor", "p.dov"}));
         os_.msgBoxes.clear();
+    }
+}
+
+// Everything in a folder: each name with the size and a hash of its bytes,
+// or "<folder>" for a folder, short enough to show where two differ.
+std::map<std::string, std::string> FolderContents(const testsupport::TempDir& dir) {
+    std::map<std::string, std::string> contents;
+    for (const std::string& name : dir.Names()) {
+        if (std::filesystem::is_directory(dir / name)) {
+            contents[name] = "<folder>";
+            continue;
+        }
+        const std::string bytes = dir.Read(name);
+        contents[name] = std::to_string(bytes.size()) + " bytes #" + std::to_string(std::hash<std::string>{}(bytes));
+    }
+    return contents;
+}
+
+// Files larger than `bytes` cannot be written while it lives: the disk
+// takes no more, and the write fails (the signal that would otherwise end
+// the process is ignored meanwhile).
+class FileSizeLimit {
+public:
+    explicit FileSizeLimit(rlim_t bytes) {
+        getrlimit(RLIMIT_FSIZE, &before_);
+        rlimit limited = before_;
+        limited.rlim_cur = bytes;
+        setrlimit(RLIMIT_FSIZE, &limited);
+        handler_ = std::signal(SIGXFSZ, SIG_IGN);
+    }
+    ~FileSizeLimit() {
+        setrlimit(RLIMIT_FSIZE, &before_);
+        std::signal(SIGXFSZ, handler_);
+    }
+    FileSizeLimit(const FileSizeLimit&) = delete;
+    FileSizeLimit& operator=(const FileSizeLimit&) = delete;
+
+private:
+    rlimit before_{};
+    void (*handler_)(int) = SIG_DFL;
+};
+
+// A save writes the project file, its companion file and the exchange files
+// Save As carries as one change: when any of them cannot be written or put
+// in place, the folder is exactly as before, byte for byte, and no file is
+// left behind.
+TEST_F(ProjectFileTest, ASaveReplacesAllItsFilesOrNone) {
+    namespace fs = std::filesystem;
+    using Folder = testsupport::TempDir;
+    auto folderAt = [](const Folder& dir, const std::string& name) {
+        fs::remove(dir / name);
+        fs::create_directory(dir / name);
+        dir.Write(name + "/inside", "x");
+    };
+    struct Row {
+        const char* what;
+        bool oldPair;         // p.dov and p.dor were saved before
+        const char* oldBase;  // Save As from this base ("" = Save)
+        // Makes the file fail; what it returns lives until the save is over.
+        std::function<std::shared_ptr<void>(const Folder&)> spoil;
+        const char* named;    // the file the message names
+        std::vector<std::string> saved;  // the folder once the save succeeds
+    };
+    const Row rows[] = {
+        {"the companion file cannot be written", true, "",
+         [](const Folder& dir) -> std::shared_ptr<void> {
+             // Room for the project file, none for the far longer companion.
+             const size_t limit = dir.Read("p.dov").size() + 4096;
+             EXPECT_LT(limit, dir.Read("p.dor").size());
+             return std::make_shared<FileSizeLimit>(limit);
+         },
+         "p.dor", {"p.dor", "p.dov"}},
+        {"the companion file cannot be replaced", true, "",
+         [&](const Folder& dir) -> std::shared_ptr<void> {
+             folderAt(dir, "p.dor");
+             return nullptr;
+         },
+         "p.dor", {"p.dor", "p.dov"}},
+        {"the project file cannot be replaced", true, "",
+         [&](const Folder& dir) -> std::shared_ptr<void> {
+             folderAt(dir, "p.dov");
+             return nullptr;
+         },
+         "p.dov", {"p.dor", "p.dov"}},
+        {"a new project whose companion file cannot be replaced", false, "",
+         [&](const Folder& dir) -> std::shared_ptr<void> {
+             folderAt(dir, "p.dor");
+             return nullptr;
+         },
+         "p.dor", {"p.dor", "p.dov"}},
+        {"an exchange file Save As carries cannot be replaced", true, "a",
+         [&](const Folder& dir) -> std::shared_ptr<void> {
+             dir.Write("a.FTW", "w");
+             dir.Write("a.FTR", "r");
+             folderAt(dir, "p.FTR");
+             return nullptr;
+         },
+         "p.FTR", {"a.FTR", "a.FTW", "p.FTR", "p.FTW", "p.dor", "p.dov"}},
+    };
+    for (const Row& r : rows) {
+        SCOPED_TRACE(r.what);
+        Folder dir;
+        NewProjectIn(dir, "p.dov");
+        if (r.oldPair) {
+            D().Inp.Title = "保存済み";
+            ASSERT_EQ(WriteDataFile({}), 0);
+        }
+        // Both files of this save differ from the old ones.
+        D().Inp.Title = "変更後";
+        D().State.CalcFlg = 1;
+        D().Res.BarDia1[1][1][1][0] = 19;
+        {
+            const std::shared_ptr<void> spoiled = r.spoil(dir);
+            const auto before = FolderContents(dir);
+            os_.QueueMsgBox(plat::ID_OK, PathToUtf8(dir / r.named) + kWriteError);
+            EXPECT_EQ(WriteDataFile(*r.oldBase ? dir / r.oldBase : fs::path()), -1);
+            EXPECT_EQ(FolderContents(dir), before);
+        }
+        os_.msgBoxes.clear();
+        // Freed, the same save replaces the files and leaves nothing else.
+        for (const std::string& name : dir.Names())
+            if (fs::is_directory(dir / name)) fs::remove_all(dir / name);
+        EXPECT_EQ(WriteDataFile(*r.oldBase ? dir / r.oldBase : fs::path()), 0);
+        EXPECT_EQ(dir.Names(), r.saved);
+        EXPECT_EQ(ReadCp932Lines(dir, "p.dov")[1], "\"変更後\"");
     }
 }
 
