@@ -58,11 +58,15 @@ bool ConfirmSaveAfterCalculation(ShellView& view) {
     return true;
 }
 
-// A save whose file could not be written: the screens were stored into the
-// shared data and shown again, so neither differs from the other now; the
-// project still holds work that no file holds. False, the save's result.
-bool MarkUnsaved() {
-    core::D().State.ChangedSw = 1;
+// A save whose files could not be written changes no state flag: ChangedSw
+// keeps telling whether a calculation ran on data no file holds, which the
+// next save's warning reads, and EditFlg whether edited bars are unsaved.
+// But the screens were stored into the shared data and shown again, so
+// comparing them no longer shows the work that no file holds: they are
+// marked edited instead, and New, Open, a recent file and closing still
+// ask. False, the save's result.
+bool MarkUnsaved(ShellView& view) {
+    view.MarkScreensEdited();
     return false;
 }
 
@@ -178,7 +182,7 @@ bool save_data_Click(ShellView& view, ShellState& st) {
     if (!ConfirmSaveAfterCalculation(view)) return false;
     view.GetValue();
     view.SetValue();
-    if (core::WriteDataFile(fs::path()) != 0) return MarkUnsaved();
+    if (core::WriteDataFile(fs::path()) != 0) return MarkUnsaved(view);
     core::D().State.ChangedSw = 0;
     core::D().State.EditFlg = 0;
     EnterProgramFolder();
@@ -206,7 +210,7 @@ bool addsave_data_Click(ShellView& view, ShellState& st) {
         // Nothing was written: the project keeps its old name.
         p.DataPath = oldPath;
         p.DataBase = oldBase;
-        return MarkUnsaved();
+        return MarkUnsaved(view);
     }
     core::D().State.ChangedSw = 0;
     core::D().State.EditFlg = 0;

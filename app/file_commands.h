@@ -12,8 +12,9 @@
 //   - New asks the same Yes/No/Cancel question as Open and closing;
 //   - after Yes, the command goes on (and the window closes) only when the
 //     save succeeded; a cancelled Save As dialog keeps everything as it
-//     was, and a failed write leaves the project marked as changed
-//     (ChangedSw = 1): the screens were stored, but no file holds them;
+//     was, and a failed write leaves the screens marked edited (the
+//     screens were stored, but no file holds them) and the state flags as
+//     they were;
 //   - a project that cannot be read, or that a newer program wrote, leaves
 //     the previous project open as it was: data, file name, caption and
 //     recent-file list.

@@ -340,6 +340,7 @@ void frmMain::SetValue() { app::SetValue(*screens_); }
 void frmMain::GetValue() { app::GetValue(*screens_, 0); }
 bool frmMain::ScreensDiffer() { return app::GetValue(*screens_, 1) != 0; }
 bool frmMain::ScreensEdited() { return screens_->Edited(); }
+void frmMain::MarkScreensEdited() { screens_->MarkEdited(); }
 
 void frmMain::ShowFirstInputGroup() { Toolbar1_ButtonClick(1); }
 

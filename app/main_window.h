@@ -61,6 +61,7 @@ public:
     void GetValue() override;
     bool ScreensDiffer() override;
     bool ScreensEdited() override;
+    void MarkScreensEdited() override;
     void ShowFirstInputGroup() override;
     void SetResultCommands(bool modifiedCalc, bool rebarEdit) override;
 

@@ -51,6 +51,9 @@ public:
     // Asked after ScreensDiffer, which commits an edit left open in a grid
     // cell.
     virtual bool ScreensEdited() = 0;
+    // The screens marked as holding the engineer's edit, so that
+    // ScreensEdited is true until the data are shown again (SetValue).
+    virtual void MarkScreensEdited() = 0;
     // Toolbar1 button 1 clicked by code: the design-condition group shown.
     virtual void ShowFirstInputGroup() = 0;
     // mnuKeiChou(2) with Toolbar2 button 7, and mnuHEdit with Toolbar1

@@ -82,6 +82,8 @@ TEST_F(FileCommandsTest, FailedSaveAsKeepsTheOldName) {
     EXPECT_EQ(Text(d.Path.DataPath), first);
     EXPECT_EQ(view.caption, title + " - first");
     EXPECT_EQ(d.State.EditFlg, 1);  // still unsaved
+    EXPECT_EQ(d.State.ChangedSw, 0);
+    EXPECT_TRUE(app::ProjectChanged(view));
     EXPECT_EQ(view.menu.caption[1], first);
 }
 
@@ -431,10 +433,12 @@ TEST_F(FileCommandsTest, CloseQuestion) {
             }
             if (c.writeFails) {
                 // The save stored the screens before its write failed: the
-                // work is in no file, and the project is marked changed.
-                // The edited bars are in no file either: EditFlg keeps its
-                // value.
-                EXPECT_EQ(d.State.ChangedSw, 1);
+                // work is in no file, and the screens are marked edited, so
+                // the project still counts as changed. The flags keep what
+                // they said: a calculation without saving, bars edited.
+                EXPECT_TRUE(view.edited);
+                EXPECT_TRUE(app::ProjectChanged(view));
+                EXPECT_EQ(d.State.ChangedSw, std::string(source) == "ChangedSw" ? 1 : 0);
                 EXPECT_EQ(d.State.EditFlg, std::string(source) == "EditFlg" ? 1 : 0);
             } else if (c.answer == plat::ID_CANCEL || !c.closes) {
                 // Nothing was lost: the work still counts as unsaved.

@@ -21,7 +21,7 @@ namespace shelltest {
 namespace fs = std::filesystem;
 
 // Records every call in order; ScreensDiffer answers `differ`,
-// ScreensEdited `edited`.
+// ScreensEdited `edited`, which MarkScreensEdited sets.
 class RecordingView : public app::ShellView {
 public:
     std::vector<std::string> calls;
@@ -50,6 +50,10 @@ public:
     void GetValue() override { calls.push_back("GetValue"); }
     bool ScreensDiffer() override { return differ; }
     bool ScreensEdited() override { return edited; }
+    void MarkScreensEdited() override {
+        calls.push_back("MarkScreensEdited");
+        edited = true;
+    }
     void ShowFirstInputGroup() override { calls.push_back("ShowFirstInputGroup"); }
     void SetResultCommands(bool m, bool r) override {
         calls.push_back("SetResultCommands");

@@ -192,6 +192,95 @@ TEST_F(EditThenSaveTest, TheWarningComesAfterNoInTheCalculationsSaveQuestion) {
     EXPECT_EQ(D().State.CalcFlg, 0);
 }
 
+// ---- A save that failed -----------------------------------------------------------
+
+// The project file cannot be replaced while the save runs (a folder stands
+// in its place); the engineer frees it and goes on. The failed save changed
+// no flag: a further change saved after it brings no warning about a
+// calculation run without saving, and a calculated project stays
+// calculated. Until a save succeeds, every command that leaves the project
+// asks.
+TEST_F(EditThenSaveTest, AFailedSaveChangesNoFlagAndTheProjectStaysUnsaved) {
+    namespace fs = std::filesystem;
+    calc::StagesOverride stages{calctest::kRecordingAsd, calctest::kRecordingLsd};
+    const struct {
+        const char* what;
+        bool calculated;  // calculated and saved before the failed save
+    } projects[] = {{"never calculated", false}, {"calculated and saved", true}};
+    const struct {
+        const char* what;
+        const char* command;  // "" = save again after a further change
+    } afterwards[] = {
+        {"上書き保存", ""},
+        {"開く", "open_data"},
+        {"新規", "new_data"},
+        {"a recent file", "mnuRecentFile(1)"},
+        {"システムの終了", "close"},
+    };
+    const fs::path dov = work / "quay_wall.dov";
+    for (const auto& p : projects) {
+        for (const auto& a : afterwards) {
+            SCOPED_TRACE(std::string(p.what) + " / " + a.what);
+            OpenSample("quay_wall");
+            ASSERT_FALSE(Changed());
+            if (p.calculated) {
+                os.QueueMsgBox(plat::ID_YES);  // 自動配筋による配筋計算を開始します。
+                os.QueueMsgBox(plat::ID_OK, app::kCalcDone);
+                Trigger("mnuKeiChou(1)");
+                Trigger("save_data");
+                ASSERT_EQ(D().State.CalcFlg, 1);
+                ASSERT_FALSE(Changed());
+            }
+            const int calcFlg = D().State.CalcFlg;
+
+            TypeOn("T単重(5)", "10.25");  // 海水
+            fs::rename(dov, work / "kept");
+            fs::create_directory(dov);
+            os.msgBoxes.clear();
+            os.QueueMsgBox(plat::ID_OK, core::PathToUtf8(dov) + "書き込み中にエラー発生");
+            Trigger("save_data");
+            EXPECT_EQ(os.msgBoxes.size(), 1u);
+            EXPECT_EQ(D().State.ChangedSw, 0);
+            EXPECT_EQ(D().State.EditFlg, 0);
+            EXPECT_EQ(D().State.CalcFlg, calcFlg);
+            EXPECT_TRUE(Changed());
+            fs::remove(dov);
+            fs::rename(work / "kept", dov);
+
+            os.msgBoxes.clear();
+            const std::string command = a.command;
+            if (command.empty()) {
+                // A box other than none fails the test on the scripted
+                // platform.
+                TypeOn("T単重(1)", "24.5");  // 鉄筋コンクリート
+                Trigger("save_data");
+                EXPECT_TRUE(os.msgBoxes.empty());
+                EXPECT_EQ(D().State.CalcFlg, calcFlg);
+                EXPECT_FALSE(Changed());
+                // Opened again: both changes, and 修正配筋 offered when the
+                // project was calculated.
+                os.QueueOpen(dov);
+                Trigger("open_data");
+                EXPECT_DOUBLE_EQ(D().Inp.DesignCond.UnitWt[5], 10.25);
+                EXPECT_DOUBLE_EQ(D().Inp.DesignCond.UnitWt[1], 24.5);
+                EXPECT_EQ(D().State.CalcFlg, calcFlg);
+                EXPECT_EQ(w->findChild<QAction*>("mnuKeiChou(2)")->isEnabled(), p.calculated);
+            } else {
+                os.QueueMsgBox(plat::ID_CANCEL, app::kSaveQuestion);
+                if (command == "close") {
+                    EXPECT_FALSE(w->close());
+                } else {
+                    Trigger(command.c_str());
+                }
+                EXPECT_EQ(os.msgBoxes.size(), 1u);
+            }
+            // The next row opens its sample without a question.
+            w->SetValue();
+            EXPECT_TRUE(Settle());
+        }
+    }
+}
+
 // ---- Every dialog's change asks before it could be lost ------------------------
 
 TEST_F(EditThenSaveTest, EveryDialogsChangeMakesEveryCommandThatLeavesTheProjectAsk) {
