@@ -25,6 +25,25 @@ bool MovesBetweenControls(Qt::FocusReason reason) {
     return reason != Qt::PopupFocusReason && reason != Qt::ActiveWindowFocusReason;
 }
 
+// Beyond ten decimals a box shows no more of a stored value.
+constexpr int kMostDecimals = 10;
+
+// The text of a stored value in a box with `mask`: the mask's decimals, or
+// as many more as the value has. The value's decimals are those of its
+// general number text (15 significant digits), so that the binary rest of
+// a sum such as 0.1 + 0.2 shows no digits: it shows "0.3" in a "0.0" box.
+std::string StoredValueText(double value, const std::string& mask) {
+    const double held = core::LeadingNumber(core::GeneralNumber(value));
+    std::string text = core::Format(value, mask);
+    // A text with d decimals reads back as the value held exactly when d
+    // is at least the value's count of decimals; so when the mask's text
+    // does not, the first d that does lies beyond the mask's decimals.
+    for (int d = 1; d <= kMostDecimals && core::LeadingNumber(text) != held; ++d) {
+        text = core::Format(value, core::DecimalMask(d));
+    }
+    return text;
+}
+
 }  // namespace
 
 QString ArrayName(const std::string& name, int index) {
@@ -40,11 +59,25 @@ NumberBox::NumberBox(const QString& name, const std::string& mask, QWidget* pare
     setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     setFixedWidth(72);
     plat::qt::ShowStartWithoutFocus(this);
+    connect(this, &QLineEdit::textEdited, this, [this] { typed_ = true; });
 }
 
-void NumberBox::ShowValue(double value) { setText(ToQ(core::Format(value, mask_))); }
+void NumberBox::ShowValue(double value) { Load(value, StoredValueText(value, mask_)); }
+
+void NumberBox::ShowPlain(double value) { Load(value, core::GeneralNumber(value)); }
+
+void NumberBox::Load(double value, const std::string& text) {
+    loaded_ = true;
+    loadedValue_ = value;
+    loadedText_ = ToQ(text);
+    typed_ = false;
+    setText(loadedText_);
+}
+
+bool NumberBox::HoldsLoadedValue() const { return loaded_ && !typed_ && text() == loadedText_; }
 
 double NumberBox::Value() const {
+    if (HoldsLoadedValue()) return loadedValue_;
     const double typed = core::DialogVal(FromQ(text()));
     if (!focusRules_) return typed;
     return core::LeadingNumber(core::Format(typed, mask_));
@@ -62,9 +95,9 @@ void NumberBox::focusInEvent(QFocusEvent* event) {
 void NumberBox::focusOutEvent(QFocusEvent* event) {
     QLineEdit::focusOutEvent(event);
     selectOnRelease_ = false;
-    if (!focusRules_ || !MovesBetweenControls(event->reason())) return;
+    if (!focusRules_ || !MovesBetweenControls(event->reason()) || HoldsLoadedValue()) return;
     const std::string typed = FromQ(text());
-    ShowValue(core::DialogVal(typed));
+    setText(ToQ(core::Format(core::DialogVal(typed), mask_)));
     plat::qt::ShowNoteTip(this, ToQ(core::ReadAsNote(typed, core::NumberRule::Dialog, FromQ(text()))));
 }
 
