@@ -7,6 +7,9 @@
 #include <QMouseEvent>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QStyleOptionButton>
+#include <QStylePainter>
+#include <QTextLayout>
 
 #include "core/format.h"
 #include "core/textfile.h"
@@ -43,6 +46,51 @@ std::string StoredValueText(double value, const std::string& mask) {
     }
     return text;
 }
+
+// An option button whose caption is painted in lines of at most
+// `wrapWidth` pixels, broken where the text may break (between Japanese
+// characters, never before a "、"). Its text, its name and its behaviour
+// are those of any option button; the whole button takes the click.
+class WrappingRadioButton : public QRadioButton {
+public:
+    WrappingRadioButton(const QString& caption, int wrapWidth, QWidget* parent)
+        : QRadioButton(caption, parent), wrapWidth_(wrapWidth) {}
+
+    QSize sizeHint() const override {
+        ensurePolished();
+        QStyleOptionButton opt;
+        initStyleOption(&opt);
+        const QSize text = fontMetrics().size(Qt::TextShowMnemonic, Lines());
+        return style()->sizeFromContents(QStyle::CT_RadioButton, &opt, text, this);
+    }
+    QSize minimumSizeHint() const override { return sizeHint(); }
+
+protected:
+    void paintEvent(QPaintEvent*) override {
+        QStylePainter p(this);
+        QStyleOptionButton opt;
+        initStyleOption(&opt);
+        opt.text = Lines();
+        p.drawControl(QStyle::CE_RadioButton, opt);
+    }
+    bool hitButton(const QPoint& pos) const override { return rect().contains(pos); }
+
+private:
+    // The caption with a line feed at each break.
+    QString Lines() const {
+        QTextLayout layout(text(), font());
+        layout.beginLayout();
+        QStringList lines;
+        for (QTextLine line = layout.createLine(); line.isValid(); line = layout.createLine()) {
+            line.setLineWidth(wrapWidth_);
+            lines << text().mid(line.textStart(), line.textLength()).trimmed();
+        }
+        layout.endLayout();
+        return lines.join('\n');
+    }
+
+    int wrapWidth_;
+};
 
 }  // namespace
 
@@ -114,8 +162,9 @@ void NumberBox::mouseReleaseEvent(QMouseEvent* event) {
 OptionGroup::OptionGroup(QWidget* owner) : group_(new QButtonGroup(owner)) {}
 
 QRadioButton* OptionGroup::Add(const std::string& name, int index, const std::string& caption,
-                               QWidget* parent) {
-    auto* b = new QRadioButton(ToQ(caption), parent);
+                               QWidget* parent, int wrapWidth) {
+    QRadioButton* b = wrapWidth > 0 ? new WrappingRadioButton(ToQ(caption), wrapWidth, parent)
+                                    : new QRadioButton(ToQ(caption), parent);
     b->setObjectName(ArrayName(name, index));
     group_->addButton(b, index);
     return b;

@@ -86,9 +86,12 @@ private:
 class OptionGroup {
 public:
     explicit OptionGroup(QWidget* owner);
-    // Button `index` of the array `name`, named "name(index)".
+    // Button `index` of the array `name`, named "name(index)". With
+    // `wrapWidth` above 0 its caption is shown in lines of at most that
+    // many pixels (its text stays the whole caption), for a caption too
+    // long for one line of a dialog that fits the screen.
     QRadioButton* Add(const std::string& name, int index, const std::string& caption,
-                      QWidget* parent);
+                      QWidget* parent, int wrapWidth = 0);
     // Selects button `index`; an index without a button selects none.
     void Select(int index);
     // The index of the selected button, -1 when none is selected.
