@@ -15,6 +15,7 @@
 #include <memory>
 #include <string>
 
+#include "core/bar_series.h"
 #include "core/defaults.h"
 #include "core/design_data.h"
 #include "platform/qt/qt_platform.h"
@@ -49,6 +50,21 @@ protected:
         core::D() = *fresh;
         core::ResetState();
         core::InitData();
+    }
+
+    // The bar diameters and areas of a bar standard, as the main window
+    // loads them when the standard is chosen.
+    static void UseBarSeries(int standardSw) {
+        core::DesignData& d = core::D();
+        const core::BarSeries s = core::GetBarSeries(standardSw);
+        d.Opt.RebarStdSw = static_cast<std::int16_t>(standardSw);
+        d.Tbl.BarDia = {};
+        d.Tbl.BarArea = {};
+        for (int i = 0; i < s.count; ++i) {
+            d.Tbl.BarDia[i] = static_cast<std::int16_t>(s.bars[i].dia);
+            d.Tbl.BarArea[s.bars[i].dia] = s.bars[i].area;
+        }
+        d.Tbl.BarDiaCnt = static_cast<std::int16_t>(s.count);
     }
 
     // The control `name` of `w`, failing the test when there is none.

@@ -64,6 +64,61 @@ TEST_F(DialogKitTest, OkStoresTheValueAsShownEvenWhenTheFocusNeverLeftTheBox) {
     EXPECT_EQ(plain->Value(), 1.234);
 }
 
+// A stored value is shown with the decimals it has, at least the mask's,
+// and given back as it was while the box holds it untouched, also after
+// the focus passed through the box.
+TEST_F(DialogKitTest, AStoredValueShowsTheDecimalsItHasAndComesBackUntouched) {
+    Activate(dlg);
+    struct Row { double stored; const char* shown; };
+    const Row rows[] = {
+        {0.065, "0.065"}, {0.5, "0.50"}, {0, "0.00"}, {-12.3456, "-12.3456"}, {1e-5, "0.00001"},
+        {0.1 + 0.2, "0.30"},                        // no binary rest
+        {1.23456789012345, "1.2345678901"},         // ten decimals at most
+        {123456.789, "123456.789"},
+    };
+    for (const Row& r : rows) {
+        SCOPED_TRACE(r.shown);
+        box->ShowValue(r.stored);
+        EXPECT_EQ(Text(dlg, "txt(0)"), r.shown);
+        EXPECT_EQ(box->Value(), r.stored);
+        box->setFocus(Qt::TabFocusReason);
+        other->setFocus(Qt::TabFocusReason);
+        EXPECT_EQ(Text(dlg, "txt(0)"), r.shown);
+        EXPECT_EQ(box->Value(), r.stored);
+        plain->ShowValue(r.stored);
+        EXPECT_EQ(Text(dlg, "txtPlain"), r.shown);
+        EXPECT_EQ(plain->Value(), r.stored);
+    }
+    box->ShowPlain(2);
+    EXPECT_EQ(Text(dlg, "txt(0)"), "2");
+    EXPECT_EQ(box->Value(), 2);
+}
+
+// Once the engineer types, or the text is set anew, the box is read as any
+// typed text is: even the very text it was loaded with is then rounded to
+// the mask.
+TEST_F(DialogKitTest, ATypedTextOverAStoredValueIsReadWithTheMask) {
+    Activate(dlg);
+    struct Row { const char* typed; const char* shown; double value; };
+    const Row rows[] = {{"0.065", "0.07", 0.07}, {"0.0651", "0.07", 0.07}, {"1", "1.00", 1}};
+    for (const Row& r : rows) {
+        SCOPED_TRACE(r.typed);
+        box->ShowValue(0.065);
+        Type(dlg, "txt(0)", r.typed, "txt(1)");
+        EXPECT_EQ(Text(dlg, "txt(0)"), r.shown);
+        EXPECT_EQ(box->Value(), r.value);
+    }
+    box->ShowValue(0.065);
+    box->setText("0.5");
+    EXPECT_EQ(box->Value(), 0.5);
+    // A box without focus handlers reads what its text holds.
+    plain->ShowValue(0.065);
+    plain->setFocus(Qt::TabFocusReason);
+    plain->selectAll();
+    QTest::keyClicks(plain, "0.065");
+    EXPECT_EQ(plain->Value(), 0.065);
+}
+
 // A dialog box reads the number its text begins with, leading blanks
 // skipped, and the full-width forms of an input method as the boxes of the
 // main window do; a blank inside ends the number.

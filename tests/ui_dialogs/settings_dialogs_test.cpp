@@ -80,7 +80,7 @@ TEST_F(SettingsTest, ANewProjectOpensEachDialogWithItsDefaults) {
 TEST_F(SettingsTest, Form2ShowsTheRoomsOfTheScreensListAndStoresHiddenBoxesAsLoaded) {
     core::InputData& in = core::D().Inp;
     for (int i = 0; i <= 7; ++i) {
-        in.SurchRoom[i] = 10 + i + 0.0004;   // shown and stored with three decimals
+        in.SurchRoom[i] = 10 + i + 0.0004;   // more decimals than the mask: kept
         in.SurchRoomQuake[i] = -(20 + i);    // negative surcharges are kept
     }
     ASSERT_EQ(in.RoomCnt[2], 1);
@@ -95,9 +95,10 @@ TEST_F(SettingsTest, Form2ShowsTheRoomsOfTheScreensListAndStoresHiddenBoxesAsLoa
         EXPECT_EQ(Ctl<QLineEdit>(w, "TxtTJ(" + std::to_string(i + 8) + ")")->isVisible(), shown);
     }
     EXPECT_EQ(LabelText(w, "Lbl(6)"), "C室");
+    EXPECT_EQ(Text(w, "TxtTJ(2)"), "12.0004");
     Click(w, "cmd_ok");
     for (int i = 0; i <= 7; ++i) {
-        EXPECT_EQ(in.SurchRoom[i], 10 + i) << i;
+        EXPECT_EQ(in.SurchRoom[i], 10 + i + 0.0004) << i;
         EXPECT_EQ(in.SurchRoomQuake[i], -(20 + i)) << i;
     }
 }

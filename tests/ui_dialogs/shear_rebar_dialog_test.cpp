@@ -5,7 +5,6 @@
 #include <QLabel>
 #include <QPalette>
 
-#include "core/bar_series.h"
 #include "dialog_fixture.h"
 #include "ui/dialogs/shear_rebar_dialog.h"
 
@@ -17,20 +16,6 @@ class Form3Test : public DialogTest {
 protected:
     Form3Test() { UseBarSeries(0); }
 
-    // The bar diameters and areas of a bar standard, as the main window
-    // loads them when the standard is chosen.
-    static void UseBarSeries(int standardSw) {
-        core::DesignData& d = core::D();
-        const core::BarSeries s = core::GetBarSeries(standardSw);
-        d.Opt.RebarStdSw = static_cast<std::int16_t>(standardSw);
-        d.Tbl.BarDia = {};
-        d.Tbl.BarArea = {};
-        for (int i = 0; i < s.count; ++i) {
-            d.Tbl.BarDia[i] = static_cast<std::int16_t>(s.bars[i].dia);
-            d.Tbl.BarArea[s.bars[i].dia] = s.bars[i].area;
-        }
-        d.Tbl.BarDiaCnt = static_cast<std::int16_t>(s.count);
-    }
     static core::FootShearRebarRec& Record(int k) { return core::D().Res.FootShearRebar[k]; }
     static std::string Lse(const QWidget& w) { return FromQ(Ctl<QLabel>(w, "Lせ")->text()); }
     static QComboBox* Combo(const QWidget& w) { return Ctl<QComboBox>(w, "Combo1"); }

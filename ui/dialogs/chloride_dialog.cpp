@@ -49,7 +49,7 @@ frm2002::frm2002(QWidget* owner) : DetailDialog(owner, "frm2002", "2002年制定
     // Left: the chloride-ion frame.
     QGroupBox* cl = Frame("", "使用時－塩化物イオン濃度に関して", this);
     auto* g = new QGridLayout(cl);
-    // The long captions wrap, so that the dialog fits a 1024-pixel screen.
+    // The long captions wrap, so that the dialog fits an 800 × 600 screen.
     auto row = [&](int r, int lbl, const char* caption, int box, const char* mask) {
         QLabel* label = Caption(ArrayName("Lbl_I", lbl), caption, cl);
         label->setWordWrap(true);
@@ -62,7 +62,7 @@ frm2002::frm2002(QWidget* owner) : DetailDialog(owner, "frm2002", "2002年制定
     row(1, 20, "鋼材位置における塩化物イオン濃度の設計値Cdのばらつきを考慮した安全係数：γcl", 1, "0.00");
 
     QGroupBox* c0 = Frame("", "コンクリート表面における塩化物イオン濃度：C0(kg/m3)", cl);
-    auto* c0Layout = new QHBoxLayout(c0);
+    auto* c0Layout = new QVBoxLayout(c0);
     auto* c0Boxes = new QGridLayout;
     auto c0Box = [&](int i, int r, int c, const char* caption) {
         if (caption) c0Boxes->addWidget(Caption("", caption, c0), r, c);
@@ -82,8 +82,10 @@ frm2002::frm2002(QWidget* owner) : DetailDialog(owner, "frm2002", "2002年制定
     c0Boxes->addWidget(Caption(ArrayName("LblC0", 11), "※部材を検討しない場合は0を入力します", c0),
                        4, 0, 1, 5);
     c0Layout->addLayout(c0Boxes);
-    c0Layout->addSpacing(12);
-    c0Layout->addWidget(ReferenceTable(c0), 0, Qt::AlignTop);
+    // The reference table stands under the boxes, not beside them, so that
+    // the dialog fits an 800 × 600 screen, as the main window does.
+    c0Layout->addSpacing(6);
+    c0Layout->addWidget(ReferenceTable(c0), 0, Qt::AlignLeft);
     g->addWidget(c0, 2, 0, 1, 2);
 
     row(3, 17, "設計耐用年数(一般に100年を上限とする)：ｔ(年)", 3, "0.0");

@@ -7,6 +7,9 @@
 #include <QMouseEvent>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QStyleOptionButton>
+#include <QStylePainter>
+#include <QTextLayout>
 
 #include "core/format.h"
 #include "core/textfile.h"
@@ -25,6 +28,70 @@ bool MovesBetweenControls(Qt::FocusReason reason) {
     return reason != Qt::PopupFocusReason && reason != Qt::ActiveWindowFocusReason;
 }
 
+// Beyond ten decimals a box shows no more of a stored value.
+constexpr int kMostDecimals = 10;
+
+// The text of a stored value in a box with `mask`: the mask's decimals, or
+// as many more as the value has. The value's decimals are those of its
+// general number text (15 significant digits), so that the binary rest of
+// a sum such as 0.1 + 0.2 shows no digits: it shows "0.3" in a "0.0" box.
+std::string StoredValueText(double value, const std::string& mask) {
+    const double held = core::LeadingNumber(core::GeneralNumber(value));
+    std::string text = core::Format(value, mask);
+    // A text with d decimals reads back as the value held exactly when d
+    // is at least the value's count of decimals; so when the mask's text
+    // does not, the first d that does lies beyond the mask's decimals.
+    for (int d = 1; d <= kMostDecimals && core::LeadingNumber(text) != held; ++d) {
+        text = core::Format(value, core::DecimalMask(d));
+    }
+    return text;
+}
+
+// An option button whose caption is painted in lines of at most
+// `wrapWidth` pixels, broken where the text may break (between Japanese
+// characters, never before a "、"). Its text, its name and its behaviour
+// are those of any option button; the whole button takes the click.
+class WrappingRadioButton : public QRadioButton {
+public:
+    WrappingRadioButton(const QString& caption, int wrapWidth, QWidget* parent)
+        : QRadioButton(caption, parent), wrapWidth_(wrapWidth) {}
+
+    QSize sizeHint() const override {
+        ensurePolished();
+        QStyleOptionButton opt;
+        initStyleOption(&opt);
+        const QSize text = fontMetrics().size(Qt::TextShowMnemonic, Lines());
+        return style()->sizeFromContents(QStyle::CT_RadioButton, &opt, text, this);
+    }
+    QSize minimumSizeHint() const override { return sizeHint(); }
+
+protected:
+    void paintEvent(QPaintEvent*) override {
+        QStylePainter p(this);
+        QStyleOptionButton opt;
+        initStyleOption(&opt);
+        opt.text = Lines();
+        p.drawControl(QStyle::CE_RadioButton, opt);
+    }
+    bool hitButton(const QPoint& pos) const override { return rect().contains(pos); }
+
+private:
+    // The caption with a line feed at each break.
+    QString Lines() const {
+        QTextLayout layout(text(), font());
+        layout.beginLayout();
+        QStringList lines;
+        for (QTextLine line = layout.createLine(); line.isValid(); line = layout.createLine()) {
+            line.setLineWidth(wrapWidth_);
+            lines << text().mid(line.textStart(), line.textLength()).trimmed();
+        }
+        layout.endLayout();
+        return lines.join('\n');
+    }
+
+    int wrapWidth_;
+};
+
 }  // namespace
 
 QString ArrayName(const std::string& name, int index) {
@@ -40,11 +107,25 @@ NumberBox::NumberBox(const QString& name, const std::string& mask, QWidget* pare
     setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     setFixedWidth(72);
     plat::qt::ShowStartWithoutFocus(this);
+    connect(this, &QLineEdit::textEdited, this, [this] { typed_ = true; });
 }
 
-void NumberBox::ShowValue(double value) { setText(ToQ(core::Format(value, mask_))); }
+void NumberBox::ShowValue(double value) { Load(value, StoredValueText(value, mask_)); }
+
+void NumberBox::ShowPlain(double value) { Load(value, core::GeneralNumber(value)); }
+
+void NumberBox::Load(double value, const std::string& text) {
+    loaded_ = true;
+    loadedValue_ = value;
+    loadedText_ = ToQ(text);
+    typed_ = false;
+    setText(loadedText_);
+}
+
+bool NumberBox::HoldsLoadedValue() const { return loaded_ && !typed_ && text() == loadedText_; }
 
 double NumberBox::Value() const {
+    if (HoldsLoadedValue()) return loadedValue_;
     const double typed = core::DialogVal(FromQ(text()));
     if (!focusRules_) return typed;
     return core::LeadingNumber(core::Format(typed, mask_));
@@ -62,9 +143,9 @@ void NumberBox::focusInEvent(QFocusEvent* event) {
 void NumberBox::focusOutEvent(QFocusEvent* event) {
     QLineEdit::focusOutEvent(event);
     selectOnRelease_ = false;
-    if (!focusRules_ || !MovesBetweenControls(event->reason())) return;
+    if (!focusRules_ || !MovesBetweenControls(event->reason()) || HoldsLoadedValue()) return;
     const std::string typed = FromQ(text());
-    ShowValue(core::DialogVal(typed));
+    setText(ToQ(core::Format(core::DialogVal(typed), mask_)));
     plat::qt::ShowNoteTip(this, ToQ(core::ReadAsNote(typed, core::NumberRule::Dialog, FromQ(text()))));
 }
 
@@ -81,8 +162,9 @@ void NumberBox::mouseReleaseEvent(QMouseEvent* event) {
 OptionGroup::OptionGroup(QWidget* owner) : group_(new QButtonGroup(owner)) {}
 
 QRadioButton* OptionGroup::Add(const std::string& name, int index, const std::string& caption,
-                               QWidget* parent) {
-    auto* b = new QRadioButton(ToQ(caption), parent);
+                               QWidget* parent, int wrapWidth) {
+    QRadioButton* b = wrapWidth > 0 ? new WrappingRadioButton(ToQ(caption), wrapWidth, parent)
+                                    : new QRadioButton(ToQ(caption), parent);
     b->setObjectName(ArrayName(name, index));
     group_->addButton(b, index);
     return b;

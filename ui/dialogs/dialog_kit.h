@@ -38,15 +38,27 @@ QString ArrayName(const std::string& name, int index);
 // goes to a menu or another window. Without the focus, a text longer than
 // the box shows its first character, the sign included, as on the screens
 // (plat::qt::ShowStartWithoutFocus).
+//
+// A box loaded with a stored value (ShowValue, ShowPlain) gives that value
+// back as long as the engineer has not typed in it and its text is the one
+// it was loaded with: OK then stores exactly what was there, and leaving
+// the box does not round it to the mask. What the engineer types is read
+// and rounded to the mask as described above.
 class NumberBox : public QLineEdit {
 public:
     // `focusRules` false: a box without focus handlers, whose text stays as
     // typed (it is still filled with the mask when a dialog loads it).
     NumberBox(const QString& name, const std::string& mask, QWidget* parent, bool focusRules = true);
 
-    // Shows `value` with the mask.
+    // Loads a stored `value`, shown with the mask's decimals or with as
+    // many more as the value has: 0.5 in a "0.00" box shows "0.50", 0.065
+    // shows "0.065", never the 0.07 the mask would make of it.
     void ShowValue(double value);
-    // The value OK stores: the value as the box shows it once the focus has
+    // Loads a stored `value`, shown in its general number text with no
+    // decimals added (2 shows "2", 200.5 "200.5").
+    void ShowPlain(double value);
+    // The value OK stores: the loaded value while the box holds it
+    // untouched; otherwise the value as the box shows it once the focus has
     // left it, so that pressing Enter in a box stores what leaving it would
     // have shown. A box without focus handlers gives the value of its text.
     double Value() const;
@@ -57,18 +69,29 @@ protected:
     void mouseReleaseEvent(QMouseEvent* event) override;
 
 private:
+    void Load(double value, const std::string& text);
+    // The box still shows the stored value it was loaded with.
+    bool HoldsLoadedValue() const;
+
     std::string mask_;
     bool focusRules_;
     bool selectOnRelease_ = false;
+    bool loaded_ = false;     // a stored value was loaded
+    double loadedValue_ = 0;
+    QString loadedText_;
+    bool typed_ = false;      // the engineer has typed in the box since
 };
 
 // Option buttons whose stored value is the index of the selected one.
 class OptionGroup {
 public:
     explicit OptionGroup(QWidget* owner);
-    // Button `index` of the array `name`, named "name(index)".
+    // Button `index` of the array `name`, named "name(index)". With
+    // `wrapWidth` above 0 its caption is shown in lines of at most that
+    // many pixels (its text stays the whole caption), for a caption too
+    // long for one line of a dialog that fits the screen.
     QRadioButton* Add(const std::string& name, int index, const std::string& caption,
-                      QWidget* parent);
+                      QWidget* parent, int wrapWidth = 0);
     // Selects button `index`; an index without a button selects none.
     void Select(int index);
     // The index of the selected button, -1 when none is selected.

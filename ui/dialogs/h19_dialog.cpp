@@ -15,6 +15,10 @@ namespace {
 
 const char* const kWaveHeight[2] = {"H1/3／２を考慮", "HMax／３を考慮"};
 
+// The correction choices and their notes wrap within this width, so that
+// the dialog fits an 800 × 600 screen, as the main window does.
+constexpr int kCorrectionWidth = 300;
+
 }  // namespace
 
 frm2007::frm2007(QWidget* owner)
@@ -62,13 +66,22 @@ frm2007::frm2007(QWidget* owner)
     const char* corrCaption[3] = {
         "補正しない", "施工時[浮遊時]、永続状態[静穏時]について補正する",
         "施工時[浮遊時]、永続状態[静穏時]、波浪に関する変動状態[波の谷作用時]について補正する"};
-    for (int i = 0; i < 3; ++i) corrLayout->addWidget(omHosei_.Add("OMHosei", i, corrCaption[i], corr));
-    corrLayout->addWidget(Caption(ArrayName("Lbl", 3), "※ただし、状態が片側にしかない場合は補正しない", corr));
-    QLabel* example = Caption(
-        ArrayName("Lbl", 6),
-        "例．前壁のみに[波の谷作用時]があり、側壁にはない場合、[波の谷作用時]の補正はしない", corr);
-    example->setWordWrap(true);
-    corrLayout->addWidget(example);
+    for (int i = 0; i < 3; ++i) {
+        corrLayout->addWidget(omHosei_.Add("OMHosei", i, corrCaption[i], corr, kCorrectionWidth));
+    }
+    const struct {
+        int index;
+        const char* text;
+    } notes[] = {
+        {3, "※ただし、状態が片側にしかない場合は補正しない"},
+        {6, "例．前壁のみに[波の谷作用時]があり、側壁にはない場合、[波の谷作用時]の補正はしない"},
+    };
+    for (const auto& n : notes) {
+        QLabel* note = Caption(ArrayName("Lbl", n.index), n.text, corr);
+        note->setWordWrap(true);
+        note->setMaximumWidth(kCorrectionWidth);
+        corrLayout->addWidget(note);
+    }
     corrLayout->addStretch();
     chooseLayout->addWidget(corr, 1);
     top->addWidget(choose);

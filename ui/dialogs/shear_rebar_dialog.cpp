@@ -135,14 +135,14 @@ void Form3::Form_Load() {
             note_->show();
         }
     }
-    tse_[0]->setText(ToQ(core::GeneralNumber(r.Spacing)));
-    tse_[1]->setText(ToQ(core::GeneralNumber(r.Angle)));
+    tse_[0]->ShowPlain(r.Spacing);
+    tse_[1]->ShowPlain(r.Angle);
 
     const int k = std::clamp<int>(d.Work.ShearRecNo, 0, 1) + 1;
     if (LimitState()) {
         findChild<QLabel*>(ArrayName("Lbl", 146))->setText(ToQ("補強筋の本数"));
         findChild<QLabel*>(ArrayName("Lbl", 1))->setText(ToQ("Aw(mm2)"));
-        tse_[2]->setText(ToQ(core::GeneralNumber(r.BarCnt)));
+        tse_[2]->ShowPlain(r.BarCnt);
     } else {
         findChild<QLabel*>(ArrayName("Lbl", 146))->setText(ToQ("鉄筋量As(mm2)"));
         findChild<QLabel*>(ArrayName("Lbl", 1))->setText(ToQ("必要鉄筋量Ab(mm2)"));
