@@ -103,4 +103,12 @@ double GetLog10(double x) {
     return std::log(x) / std::log(10.0);
 }
 
+double FigRound(double value) {
+    const double lower = std::floor(value);
+    const double diff = value - lower;
+    if (diff < 0.5) return lower;
+    if (diff > 0.5) return lower + 1;
+    return std::fmod(lower, 2.0) == 0 ? lower : lower + 1;
+}
+
 }  // namespace core

@@ -39,6 +39,13 @@ double RoundMoment(double value);
 // reads it; any value other than 1 behaves like 2).
 double RoundValueRule(double value, double unit, int mode, int roundingSw);
 
+// A coordinate of a figure as the figure writer writes it: the nearest
+// whole number, an exact half to the even neighbour (2.5 -> 2, 3.5 -> 4),
+// whatever rounding mode the floating-point unit is in. Figures and the
+// step that keeps their texts apart share it, so a moved text lands where
+// it was reckoned to.
+double FigRound(double value);
+
 // a - n * b with n = Int(a / b): the remainder of a real division, the
 // quotient taken towards minus infinity.
 double GetModReal(double a, double b);

@@ -1,5 +1,6 @@
 #include "figures/figure_file.h"
 
+#include <algorithm>
 #include <cmath>
 #include <limits>
 #include <system_error>
@@ -53,16 +54,17 @@ void DropSectionNamingFigure() {
     std::filesystem::remove(sectionPath, ec);
 }
 
+bool keepTextsApart = true;
+
+// A stroke where the figure file puts it: at whole units.
+FigureLine Stroke(double x1, double y1, double x2, double y2) {
+    auto at = [](double v) { return std::isfinite(v) ? core::FigRound(v) : 0.0; };
+    return {at(x1), at(y1), at(x2), at(y2)};
+}
+
 }  // namespace
 
-double FigRound(double value) {
-    // Half to even, whatever rounding mode the floating-point unit is in.
-    const double lower = std::floor(value);
-    const double diff = value - lower;
-    if (diff < 0.5) return lower;
-    if (diff > 0.5) return lower + 1;
-    return std::fmod(lower, 2.0) == 0 ? lower : lower + 1;
-}
+void SetKeepTextsApart(bool on) { keepTextsApart = on; }
 
 FigureFile::~FigureFile() { Abandon(); }
 
@@ -74,6 +76,7 @@ int FigureFile::Create(const std::filesystem::path& folder, const std::string& n
     lines_.clear();
     texts_.clear();
     textLines_.clear();
+    strokes_.clear();
     pageBottom_ = size * kSizeStep;
     refused_.clear();
     open_ = true;
@@ -95,7 +98,7 @@ int FigureFile::Create(const std::string& name, const std::string& nameLine, int
 }
 
 std::string FigureFile::Coord(double value) {
-    const double r = std::isfinite(value) ? FigRound(value) : 0;
+    const double r = std::isfinite(value) ? core::FigRound(value) : 0;
     if (!std::isfinite(value) || r < kCoordMin || r > kCoordMax) {
         Refuse(kOffThePage);
         return "0";
@@ -105,6 +108,7 @@ std::string FigureFile::Coord(double value) {
 
 void FigureFile::Line(double x1, double y1, double x2, double y2, int style, int pen) {
     if (!open_) return;
+    strokes_.push_back(Stroke(x1, y1, x2, y2));
     lines_.push_back("L " + Coord(x1) + " " + Coord(y1) + " " + Coord(x2) +
                      " " + Coord(y2) + " " + std::to_string(style) + " " +
                      std::to_string(pen));
@@ -112,6 +116,10 @@ void FigureFile::Line(double x1, double y1, double x2, double y2, int style, int
 
 void FigureFile::Box(double x1, double y1, double x2, double y2, int style, int pen) {
     if (!open_) return;
+    strokes_.push_back(Stroke(x1, y1, x2, y1));
+    strokes_.push_back(Stroke(x2, y1, x2, y2));
+    strokes_.push_back(Stroke(x2, y2, x1, y2));
+    strokes_.push_back(Stroke(x1, y2, x1, y1));
     lines_.push_back("Q " + Coord(x1) + " " + Coord(y1) + " " + Coord(x2) +
                      " " + Coord(y2) + " " + std::to_string(style) + " " +
                      std::to_string(pen));
@@ -120,6 +128,7 @@ void FigureFile::Box(double x1, double y1, double x2, double y2, int style, int 
 void FigureFile::Arrow(double x1, double y1, double x2, double y2, int head1, int head2,
                        int kind) {
     if (!open_) return;
+    AddArrowStrokes(Stroke(x1, y1, x2, y2), head1, head2, kind);
     lines_.push_back("Y " + Coord(x1) + " " + Coord(y1) + " " + Coord(x2) +
                      " " + Coord(y2) + " " + std::to_string(head1) + " " +
                      std::to_string(head2) + " " + std::to_string(kind));
@@ -134,10 +143,36 @@ void FigureFile::Text(double x, double y, const std::string& attributes,
     lines_.push_back(TextCommand(x, y, attributes));
     // A figure that failed is never written, so its texts need no place.
     if (!Failed()) {
-        texts_.push_back({static_cast<int>(FigRound(x)), static_cast<int>(FigRound(y)), attributes, text});
+        texts_.push_back({static_cast<int>(core::FigRound(x)), static_cast<int>(core::FigRound(y)), attributes, text});
         textLines_.push_back(lines_.size() - 1);
     }
     lines_.push_back(text);
+}
+
+// An arrow's shaft, and the sides of its head: `head1` long from the tip
+// back along the shaft and `head2` wide, at the end point, and for a
+// dimension arrow (kind 2) at both ends.
+void FigureFile::AddArrowStrokes(const FigureLine& shaft, int head1, int head2, int kind) {
+    strokes_.push_back(shaft);
+    const double dx = shaft.x2 - shaft.x1;
+    const double dy = shaft.y2 - shaft.y1;
+    const double len = std::hypot(dx, dy);
+    if (len <= 0) return;
+    const double ux = dx / len;
+    const double uy = dy / len;
+    const double headLen = std::min<double>(std::abs(head1), kind == 2 ? len / 2 : len);
+    const double half = std::abs(head2) / 2.0;
+    auto head = [&](double tx, double ty, double sx, double sy) {
+        const double bx = tx - sx * headLen;
+        const double by = ty - sy * headLen;
+        const FigureLine side1{tx, ty, bx - sy * half, by + sx * half};
+        const FigureLine side2{tx, ty, bx + sy * half, by - sx * half};
+        strokes_.push_back(side1);
+        strokes_.push_back(side2);
+        strokes_.push_back({side1.x2, side1.y2, side2.x2, side2.y2});
+    };
+    head(shaft.x2, shaft.y2, ux, uy);
+    if (kind == 2) head(shaft.x1, shaft.y1, -ux, -uy);
 }
 
 std::string FigureFile::TextCommand(double x, double y, const std::string& attributes) {
@@ -145,7 +180,8 @@ std::string FigureFile::TextCommand(double x, double y, const std::string& attri
 }
 
 void FigureFile::ClearOverprintedTexts() {
-    for (size_t i : ClearOverprints(texts_, kPageAcross, pageBottom_)) {
+    if (!keepTextsApart) return;
+    for (size_t i : KeepTextsApart(texts_, strokes_, kPageAcross, pageBottom_)) {
         lines_[textLines_[i]] = TextCommand(texts_[i].x, texts_[i].y, texts_[i].attributes);
     }
 }

@@ -14,9 +14,9 @@
 // rounded half to even first (2.5 -> 2, 3.5 -> 4). The page is 4600 units
 // across and 100 units down for each of the size line's second number.
 //
-// No text of a figure may print over another: Close() moves a text that
-// would print over an earlier one just clear of the others
-// (text_clearance.h), so the drawing
+// No text of a figure may print over another or run into it: Close()
+// spreads texts that meet as little as will do, in their order and clear of
+// the figure's lines where it can (text_clearance.h), so the drawing
 // routines place each text where it belongs and need not know their
 // neighbours. A figure whose texts stand apart is written as drawn.
 //
@@ -52,6 +52,7 @@
 #include <string>
 #include <vector>
 
+#include "core/rounding.h"
 #include "figures/text_clearance.h"
 
 namespace figures {
@@ -62,8 +63,11 @@ inline constexpr const char* kText50 = "  50   50  0 3";     // normal text
 inline constexpr const char* kText50V = "  50   50  90 3";   // turned by 90 degrees
 inline constexpr const char* kText95 = "   95   95 0 3";     // large signs and labels
 
-// A coordinate as the figure writes it: rounded half to even.
-double FigRound(double value);
+
+// Whether Close() keeps the texts of a figure apart: always in the program.
+// A developer's run or a test turns it off to see the texts where the
+// drawing routines put them and compare them with their kept places.
+void SetKeepTextsApart(bool on);
 
 class FigureFile {
 public:
@@ -121,14 +125,17 @@ private:
     std::string Coord(double value);
     std::string TextCommand(double x, double y, const std::string& attributes);
     void ClearOverprintedTexts();
+    void AddArrowStrokes(const FigureLine& shaft, int head1, int head2, int kind);
     int Fail(const std::string& why);
 
     std::filesystem::path path_;
     std::string title_;
     std::vector<std::string> lines_;
-    // The text commands and the line of each: Close() may move a text.
+    // The text commands and the line of each, and the strokes drawn: Close()
+    // may move a text, clear of the strokes where it can.
     std::vector<FigureText> texts_;
     std::vector<size_t> textLines_;
+    std::vector<FigureLine> strokes_;
     double pageBottom_ = 0;
     std::vector<std::string> refused_;
     bool open_ = false;

@@ -2,25 +2,53 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
+#include <map>
 #include <numbers>
-#include <optional>
+#include <utility>
 
 #include "core/format.h"
+#include "core/rounding.h"
 #include "core/textfile.h"
-#include "figures/figure_file.h"
 
 namespace figures {
 
 namespace {
 
-// Two boxes overprint when they share more than this part of the smaller.
+// The band the font inks, as parts of the first size above the base line.
+constexpr double kInkLowOneByte = 0.10;
+constexpr double kInkHighOneByte = 0.90;
+constexpr double kInkLowTwoByte = 0.03;
+constexpr double kInkHighTwoByte = 0.97;
+// Two ink boxes overprint when they share more than this part of the smaller.
 constexpr double kOverprintShare = 0.10;
-// A moved text keeps this part of its size between itself and the text it
-// clears, so the two read as two lines and not as one smudge.
-constexpr double kGapShare = 0.10;
-// A moved text never goes further than this many of its sizes: a place
-// further away would no longer read as the label of what it stood at.
-constexpr double kMostSizesAway = 6;
+// Two texts stand on one line when their ink boxes share at least this part
+// of the lower height across the base line.
+constexpr double kOneLineShare = 0.5;
+// Along a line, facing one-byte characters stand this part of the smaller
+// size apart; elsewhere this part of the smaller size lies between ink boxes.
+constexpr double kAlongGap = 0.25;
+constexpr double kAcrossGap = 0.10;
+// Texts on one line are parted along it unless that needs more than this
+// many times the move across.
+constexpr double kAlongPreference = 2.5;
+// The weight of a line through a text or passed over, in sizes squared, and
+// the part of it for passing under the text's own line.
+constexpr double kLineWeight = 2.0;
+constexpr double kOwnLineShare = 0.25;
+// A line runs along a text's base line, as its own, when it lies at most
+// this part of the size below the base line and under the ink band.
+constexpr double kOwnLineBelow = 0.30;
+// A line must run this far inside an ink box to pass through it, and this
+// part of the size deep to weigh in full: the tip of an arrow head at the
+// foot of a text weighs less than a line through its middle.
+constexpr double kTouch = 0.5;
+constexpr double kDeepShare = 0.20;
+// Rounds of looking for collisions and spreading again; a figure needs two
+// or three.
+constexpr int kMostRounds = 40;
+
+constexpr double kInfinite = std::numeric_limits<double>::infinity();
 
 struct TextShape {
     double height = 0;     // the first size: from the base line up
@@ -48,8 +76,41 @@ TextShape ShapeOf(const std::string& attributes) {
     return s;
 }
 
-// cos 90° is 6e-17, not 0: left so, it would tip a distance worked out
-// along a turned text over a whole unit when rounded up.
+// The drawn characters of a text along its base line, from the anchor.
+struct DrawnCells {
+    double first = -1;  // start of the first drawn cell; -1: nothing drawn
+    double last = -1;   // end of the last drawn cell
+    bool twoByte = false;
+    std::string firstChar, lastChar;
+};
+
+DrawnCells CellsOf(const std::string& text, const TextShape& s) {
+    DrawnCells c;
+    double advance = 0;
+    std::string rest = text;
+    while (!rest.empty()) {
+        const std::string ch = core::FirstChar(rest);
+        rest.erase(0, ch.size());
+        const bool wide = core::GetStrByteLen(ch) >= 2;
+        const double cell = wide ? s.fullWidth : s.fullWidth / 2;
+        if (ch != " ") {
+            if (c.first < 0) {
+                c.first = advance;
+                c.firstChar = ch;
+            }
+            c.last = advance + cell;
+            c.lastChar = ch;
+            if (wide) c.twoByte = true;
+        }
+        advance += cell;
+    }
+    return c;
+}
+
+bool OneByte(const std::string& ch) { return core::GetStrByteLen(ch) < 2; }
+
+// cos 90° is 6e-17, not 0: left so, a text turned by 90° would not be
+// judged as standing upright.
 double Exact(double v) {
     const double whole = std::round(v);
     return std::fabs(v - whole) < 1e-12 ? whole : v;
@@ -64,6 +125,22 @@ PagePoint Along(const TextShape& s) {
 PagePoint Up(const TextShape& s) {
     const double rad = s.angle * std::numbers::pi / 180.0;
     return {Exact(-std::sin(rad)), Exact(-std::cos(rad))};
+}
+
+// The box along [a0, a1] and up [c0, c1] from the anchor.
+std::vector<PagePoint> LocalBox(const FigureText& t, const TextShape& s, double a0, double a1,
+                                double c0, double c1) {
+    const PagePoint u = Along(s);
+    const PagePoint v = Up(s);
+    auto at = [&](double along, double up) {
+        return PagePoint{t.x + u.x * along + v.x * up, t.y + u.y * along + v.y * up};
+    };
+    return {at(a0, c0), at(a1, c0), at(a1, c1), at(a0, c1)};
+}
+
+std::pair<double, double> InkBand(const DrawnCells& c, const TextShape& s) {
+    return c.twoByte ? std::make_pair(kInkLowTwoByte * s.height, kInkHighTwoByte * s.height)
+                     : std::make_pair(kInkLowOneByte * s.height, kInkHighOneByte * s.height);
 }
 
 double Cross(PagePoint o, PagePoint a, PagePoint b) {
@@ -98,148 +175,622 @@ std::vector<PagePoint> ClipByEdge(const std::vector<PagePoint>& subject, PagePoi
     return out;
 }
 
-// Where the box lies along the direction d: the least and the greatest
-// projection of its corners.
-std::pair<double, double> Span(const std::vector<PagePoint>& box, PagePoint d) {
-    double lo = box[0].x * d.x + box[0].y * d.y;
-    double hi = lo;
-    for (const PagePoint& p : box) {
-        const double v = p.x * d.x + p.y * d.y;
-        lo = std::min(lo, v);
-        hi = std::max(hi, v);
-    }
-    return {lo, hi};
-}
+// ---------------------------------------------------------------------------
+// The texts of a figure as the spreading sees them. Page axis 0 is x, 1 is
+// y; a text's bounds on each axis move with it.
 
-struct Rect {
-    double left = 0, top = 0, right = 0, bottom = 0;
+struct Span {
+    double lo = 0, hi = 0;
 };
 
-Rect Bounds(const std::vector<PagePoint>& box) {
-    Rect r{box[0].x, box[0].y, box[0].x, box[0].y};
-    for (const PagePoint& p : box) {
-        r.left = std::min(r.left, p.x);
-        r.right = std::max(r.right, p.x);
-        r.top = std::min(r.top, p.y);
-        r.bottom = std::max(r.bottom, p.y);
-    }
-    return r;
-}
-
-bool Within(const Rect& inner, const Rect& outer) {
-    return inner.left >= outer.left && inner.right <= outer.right && inner.top >= outer.top &&
-           inner.bottom <= outer.bottom;
-}
-
-bool SamePlace(const FigureText& a, const FigureText& b) {
-    return a.x == b.x && a.y == b.y && a.text == b.text && a.attributes == b.attributes;
-}
-
-// A text with its box worked out once: a figure holds a few hundred texts,
-// and every pair of them is looked at.
-struct Placed {
-    FigureText text;
-    std::vector<PagePoint> box;
-    Rect bounds;
-    double area = 0;
+struct Label {
+    std::vector<size_t> copies;  // the text's indexes: one text drawn once or more at one place
+    FigureText drawn;
+    TextShape shape;
+    DrawnCells cells;
+    int quarter = -1;     // the angle in quarter turns (0 .. 3), -1 for any other angle
+    int alongAxis = 0;    // the page axis of the base line (for quarter >= 0)
+    std::vector<PagePoint> ink;  // as drawn
+    Span inkSpan[2];             // bounds of the ink box as drawn
+    Span cellSpan[2];            // bounds of the cell box as drawn
+    double inkArea = 0;
+    int move[2] = {0, 0};        // the move from the drawn place, page units
+    std::vector<size_t> ownLines;  // the lines that run along just under its base line
 };
 
-Placed Place(const FigureText& t) {
-    Placed p{t, TextBox(t), {}, 0};
-    if (!p.box.empty()) {
-        p.bounds = Bounds(p.box);
-        p.area = PolygonArea(p.box);
+Span Shifted(const Span& s, double by) { return {s.lo + by, s.hi + by}; }
+
+Span Bounds(const std::vector<PagePoint>& box, int axis) {
+    Span s{kInfinite, -kInfinite};
+    for (const PagePoint& p : box) {
+        const double v = axis == 0 ? p.x : p.y;
+        s.lo = std::min(s.lo, v);
+        s.hi = std::max(s.hi, v);
     }
-    return p;
+    return s;
 }
 
-bool BoundsMeet(const Rect& a, const Rect& b) {
-    return a.left < b.right && b.left < a.right && a.top < b.bottom && b.top < a.bottom;
+Span InkNow(const Label& l, int axis) { return Shifted(l.inkSpan[axis], l.move[axis]); }
+
+double Overlap(const Span& a, const Span& b) { return std::min(a.hi, b.hi) - std::max(a.lo, b.lo); }
+
+double Center(const Span& s) { return (s.lo + s.hi) / 2; }
+
+int QuarterOf(double angle) {
+    const double turns = angle / 90.0;
+    const double whole = std::round(turns);
+    if (std::fabs(turns - whole) > 1e-9) return -1;
+    return static_cast<int>(((static_cast<long long>(whole) % 4) + 4) % 4);
 }
 
-// The area two texts share; none for one text drawn twice at one place.
-double Shared(const Placed& a, const Placed& b) {
-    if (a.box.empty() || b.box.empty() || !BoundsMeet(a.bounds, b.bounds)) return 0;
-    if (SamePlace(a.text, b.text)) return 0;
-    return SharedArea(a.box, b.box);
+// The character at the low and at the high end of a text on the page axis
+// of its base line: a text at 0° or 270° runs towards the high end.
+const std::string& LowEndChar(const Label& l) {
+    return (l.quarter == 0 || l.quarter == 3) ? l.cells.firstChar : l.cells.lastChar;
+}
+const std::string& HighEndChar(const Label& l) {
+    return (l.quarter == 0 || l.quarter == 3) ? l.cells.lastChar : l.cells.firstChar;
 }
 
-bool PlacedOverprint(const Placed& a, const Placed& b) {
-    return Shared(a, b) > kOverprintShare * std::min(a.area, b.area);
+bool SameLine(const Label& a, const Label& b) {
+    if (a.quarter < 0 || a.quarter != b.quarter) return false;
+    const int across = 1 - a.alongAxis;
+    const Span sa = InkNow(a, across);
+    const Span sb = InkNow(b, across);
+    const double lower = std::min(sa.hi - sa.lo, sb.hi - sb.lo);
+    return Overlap(sa, sb) >= kOneLineShare * lower;
 }
 
-// Whether `other` stands in the way of `moved`: they share more than a
-// touch (a whisker of area left by the rounding of a turned text aside).
-bool InTheWay(const Placed& moved, const Placed& other) {
-    return Shared(moved, other) > 1e-6 * std::min(moved.area, other.area);
+// Two texts on one line that stand end to end rather than over each other:
+// their cells share less than half the shorter text along the line.
+bool EndToEnd(const Label& a, const Label& b) {
+    if (!SameLine(a, b)) return false;
+    const int k = a.alongAxis;
+    const Span sa = InkNow(a, k);
+    const Span sb = InkNow(b, k);
+    const double shorter = std::min(sa.hi - sa.lo, sb.hi - sb.lo);
+    return Overlap(sa, sb) < 0.5 * shorter;
 }
 
-FigureText MovedBy(const FigureText& t, PagePoint dir, double distance) {
-    FigureText m = t;
-    m.x = static_cast<int>(t.x + FigRound(dir.x * distance));
-    m.y = static_cast<int>(t.y + FigRound(dir.y * distance));
-    return m;
+double SmallerSize(const Label& a, const Label& b) { return std::min(a.shape.height, b.shape.height); }
+
+// The gap two texts keep when parted on `axis`, `first` on the low side.
+double GapOf(const Label& first, const Label& second, int axis) {
+    if (first.quarter >= 0 && first.quarter == second.quarter && axis == first.alongAxis) {
+        const bool oneByte = OneByte(HighEndChar(first)) && OneByte(LowEndChar(second));
+        return oneByte ? kAlongGap * SmallerSize(first, second) : 0;
+    }
+    return kAcrossGap * SmallerSize(first, second);
 }
 
-// The least distance along `dir` that takes text `index` clear of every
-// other text and leaves it inside `allowed`; none when there is no such
-// place within reach.
-std::optional<double> ClearDistance(const std::vector<Placed>& placed, size_t index, PagePoint dir,
-                                    const Rect& allowed) {
-    const FigureText& t = placed[index].text;
-    const TextShape shape = ShapeOf(t.attributes);
-    const double gap = std::ceil(kGapShare * shape.height);
-    const double reach = kMostSizesAway * shape.height;
-    double distance = 0;
-    while (distance <= reach) {
-        const Placed moved = Place(MovedBy(t, dir, distance));
-        if (!Within(moved.bounds, allowed)) return std::nullopt;
-        const double from = Span(moved.box, dir).first;
-        double further = 0;
-        for (size_t j = 0; j < placed.size(); ++j) {
-            if (j == index || !InTheWay(moved, placed[j])) continue;
-            // Just past the far side of the text in the way, and the gap.
-            const double beyond = Span(placed[j].box, dir).second - from + gap;
-            further = std::max(further, std::max(beyond, 1.0));
+bool PlacedOverprint(const Label& a, const Label& b) {
+    if (a.ink.empty() || b.ink.empty()) return false;
+    const double w = Overlap(InkNow(a, 0), InkNow(b, 0));
+    const double h = Overlap(InkNow(a, 1), InkNow(b, 1));
+    if (w <= 0 || h <= 0) return false;
+    double shared = w * h;
+    if (a.quarter < 0 || b.quarter < 0) {
+        auto moved = [](const Label& l) {
+            std::vector<PagePoint> box = l.ink;
+            for (PagePoint& p : box) {
+                p.x += l.move[0];
+                p.y += l.move[1];
+            }
+            return box;
+        };
+        shared = SharedArea(moved(a), moved(b));
+    }
+    return shared > kOverprintShare * std::min(a.inkArea, b.inkArea);
+}
+
+bool PlacedRunTogether(const Label& a, const Label& b) {
+    if (a.ink.empty() || b.ink.empty() || !SameLine(a, b)) return false;
+    const int k = a.alongAxis;
+    const Span sa = InkNow(a, k);
+    const Span sb = InkNow(b, k);
+    const bool aFirst = sa.lo < sb.lo || (sa.lo == sb.lo && sa.hi <= sb.hi);
+    const Label& low = aFirst ? a : b;
+    const Label& high = aFirst ? b : a;
+    if (!OneByte(HighEndChar(low)) || !OneByte(LowEndChar(high))) return false;
+    const double gap = InkNow(high, k).lo - InkNow(low, k).hi;
+    return gap < kAlongGap * SmallerSize(a, b);
+}
+
+bool Collide(const Label& a, const Label& b) { return PlacedOverprint(a, b) || PlacedRunTogether(a, b); }
+
+Label MakeLabel(const FigureText& t, size_t index) {
+    Label l;
+    l.copies = {index};
+    l.drawn = t;
+    l.shape = ShapeOf(t.attributes);
+    l.cells = CellsOf(t.text, l.shape);
+    l.quarter = QuarterOf(l.shape.angle);
+    l.alongAxis = (l.quarter == 1 || l.quarter == 3) ? 1 : 0;
+    if (l.cells.first < 0) return l;
+    const auto band = InkBand(l.cells, l.shape);
+    l.ink = LocalBox(t, l.shape, l.cells.first, l.cells.last, band.first, band.second);
+    const std::vector<PagePoint> cellBox =
+        LocalBox(t, l.shape, l.cells.first, l.cells.last, 0, l.shape.height);
+    for (int k = 0; k < 2; ++k) {
+        l.inkSpan[k] = Bounds(l.ink, k);
+        l.cellSpan[k] = Bounds(cellBox, k);
+    }
+    l.inkArea = PolygonArea(l.ink);
+    return l;
+}
+
+// Whether a line runs in the direction of a text's base line.
+bool RunsAlong(const Label& l, const FigureLine& line) {
+    const PagePoint u = Along(l.shape);
+    const double dx = line.x2 - line.x1;
+    const double dy = line.y2 - line.y1;
+    const double length = std::hypot(dx, dy);
+    return length > 0 && std::fabs(u.x * dy - u.y * dx) <= 0.02 * length;
+}
+
+// A line runs along a text's base line when both its ends lie just under
+// the base line (below the ink band, at most kOwnLineBelow of the size
+// under it) and it runs beside the text's cells.
+bool RunsUnder(const Label& l, const FigureLine& line) {
+    if (l.ink.empty()) return false;
+    const PagePoint u = Along(l.shape);
+    const PagePoint v = Up(l.shape);
+    auto local = [&](double x, double y) {
+        const double dx = x - l.drawn.x;
+        const double dy = y - l.drawn.y;
+        return std::make_pair(dx * u.x + dy * u.y, dx * v.x + dy * v.y);
+    };
+    const auto p = local(line.x1, line.y1);
+    const auto q = local(line.x2, line.y2);
+    const double below = -kOwnLineBelow * l.shape.height;
+    const double inkLow = InkBand(l.cells, l.shape).first;
+    for (double c : {p.second, q.second}) {
+        if (c < below || c >= inkLow) return false;
+    }
+    const double a0 = std::min(p.first, q.first);
+    const double a1 = std::max(p.first, q.first);
+    return std::min(a1, l.cells.last) - std::max(a0, l.cells.first) > 0;
+}
+
+// The part of `line` inside the open band `band` of page axis `other`, as
+// its bounds on the axis `axis`; false when it does not enter the band.
+bool PartInBand(const FigureLine& line, int other, const Span& band, Span& part) {
+    const double o1 = other == 0 ? line.x1 : line.y1;
+    const double o2 = other == 0 ? line.x2 : line.y2;
+    const double k1 = other == 0 ? line.y1 : line.x1;
+    const double k2 = other == 0 ? line.y2 : line.x2;
+    const double lo = band.lo + kTouch;
+    const double hi = band.hi - kTouch;
+    if (lo >= hi) return false;
+    double t0 = 0;
+    double t1 = 1;
+    const double d = o2 - o1;
+    if (d == 0) {
+        if (o1 <= lo || o1 >= hi) return false;
+    } else {
+        double ta = (lo - o1) / d;
+        double tb = (hi - o1) / d;
+        if (ta > tb) std::swap(ta, tb);
+        t0 = std::max(t0, ta);
+        t1 = std::min(t1, tb);
+        if (t0 >= t1) return false;
+    }
+    const double e1 = k1 + (k2 - k1) * t0;
+    const double e2 = k1 + (k2 - k1) * t1;
+    part = {std::min(e1, e2), std::max(e1, e2)};
+    return true;
+}
+
+// How deep a line runs into the ink box of label `l` moved by `move` on
+// `axis` (as drawn on the other axis as it stands now), as a part of full
+// depth: 0 outside, 1 at kDeepShare of the size or more from every edge.
+double Depth(const Label& l, const FigureLine& line, int axis, double move) {
+    Span box[2] = {InkNow(l, 0), InkNow(l, 1)};
+    box[axis] = Shifted(l.inkSpan[axis], move);
+    double t0 = 0;
+    double t1 = 1;
+    const double p[2] = {line.x1, line.y1};
+    const double d[2] = {line.x2 - line.x1, line.y2 - line.y1};
+    for (int k = 0; k < 2; ++k) {
+        if (d[k] == 0) {
+            if (p[k] <= box[k].lo || p[k] >= box[k].hi) return 0;
+            continue;
         }
-        if (further == 0) return distance;
-        distance += std::ceil(further);
+        double ta = (box[k].lo - p[k]) / d[k];
+        double tb = (box[k].hi - p[k]) / d[k];
+        if (ta > tb) std::swap(ta, tb);
+        t0 = std::max(t0, ta);
+        t1 = std::min(t1, tb);
     }
-    return std::nullopt;
+    if (t0 >= t1) return 0;
+    double deepest = 0;
+    for (int i = 0; i <= 4; ++i) {
+        const double t = t0 + (t1 - t0) * i / 4.0;
+        double depth = kInfinite;
+        for (int k = 0; k < 2; ++k) {
+            const double v = p[k] + d[k] * t;
+            depth = std::min({depth, v - box[k].lo, box[k].hi - v});
+        }
+        deepest = std::max(deepest, depth);
+    }
+    return std::min(1.0, deepest / (kDeepShare * l.shape.height));
 }
 
-bool OverprintsAnEarlier(const std::vector<Placed>& placed, size_t index) {
-    for (size_t j = 0; j < index; ++j) {
-        if (PlacedOverprint(placed[j], placed[index])) return true;
+// ---------------------------------------------------------------------------
+// Spreading one group of texts on one axis.
+
+struct Parting {
+    int axis = 0;
+};
+
+using PairKey = std::pair<size_t, size_t>;
+
+PairKey Key(size_t a, size_t b) { return a < b ? PairKey{a, b} : PairKey{b, a}; }
+
+// Whether label a comes before label b on `axis`: by the centre of its ink
+// as drawn, and of two at one place the one the figure drew first.
+bool Before(const Label& a, const Label& b, int axis) {
+    const double ca = Center(a.inkSpan[axis]);
+    const double cb = Center(b.inkSpan[axis]);
+    if (std::fabs(ca - cb) > 0.5) return ca < cb;
+    return a.copies.front() < b.copies.front();
+}
+
+// The least relative move (second minus first) on `axis` that parts the two
+// with their gap, first on the low side.
+double PartingMove(const Label& first, const Label& second, int axis) {
+    return first.inkSpan[axis].hi - second.inkSpan[axis].lo + GapOf(first, second, axis);
+}
+
+struct Spreader {
+    std::vector<Label>& labels;
+    const std::vector<FigureLine>& lines;
+    double page[2];
+    std::vector<int> owners;  // per line: how many texts it runs under
+    std::map<PairKey, Parting> parted;
+    std::map<PairKey, bool> givenUp;
+
+    // Whether two labels overlap on the axis other than `axis`, where they
+    // stand now or as drawn: then a move on `axis` can take one onto or
+    // past the other.
+    bool InLine(const Label& a, const Label& b, int axis) const {
+        const int other = 1 - axis;
+        return Overlap(InkNow(a, other), InkNow(b, other)) > 0 ||
+               Overlap(a.inkSpan[other], b.inkSpan[other]) > 0;
     }
-    return false;
+
+    // Whether one of the two has passed the other on some axis: their order
+    // by the centres of their ink changed while they stand in line.
+    bool Passed(const Label& a, const Label& b, int& axis) const {
+        for (int k = 0; k < 2; ++k) {
+            if (a.move[k] == 0 && b.move[k] == 0) continue;
+            const double drawn = Center(a.inkSpan[k]) - Center(b.inkSpan[k]);
+            if (std::fabs(drawn) <= 0.5) continue;
+            const double now = Center(InkNow(a, k)) - Center(InkNow(b, k));
+            if ((drawn < 0) == (now < 0) && now != 0) continue;
+            if (!InLine(a, b, k)) continue;
+            axis = k;
+            return true;
+        }
+        return false;
+    }
+
+    // The axis a colliding pair is parted on: the one on which parting the
+    // two alone weighs less. Two end to end on one line are parted along it
+    // unless that moves them more than kAlongPreference times as far as
+    // parting them across, or puts them on lines that weigh more than one
+    // line more.
+    int ChooseAxis(size_t a, size_t b) {
+        double weight[2];
+        double moved[2];
+        for (int k = 0; k < 2; ++k) {
+            std::vector<size_t> pair{a, b};
+            if (!Before(labels[a], labels[b], k)) std::swap(pair[0], pair[1]);
+            parted[Key(a, b)] = {k};
+            std::vector<int> moves;
+            weight[k] = Arrange(pair, k, false, moves);
+            parted.erase(Key(a, b));
+            moved[k] = 0;
+            for (int m : moves) moved[k] += static_cast<double>(m) * m;
+        }
+        if (EndToEnd(labels[a], labels[b]) && std::isfinite(weight[labels[a].alongAxis])) {
+            const int along = labels[a].alongAxis;
+            const int across = 1 - along;
+            const double factor = kAlongPreference * kAlongPreference;
+            const double size = std::max(labels[a].shape.height, labels[b].shape.height);
+            const double oneLine = kLineWeight * size * size;
+            const bool fewLines = weight[along] - moved[along] <= weight[across] - moved[across] + oneLine;
+            if (fewLines && moved[along] <= factor * moved[across]) return along;
+        }
+        if (weight[0] < weight[1]) return 0;
+        if (weight[1] < weight[0]) return 1;
+        const Label& later = a > b ? labels[a] : labels[b];
+        return later.quarter >= 0 ? 1 - later.alongAxis : 1;
+    }
+
+    // The weight of each move of label `l` on `axis` from its drawn place,
+    // over [-reach, reach]: the square of the move, the lines, the page.
+    std::vector<double> Costs(const Label& l, int axis, int reach) const {
+        const int n = 2 * reach + 1;
+        std::vector<double> cost(n);
+        for (int i = 0; i < n; ++i) {
+            const double m = i - reach;
+            // A tiny pull upwards (or to the left) settles a tie the same
+            // way every time.
+            cost[i] = m * m + 1e-6 * m;
+        }
+        // The page: on it, or no further off than as drawn.
+        const Span cellsNow = l.cellSpan[axis];
+        const double least = std::min(0.0, cellsNow.lo) - cellsNow.lo;
+        const double most = std::max(page[axis], cellsNow.hi) - cellsNow.hi;
+        for (int i = 0; i < n; ++i) {
+            const double m = i - reach;
+            if (m < least - 1e-9 || m > most + 1e-9) cost[i] = kInfinite;
+        }
+        const double weight = kLineWeight * l.shape.height * l.shape.height;
+        std::vector<double> extra(n + 1, 0.0);
+        auto add = [&](double from, double to, double w) {  // moves from .. to, whole units
+            const int i0 = std::max(0, static_cast<int>(std::ceil(from - 1e-9)) + reach);
+            const int i1 = std::min(n - 1, static_cast<int>(std::floor(to + 1e-9)) + reach);
+            if (i0 > i1) return;
+            extra[i0] += w;
+            extra[i1 + 1] -= w;
+        };
+        const int other = 1 - axis;
+        const Span band = InkNow(l, other);
+        const Span ink = l.inkSpan[axis];
+        for (size_t j = 0; j < lines.size(); ++j) {
+            Span part;
+            if (!PartInBand(lines[j], other, band, part)) continue;
+            // Moves that put the line through the ink: (lo, hi), open.
+            const double lo = part.lo - (ink.hi - kTouch);
+            const double hi = part.hi - (ink.lo + kTouch);
+            if (lo >= hi) continue;
+            const bool own = std::find(l.ownLines.begin(), l.ownLines.end(), j) != l.ownLines.end();
+            // Another text's own line through this one along its base line
+            // strikes it out, even as drawn.
+            const bool strikes = owners[j] > (own ? 1 : 0) && RunsAlong(l, lines[j]);
+            const bool acrossAsDrawn = lo < 0 && hi > 0;
+            if (acrossAsDrawn && !strikes) continue;  // taken as drawn
+            const double first = std::floor(lo) + 1;
+            const double last = std::ceil(hi) - 1;
+            const int from = static_cast<int>(std::max(first, -1.0 * reach));
+            const int to = static_cast<int>(std::min(last, 1.0 * reach));
+            if (acrossAsDrawn) {
+                // A line that strikes a text weighs wherever it runs through
+                // it, and the text belongs on the side of its own base line:
+                // past the line, or mostly past it, it would stand in the
+                // place of the text whose line it is.
+                const double anchor = axis == 0 ? l.drawn.x : l.drawn.y;
+                const double at = axis == 0 ? lines[j].x1 : lines[j].y1;
+                const double middle = Center(ink);
+                for (int m = from; m <= to; ++m) {
+                    const bool wrongSide = anchor > at ? middle + m < at : middle + m > at;
+                    cost[m + reach] += weight * Depth(l, lines[j], axis, m) + (wrongSide ? weight : 0);
+                }
+                if (anchor > at) add(-reach, first - 1, weight);
+                if (anchor < at) add(last + 1, reach, weight);
+                continue;
+            }
+            // A line the text runs onto weighs at least as much as one it
+            // passes: it is half passed already.
+            const double passing = own ? kOwnLineShare * weight : weight;
+            for (int m = from; m <= to; ++m)
+                cost[m + reach] += passing + weight * Depth(l, lines[j], axis, m);
+            if (lo >= 0) add(last + 1, reach, passing);
+            if (hi <= 0) add(-reach, first - 1, passing);
+        }
+        double running = 0;
+        for (int i = 0; i < n; ++i) {
+            running += extra[i];
+            cost[i] += running;
+        }
+        return cost;
+    }
+
+    // The moves of the members (in their order on `axis`) of least weight
+    // that keep every constrained neighbour parted, and that weight;
+    // infinite when no places exist. `strict`: every two neighbours are
+    // parted, in line or not.
+    double Arrange(const std::vector<size_t>& members, int axis, bool strict,
+                   std::vector<int>& moves) const {
+        int reach = 0;
+        double largest = 0;
+        for (size_t m : members) {
+            const Label& l = labels[m];
+            reach += static_cast<int>(std::ceil(l.inkSpan[axis].hi - l.inkSpan[axis].lo +
+                                                kAlongGap * l.shape.height));
+            largest = std::max(largest, l.shape.height);
+        }
+        reach += static_cast<int>(std::ceil(6 * largest));
+        reach = std::min(reach, 20000);
+        const int n = 2 * reach + 1;
+        // need[i]: the least move of member i less that of member i - 1;
+        // none (minus infinity) when the two cannot meet.
+        std::vector<double> need(members.size(), -kInfinite);
+        for (size_t i = 1; i < members.size(); ++i) {
+            const Label& first = labels[members[i - 1]];
+            const Label& second = labels[members[i]];
+            const bool isParted = parted.count(Key(members[i - 1], members[i])) > 0;
+            if (!strict && !isParted && !InLine(first, second, axis)) continue;
+            double move = PartingMove(first, second, axis);
+            // Neighbours that stood closer than their gap without colliding
+            // may stay as close, but no closer.
+            if (!isParted && !strict) move = std::min(move, 0.0);
+            need[i] = std::ceil(move - 1e-9);
+        }
+        std::vector<std::vector<double>> best(members.size());
+        std::vector<std::vector<int>> from(members.size());
+        best[0] = Costs(labels[members[0]], axis, reach);
+        for (size_t i = 1; i < members.size(); ++i) {
+            // Prefix least of the previous member's best, and where.
+            const std::vector<double>& prev = best[i - 1];
+            std::vector<double> least(n);
+            std::vector<int> at(n);
+            for (int j = 0; j < n; ++j) {
+                if (j == 0 || prev[j] < least[j - 1]) {
+                    least[j] = prev[j];
+                    at[j] = j;
+                } else {
+                    least[j] = least[j - 1];
+                    at[j] = at[j - 1];
+                }
+            }
+            std::vector<double> cost = Costs(labels[members[i]], axis, reach);
+            from[i].assign(n, -1);
+            for (int j = 0; j < n; ++j) {
+                int limit = n - 1;
+                if (need[i] != -kInfinite) {
+                    const double l = j - need[i];
+                    if (l < 0) {
+                        cost[j] = kInfinite;
+                        continue;
+                    }
+                    limit = static_cast<int>(std::min<double>(l, n - 1));
+                }
+                cost[j] += least[limit];
+                from[i][j] = at[limit];
+            }
+            best[i] = std::move(cost);
+        }
+        const std::vector<double>& last = best.back();
+        int j = static_cast<int>(std::min_element(last.begin(), last.end()) - last.begin());
+        const double weight = last[j];
+        if (!std::isfinite(weight)) return kInfinite;
+        moves.assign(members.size(), 0);
+        for (size_t i = members.size(); i-- > 0;) {
+            moves[i] = j - reach;
+            if (i > 0) j = from[i][j];
+        }
+        return weight;
+    }
+
+    bool SpreadChain(const std::vector<size_t>& members, int axis, bool strict) {
+        std::vector<int> moves;
+        if (!std::isfinite(Arrange(members, axis, strict, moves))) return false;
+        for (size_t i = 0; i < members.size(); ++i) labels[members[i]].move[axis] = moves[i];
+        return true;
+    }
+
+    // Whether every parted pair among the members keeps its gap.
+    bool Kept(const std::vector<size_t>& members, int axis) const {
+        for (size_t i = 0; i < members.size(); ++i) {
+            for (size_t j = i + 1; j < members.size(); ++j) {
+                const auto found = parted.find(Key(members[i], members[j]));
+                if (found == parted.end() || found->second.axis != axis) continue;
+                const Label& first = labels[members[i]];
+                const Label& second = labels[members[j]];
+                const double move = second.move[axis] - first.move[axis];
+                if (move < std::ceil(PartingMove(first, second, axis) - 1e-9)) return false;
+            }
+        }
+        return true;
+    }
+
+    void SpreadGroup(std::vector<size_t> members, int axis) {
+        std::sort(members.begin(), members.end(),
+                  [&](size_t a, size_t b) { return Before(labels[a], labels[b], axis); });
+        if (SpreadChain(members, axis, false) && Kept(members, axis)) return;
+        if (SpreadChain(members, axis, true)) return;
+        // No places: the group keeps its drawn places, and its pairs are
+        // not tried again.
+        for (size_t i = 0; i < members.size(); ++i) labels[members[i]].move[axis] = 0;
+        for (size_t i = 0; i < members.size(); ++i)
+            for (size_t j = i + 1; j < members.size(); ++j) givenUp[Key(members[i], members[j])] = true;
+    }
+
+    // The groups of texts parted on `axis`: texts joined by parted pairs.
+    std::vector<std::vector<size_t>> Groups(int axis) const {
+        std::vector<size_t> root(labels.size());
+        for (size_t i = 0; i < root.size(); ++i) root[i] = i;
+        auto find = [&](size_t i) {
+            while (root[i] != i) i = root[i] = root[root[i]];
+            return i;
+        };
+        for (const auto& [key, p] : parted) {
+            if (p.axis != axis) continue;
+            root[find(key.first)] = find(key.second);
+        }
+        std::map<size_t, std::vector<size_t>> groups;
+        for (const auto& [key, p] : parted) {
+            if (p.axis != axis) continue;
+            groups[find(key.first)].push_back(key.first);
+            groups[find(key.first)].push_back(key.second);
+        }
+        std::vector<std::vector<size_t>> out;
+        for (auto& [r, g] : groups) {
+            std::sort(g.begin(), g.end());
+            g.erase(std::unique(g.begin(), g.end()), g.end());
+            out.push_back(g);
+        }
+        return out;
+    }
+
+    bool Near(const Label& a, const Label& b) const {
+        // Boxes more than a size apart on either axis neither collide nor
+        // pass each other.
+        const double reachBy = std::max(a.shape.height, b.shape.height);
+        for (int k = 0; k < 2; ++k) {
+            if (Overlap(InkNow(a, k), InkNow(b, k)) < -reachBy &&
+                Overlap(a.inkSpan[k], b.inkSpan[k]) < -reachBy)
+                return false;
+        }
+        return true;
+    }
+
+    // Pairs that collide or passed each other and are not parted yet.
+    bool FindNewPairs() {
+        bool found = false;
+        for (size_t i = 0; i < labels.size(); ++i) {
+            if (labels[i].ink.empty()) continue;
+            for (size_t j = i + 1; j < labels.size(); ++j) {
+                if (labels[j].ink.empty()) continue;
+                const PairKey key{i, j};
+                if (parted.count(key) || givenUp.count(key)) continue;
+                if (!Near(labels[i], labels[j])) continue;
+                int axis = 0;
+                if (Collide(labels[i], labels[j])) {
+                    const int chosen = ChooseAxis(i, j);
+                    parted[key] = {chosen};
+                    found = true;
+                } else if (Passed(labels[i], labels[j], axis)) {
+                    parted[key] = {axis};
+                    found = true;
+                }
+            }
+        }
+        return found;
+    }
+
+    void Run() {
+        for (int round = 0; round < kMostRounds; ++round) {
+            if (!FindNewPairs()) return;
+            for (int axis : {1, 0}) {
+                for (const std::vector<size_t>& g : Groups(axis)) SpreadGroup(g, axis);
+            }
+        }
+    }
+};
+
+bool SameDrawing(const FigureText& a, const FigureText& b) {
+    return a.x == b.x && a.y == b.y && a.text == b.text && a.attributes == b.attributes;
 }
 
 }  // namespace
 
 std::vector<PagePoint> TextBox(const FigureText& t) {
     const TextShape s = ShapeOf(t.attributes);
-    double advance = 0;
-    double first = -1;
-    double last = -1;
-    std::string rest = t.text;
-    while (!rest.empty()) {
-        const std::string ch = core::FirstChar(rest);
-        rest.erase(0, ch.size());
-        const double cell = core::GetStrByteLen(ch) >= 2 ? s.fullWidth : s.fullWidth / 2;
-        if (ch != " ") {
-            if (first < 0) first = advance;
-            last = advance + cell;
-        }
-        advance += cell;
-    }
-    if (first < 0) return {};
-    const PagePoint u = Along(s);
-    const PagePoint v = Up(s);
-    auto at = [&](double along, double up) {
-        return PagePoint{t.x + u.x * along + v.x * up, t.y + u.y * along + v.y * up};
-    };
-    return {at(first, 0), at(last, 0), at(last, s.height), at(first, s.height)};
+    const DrawnCells c = CellsOf(t.text, s);
+    if (c.first < 0) return {};
+    return LocalBox(t, s, c.first, c.last, 0, s.height);
+}
+
+std::vector<PagePoint> InkBox(const FigureText& t) {
+    const TextShape s = ShapeOf(t.attributes);
+    const DrawnCells c = CellsOf(t.text, s);
+    if (c.first < 0) return {};
+    const auto band = InkBand(c, s);
+    return LocalBox(t, s, c.first, c.last, band.first, band.second);
 }
 
 double SharedArea(const std::vector<PagePoint>& a, const std::vector<PagePoint>& b) {
@@ -258,30 +809,49 @@ double SharedArea(const std::vector<PagePoint>& a, const std::vector<PagePoint>&
 }
 
 bool Overprints(const FigureText& a, const FigureText& b) {
-    return PlacedOverprint(Place(a), Place(b));
+    if (SameDrawing(a, b)) return false;
+    return PlacedOverprint(MakeLabel(a, 0), MakeLabel(b, 1));
 }
 
-std::vector<size_t> ClearOverprints(std::vector<FigureText>& texts, double pageRight,
-                                    double pageBottom) {
-    std::vector<Placed> placed;
-    placed.reserve(texts.size());
-    for (const FigureText& t : texts) placed.push_back(Place(t));
-    std::vector<size_t> moved;
-    for (size_t i = 0; i < placed.size(); ++i) {
-        if (!OverprintsAnEarlier(placed, i)) continue;
-        const Rect& own = placed[i].bounds;
-        const Rect allowed{std::min(0.0, own.left), std::min(0.0, own.top),
-                           std::max(pageRight, own.right), std::max(pageBottom, own.bottom)};
-        const PagePoint up = Up(ShapeOf(texts[i].attributes));
-        const PagePoint down{-up.x, -up.y};
-        const std::optional<double> upward = ClearDistance(placed, i, up, allowed);
-        const std::optional<double> downward = ClearDistance(placed, i, down, allowed);
-        if (!upward && !downward) continue;
-        const bool goUp = upward && (!downward || *upward <= *downward);
-        texts[i] = goUp ? MovedBy(texts[i], up, *upward) : MovedBy(texts[i], down, *downward);
-        placed[i] = Place(texts[i]);
-        moved.push_back(i);
+bool RunTogether(const FigureText& a, const FigureText& b) {
+    if (SameDrawing(a, b)) return false;
+    return PlacedRunTogether(MakeLabel(a, 0), MakeLabel(b, 1));
+}
+
+std::vector<size_t> KeepTextsApart(std::vector<FigureText>& texts,
+                                   const std::vector<FigureLine>& lines, double pageRight,
+                                   double pageBottom) {
+    std::vector<Label> labels;
+    for (size_t i = 0; i < texts.size(); ++i) {
+        bool copy = false;
+        for (Label& l : labels) {
+            if (SameDrawing(l.drawn, texts[i])) {
+                l.copies.push_back(i);
+                copy = true;
+                break;
+            }
+        }
+        if (!copy) labels.push_back(MakeLabel(texts[i], i));
     }
+    Spreader s{labels, lines, {pageRight, pageBottom}, std::vector<int>(lines.size(), 0), {}, {}};
+    for (Label& l : labels) {
+        for (size_t j = 0; j < lines.size(); ++j) {
+            if (!RunsUnder(l, lines[j])) continue;
+            l.ownLines.push_back(j);
+            ++s.owners[j];
+        }
+    }
+    s.Run();
+    std::vector<size_t> moved;
+    for (const Label& l : labels) {
+        if (l.move[0] == 0 && l.move[1] == 0) continue;
+        for (size_t i : l.copies) {
+            texts[i].x += l.move[0];
+            texts[i].y += l.move[1];
+            moved.push_back(i);
+        }
+    }
+    std::sort(moved.begin(), moved.end());
     return moved;
 }
 

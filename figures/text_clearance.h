@@ -1,20 +1,83 @@
-// Keeping the texts of one figure apart. The figures place each text at a
-// fixed offset from what it labels, so two levels 0.05 m apart, two short
-// dimension segments or a value at the end of a load diagram next to its
-// caption would print one text over the other and neither could be read.
+// Keeping the texts of one figure apart, each by what it labels.
 //
-// A text's box is the area the viewer draws it in: along its base line from
-// its first to its last drawn character (a blank is not drawn; a character
-// of two bytes in code page 932 is the second size wide, one of one byte
-// half of that), and from the base line up by the first size, turned by the
-// angle about the anchor, the start of the base line. Two texts overprint
-// when their boxes share more than a tenth of the smaller box; texts that
-// only touch do not, nor does one text drawn twice at the same place.
+// The drawing routines place every text at a fixed offset from what it
+// labels: a level on its level line, a value at its arrow, a dimension text
+// on its dimension line, a caption at the end of its diagram. Where two
+// such things lie close, their texts meet: two levels 0.05 m apart, two
+// short dimension segments, a jump of a load row (two values at one
+// station), a value at the end of a diagram next to its caption. In these
+// figures a text's place is part of what it says, so texts that meet are
+// spread apart as little as will do, and in their order.
 //
-// ClearOverprints moves a text that overprints an earlier one just clear of
-// everything it would land on, across its own base line (up or down for a
-// level, sideways for a turned value), the nearer way first, as long as it
-// stays on the page. Every other text keeps its place to the unit.
+// Ink. A text's ink box runs along its base line from its first to its last
+// drawn character cell (a blank is not drawn; a character of two bytes in
+// code page 932 is the second size wide, one of one byte half of that) and,
+// across, over the band the viewer's font inks: 0.10 to 0.90 of the first
+// size above the base line for a text of one-byte characters only, 0.03 to
+// 0.97 for a text with a two-byte character. The empty bands above and
+// below do not count: texts whose characters never touch are left alone.
+//
+// Two texts collide when
+//   - they overprint: their ink boxes share more than a tenth of the
+//     smaller one, or
+//   - they run together: they stand on one line (the same angle, their ink
+//     boxes sharing at least half the lower height across the base line)
+//     and the characters that face each other are both of one byte
+//     (digits, letters, signs), less than a quarter of the smaller size
+//     apart along the line ("4.86" "-24.38" would read "4.86-24.38"). A
+//     full-width character keeps margins of its own.
+// One text drawn twice at one place is one text: it never collides with
+// itself and its copies move as one. Equal texts of different places are
+// different texts, so two of them never end at one place.
+//
+// How texts are spread. Each colliding pair is parted along one page axis:
+// the one on which parting the two alone weighs less (see below), except
+// that two texts end to end on one line (sharing less than half the shorter
+// one along it) are parted along it, unless that moves them more than two
+// and a half times as far as parting them across or puts them on lines
+// weighing more than one line more. Two levels at one place therefore
+// stack; a value after its caption moves along the caption's line. Parted
+// texts keep the order of their first places on that axis; of two that
+// stood at one place (a jump), the one the figure drew first takes the
+// upper side, or the left. Along a line they stand a quarter of the
+// smaller size apart (nothing between full-width characters); otherwise a
+// tenth of the smaller size lies between their ink boxes.
+//
+// The texts parted on one axis form groups; each group is spread as one,
+// about where it stood: its texts keep their order and gaps, and the sum of
+// the squares of their moves, in page units, is the least the group allows,
+// found exactly by a walk along the group in order (each text's best place
+// given the places of those before it). A text that collides with nothing
+// keeps its place, unless a neighbour's spread needs its room: a text that
+// a moved one would land on or pass over joins the group and the group is
+// spread again, so no text ever passes another on its line.
+//
+// Lines. The figure's lines, arrows (with their heads) and box edges weigh
+// on the choice of places, each as much as a move of about one and a half
+// sizes (its square, twice the size squared); a line through a text's ink
+// weighs in full when it runs a fifth of the size or more inside the ink
+// box, less when it only grazes its edge (the tip of an arrow head):
+//   - a line through a text's ink where none ran before, or through it
+//     because of a text it cleared: a line that runs along just under the
+//     base line of another text is that text's own line (a level line, an
+//     arrow under a value), and where it runs through a text along that
+//     text's base line it strikes the text out, as drawn or not; such a
+//     text goes off it to the side of its own base line, since on the
+//     other side it would stand in the place of the text whose line it is;
+//   - a line the text passes over (the next load row's base line, the next
+//     band's dimension line, a wall): a text stays in its band and on its
+//     side of a wall wherever the spread allows. Passing under its own line
+//     (a level hung below its level line) weighs a quarter of that. A
+//     line a text runs onto weighs what passing it weighs, and more.
+// Lines a text crossed as drawn, other than another text's own line striking
+// it out, are taken as drawn.
+//
+// Limits. A text stays on the page (0 .. pageRight across, 0 .. pageBottom
+// down), or no further off it than it already was. A group that finds no
+// such places keeps its places as drawn. Texts turned by an angle that is
+// not a multiple of 90 degrees are judged and moved by the bounds of their
+// boxes, and never run together. Only the anchors of moved texts change; a
+// figure without a collision is written as drawn.
 #pragma once
 
 #include <string>
@@ -37,23 +100,32 @@ struct PagePoint {
     double y = 0;
 };
 
-// The box of a text: its four corners in the order start of the base line,
+// A straight stroke of the figure: a line, a side of a box, an arrow's
+// shaft or a side of its head.
+struct FigureLine {
+    double x1 = 0, y1 = 0, x2 = 0, y2 = 0;
+};
+
+// The cell box of a text, from the base line up by the first size, and its
+// ink box as above: the four corners in the order start of the base line,
 // end of the base line, end of the top line, start of the top line. Empty
 // for a text with nothing drawn.
 std::vector<PagePoint> TextBox(const FigureText& t);
+std::vector<PagePoint> InkBox(const FigureText& t);
 
-// Area shared by two boxes of TextBox (0 when they only touch).
+// Area shared by two boxes (0 when they only touch).
 double SharedArea(const std::vector<PagePoint>& a, const std::vector<PagePoint>& b);
 
-// Whether the two texts overprint by the rule above.
+// Whether the two texts overprint, or run together on one line, by the
+// rules above.
 bool Overprints(const FigureText& a, const FigureText& b);
+bool RunTogether(const FigureText& a, const FigureText& b);
 
-// Moves, in the order of the figure, every text that overprints an earlier
-// one as described above; the page is 0 .. pageRight across and 0 ..
-// pageBottom down (a text that already stood partly off the page may stay
-// as far off as it was). A text that finds no clear place on either side
-// within the page keeps its place. The indexes of the moved texts.
-std::vector<size_t> ClearOverprints(std::vector<FigureText>& texts, double pageRight,
-                                    double pageBottom);
+// Spreads the colliding texts of one figure as described above, given its
+// lines and its page. The indexes of the texts whose anchor changed, in
+// order.
+std::vector<size_t> KeepTextsApart(std::vector<FigureText>& texts,
+                                   const std::vector<FigureLine>& lines, double pageRight,
+                                   double pageBottom);
 
 }  // namespace figures

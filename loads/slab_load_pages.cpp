@@ -429,8 +429,8 @@ int StartFigure(figures::SlabLoadFigure& lf, const std::string& name, int dirNo,
 // The text unit t = FigTextSize f and the gap 4 t f of the quay-wall
 // figures, whole page units.
 double QuayGap(double f) {
-    const double t = figures::FigRound(D().Pres.FigTextSize * f);
-    return figures::FigRound(4 * t * f);
+    const double t = core::FigRound(D().Pres.FigTextSize * f);
+    return core::FigRound(4 * t * f);
 }
 
 // The seismic state: level 1 or 2 when a level-2 earthquake is examined.
@@ -530,7 +530,7 @@ int WriteWaveLoadComb(int caseNo, int dirNo) {
     if (p.Write() != 0) return -1;
 
     const double f = 1.0;
-    const double g = figures::FigRound(500 * f);
+    const double g = core::FigRound(500 * f);
     const std::vector<Panel> panels = {
         {w.SlabLdDead, true, 0, 200 * f, false, "-", "  自重", "積載荷重", "   Ｄ "},
         {w.SlabLdHydro, false, 0, g, false, "", "", " 静水圧", "   Ｆ"},
@@ -575,7 +575,7 @@ int DrawCombinedLoad(int caseNo, int dirNo) {
     }
     const double f = lf.f;
     figures::WriteFigTitle(lf, 200, LimitStateCaption(caseNo));
-    figures::WriteFigTitle(lf, figures::FigRound(100 * f + 200), "荷重の組み合わせ(設計荷重)");
+    figures::WriteFigTitle(lf, core::FigRound(100 * f + 200), "荷重の組み合わせ(設計荷重)");
     figures::DrawFigSection(lf);
     const std::vector<Panel> panels = {
         {w.SlabLdPermanent, true, 0, 400 * f, false, "+", "", "永久荷重", "  Ｄ\\D0"},
@@ -766,7 +766,7 @@ int WriteFatigueLoadComb(int fatCaseNo, int dirNo) {
     if (StartFigure(lf, name, dirNo, FatigueScale(dirNo, drawn)) != 0) return -1;
     const double f = lf.f;
     const double k = lf.S * f;
-    const double s5 = figures::FigRound(500 * f);
+    const double s5 = core::FigRound(500 * f);
     figures::WriteFigTitle(lf, 300, "荷重図");
     figures::DrawFigSection(lf);
     figures::AdvanceFigY(lf, std::fabs(w.SlabLdDead.MinOrd) * k + 200 * f);

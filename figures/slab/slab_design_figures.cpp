@@ -124,8 +124,8 @@ int DrawSlabDesignLoad(int stateNo, int dirNo) {
     const std::string name =
         std::string(stateNo == 1 ? "KB底Bo終" : "KB底Bo使") + std::to_string(dirNo) + ".pzk";
     if (Start(lf, name, dirNo, titles) != 0) return -1;
-    const double t = FigRound(D().Pres.FigTextSize * lf.f);
-    const double g = FigRound(3 * t * lf.f);
+    const double t = core::FigRound(D().Pres.FigTextSize * lf.f);
+    const double g = core::FigRound(3 * t * lf.f);
     AdvanceFigY(lf, g);
     // Room above a panel: its upper band, at least the gap.
     auto before = [&](const core::SlabLoadRec& r) {
@@ -159,7 +159,7 @@ int DrawSlabLoadPart(int partNo, int dirNo) {
     SlabLoadFigure lf;
     const std::string name = "KK底" + std::to_string(partNo) + std::to_string(dirNo) + ".pzk";
     if (Start(lf, name, dirNo, {"設計荷重"}) != 0) return -1;
-    const double s = FigRound(700 * lf.f);
+    const double s = core::FigRound(700 * lf.f);
     AdvanceFigY(lf, s);
     // The first pieces are drawn even when empty; no room is kept above the
     // downward pieces beyond the step.

@@ -15,7 +15,7 @@ int StartSlabLoadFigure(SlabLoadFigure& lf, const std::string& name, int size, i
     lf.fig.SetTitle("底版の荷重図");
     lf.dirNo = dirNo;
     lf.S = loadScale;
-    lf.y = FigRound(1000 * lf.f);
+    lf.y = core::FigRound(1000 * lf.f);
     const double len = (dirNo == 0 || dirNo == 1) ? core::D().Work.SlabSectionLen[dirNo] : 0;
     // A section without length has no scale: the figure fails rather than
     // divide by it.
@@ -30,11 +30,11 @@ void WriteFigTitle(SlabLoadFigure& lf, double y, const std::string& text) {
 }
 
 void DrawFigSection(SlabLoadFigure& lf) {
-    lf.y = FigRound(1000 * lf.f);
+    lf.y = core::FigRound(1000 * lf.f);
     DrawSlabPanelFrame(lf.fig, lf.x0, lf.y, lf.f, lf.xs, lf.dirNo);
 }
 
-void AdvanceFigY(SlabLoadFigure& lf, double advance) { lf.y = FigRound(lf.y + advance); }
+void AdvanceFigY(SlabLoadFigure& lf, double advance) { lf.y = core::FigRound(lf.y + advance); }
 
 void DrawFigPanel(SlabLoadFigure& lf, const std::string& mode, const core::SlabLoadRec& rec,
                   const std::string& caption1, const std::string& caption2,

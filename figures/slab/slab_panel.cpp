@@ -19,7 +19,7 @@ constexpr int kMaxRooms = 8;  // a load record holds segments 0 .. 9
 constexpr double kWallStubTop = 500;
 
 // A coordinate worked out from a real number, rounded half to even.
-double N(double v) { return FigRound(v); }
+double N(double v) { return core::FigRound(v); }
 
 // " h h angle 3": the size, angle and code of a text command.
 std::string TextAttr(double size, int angle) {

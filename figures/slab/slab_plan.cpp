@@ -34,7 +34,7 @@ struct Plan {
 
 constexpr double kDimGap = 10;
 
-double Scaled(double metres, double scale) { return FigRound(metres * scale); }
+double Scaled(double metres, double scale) { return core::FigRound(metres * scale); }
 
 double PlanWidthM() {
     const auto& in = core::D().Inp;
@@ -121,20 +121,20 @@ void DrawFrame(Plan& p) {
 
     const double rightW = nx > 2 ? p.partW : (p.rearSideFlg != 0 ? p.frontW : p.rearW);
     const double bottomW = ny > 2 ? p.partW : p.sideW;
-    const double xL = FigRound(rx + p.leftW / 2);
-    const double xR = FigRound(xr - rightW / 2);
-    const double yT = FigRound(ry + p.sideW / 2);
-    const double yB = FigRound(yb - bottomW / 2);
+    const double xL = core::FigRound(rx + p.leftW / 2);
+    const double xR = core::FigRound(xr - rightW / 2);
+    const double yT = core::FigRound(ry + p.sideW / 2);
+    const double yB = core::FigRound(yb - bottomW / 2);
     p.fig.Line(xL, yT, xR, yT, 3, 1);
     p.fig.Line(xR, yT, xR, yB, 3, 1);
     p.fig.Line(xR, yB, xL, yB, 3, 1);
     p.fig.Line(xL, yB, xL, yT, 3, 1);
     if (nx >= 2) {
-        const double x = FigRound(p.partW / 2 + (p.leftW + rx + p.roomLenX[0]));
+        const double x = core::FigRound(p.partW / 2 + (p.leftW + rx + p.roomLenX[0]));
         p.fig.Line(x, yT, x, yB, 3, 1);
     }
     if (ny >= 2) {
-        const double y = FigRound(p.partW / 2 + (ry + p.sideW + p.roomLenY[0]));
+        const double y = core::FigRound(p.partW / 2 + (ry + p.sideW + p.roomLenY[0]));
         p.fig.Line(xL, y, xR, y, 3, 1);
     }
 }
@@ -163,7 +163,7 @@ void DrawRoomOutline(Plan& p, int room, double X, double Y, double W, double H) 
 // for the first span of the chain.
 void DimensionX(Plan& p, double rx, double ry, double t, double S, double value, bool leftExt) {
     const double yE = ry - kDimGap;
-    const double xL = FigRound(t / 2 + rx), xR = FigRound(t / 2 + rx + S);
+    const double xL = core::FigRound(t / 2 + rx), xR = core::FigRound(t / 2 + rx + S);
     const double yA = yE - 150;
     if (leftExt) p.fig.Line(xL, yE, xL, yE - 200);
     p.fig.Line(xR, yE, xR, yE - 200);
@@ -174,7 +174,7 @@ void DimensionX(Plan& p, double rx, double ry, double t, double S, double value,
 // Centre-line span along y left of the plan.
 void DimensionY(Plan& p, double rx, double ry, double u, double S, double value) {
     const double xE = rx - kDimGap;
-    const double yT = FigRound(u / 2 + ry), yB = FigRound(u / 2 + ry + S);
+    const double yT = core::FigRound(u / 2 + ry), yB = core::FigRound(u / 2 + ry + S);
     const double xA = xE - 150;
     p.fig.Line(xE, yT, xE - 200, yT);
     p.fig.Line(xE, yB, xE - 200, yB);
@@ -188,22 +188,22 @@ void DrawDistribution(Plan& p, int room, double cx, double cy, double Lx, double
     auto& f = p.fig;
     if (ridgeAlongY) {
         const double s = Lx / 2;
-        const double xm = FigRound(cx + s);
-        f.Line(cx, cy, xm, FigRound(cy) + s);
-        f.Line(cx + Lx, cy, xm, FigRound(cy) + s);
+        const double xm = core::FigRound(cx + s);
+        f.Line(cx, cy, xm, core::FigRound(cy) + s);
+        f.Line(cx + Lx, cy, xm, core::FigRound(cy) + s);
         f.Line(xm, cy + s, xm, cy + Ly - s);
-        f.Line(cx, cy + Ly, xm, FigRound(cy + Ly) - s);
-        f.Line(cx + Lx, cy + Ly, xm, FigRound(cy + Ly) - s);
+        f.Line(cx, cy + Ly, xm, core::FigRound(cy + Ly) - s);
+        f.Line(cx + Lx, cy + Ly, xm, core::FigRound(cy + Ly) - s);
         return;
     }
     const double s = Ly / 2;
-    const double ym = FigRound(cy + s);
-    f.Line(cx, cy, cx + s, FigRound(cy) + s);
-    f.Line(cx, cy + Ly, cx + s, FigRound(cy + Ly) - s);
+    const double ym = core::FigRound(cy + s);
+    f.Line(cx, cy, cx + s, core::FigRound(cy) + s);
+    f.Line(cx, cy + Ly, cx + s, core::FigRound(cy + Ly) - s);
     f.Line(cx + s, ym, cx + Lx - s, ym);
-    const double xEnd = room == 0 ? cx + Lx - s : FigRound(cx + Lx) - s;
-    f.Line(cx + Lx, cy, xEnd, FigRound(cy) + s);
-    f.Line(cx + Lx, cy + Ly, xEnd, FigRound(cy + Ly) - s);
+    const double xEnd = room == 0 ? cx + Lx - s : core::FigRound(cx + Lx) - s;
+    f.Line(cx + Lx, cy, xEnd, core::FigRound(cy) + s);
+    f.Line(cx + Lx, cy + Ly, xEnd, core::FigRound(cy + Ly) - s);
 }
 
 void DrawRooms(Plan& p) {
@@ -244,8 +244,8 @@ void DrawRooms(Plan& p) {
         }
     }
     if (nx >= 2 && ny >= 2) {
-        rx = FigRound(p.leftW + 400 + p.roomLenX[0]);
-        ry = FigRound(p.sideW + 300 + p.roomLenY[0]);
+        rx = core::FigRound(p.leftW + 400 + p.roomLenX[0]);
+        ry = core::FigRound(p.sideW + 300 + p.roomLenY[0]);
         DrawRoomOutline(p, 3, p.partW + rx, ry + p.partW, centreW, centreH);
         if (p.govRoomNo == 3) {
             DrawDistribution(p, 3, p.partW / 2 + rx, p.partW / 2 + ry, p.clSpanX[1], p.clSpanY[1],

@@ -11,7 +11,7 @@ namespace {
 constexpr double kPi = 3.14159265358979;
 }  // namespace
 
-int RoundCoord(double v) { return static_cast<int>(FigRound(v)); }
+int RoundCoord(double v) { return static_cast<int>(core::FigRound(v)); }
 
 std::string RoomLetter(int rowNo) {
     static const char* const kLetters[] = {"A", "B", "C", "D", "E", "F", "G", "H"};

@@ -21,7 +21,7 @@ using wall::LoadText;
 // Page positions are whole units. A position worked out from a real number
 // is rounded half to even once (R), as the figure has always placed it;
 // sums of whole positions need no rounding.
-double R(double v) { return FigRound(v); }
+double R(double v) { return core::FigRound(v); }
 
 constexpr double kTopY = 300;     // caisson top
 constexpr double kTickGap = 10;   // gap between the section and its extension lines

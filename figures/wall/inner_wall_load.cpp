@@ -85,7 +85,7 @@ int DrawInnerWallLoad(double EarthTop, double EarthDeep, double WaterS, double W
     g.dH = drop.dH;
     const double S = g.S;
     const double top = in.Level[2];
-    auto y = [S](double depth) { return FigRound(300 + depth * S); };
+    auto y = [S](double depth) { return core::FigRound(300 + depth * S); };
     const double midDepth = top - in.Level[3] - in.Dims[13] * 0.5;
     const double troughDepth = top - FrontLevel + g.dH;
     g.yLid = y(top - in.Level[14] - in.Dims[19]);
@@ -99,44 +99,44 @@ int DrawInnerWallLoad(double EarthTop, double EarthDeep, double WaterS, double W
     g.troughAboveMid = midDepth > troughDepth;
     g.yTroughC = g.troughAboveMid ? g.yTrough : g.yMid;
     g.yLoadTop = y(top - (in.Dims[13] * 0.5 + in.Level[3] + ConvHeight));
-    g.yTitle = FigRound(g.yBot + 200);
+    g.yTitle = core::FigRound(g.yBot + 200);
     g.midLevel = in.Dims[13] * 0.5 + in.Level[3];
 
-    WallPen pen(fig, static_cast<int>(FigRound(d.Pres.FigTextSize)));
+    WallPen pen(fig, static_cast<int>(core::FigRound(d.Pres.FigTextSize)));
     const int TS = pen.Ts();
     const double t = CellWallThick(WallNo);
 
     CellSection s;
-    s.xInL = FigRound(t * S + 400);
-    s.xInR = FigRound((t + roomWidth) * S + 400);
-    s.xOutR = FigRound((t + roomWidth + t) * S + 400);
+    s.xInL = core::FigRound(t * S + 400);
+    s.xInR = core::FigRound((t + roomWidth) * S + 400);
+    s.xOutR = core::FigRound((t + roomWidth + t) * S + 400);
     s.ySlabTop = g.ySlabTop;
     s.yBot = g.yBot;
     s.yIW = g.yIW;
     s.yLid = g.yLid;
-    s.hh = FigRound(S * in.Dims[5]);
-    s.xEffEnd = FigRound(wEff * S + s.xInL);
+    s.hh = core::FigRound(S * in.Dims[5]);
+    s.xEffEnd = core::FigRound(wEff * S + s.xInL);
     s.yEff = g.yEff;
     DrawCellSection(pen, s);
 
     const double xMark = s.xOutR + kTickGap;
     RightLevelMark(pen, xMark, 300, 300, top);
-    RightLevelMark(pen, xMark, g.yIW, FigRound((g.yIW + TS) + 0.1 * TS), in.Level[14]);
+    RightLevelMark(pen, xMark, g.yIW, core::FigRound((g.yIW + TS) + 0.1 * TS), in.Level[14]);
     DrawWaterLevelSymbol(pen, kSectionX, g.yWL, FrontLevel);
     if (std::fabs(WaveHD) > 0.001) {
         DrawWaveTroughMark(pen, kSectionX, g.yWL, g.yTrough, FrontLevel - g.dH, drop);
     }
     RightLevelMark(pen, xMark, g.yEff, g.yEff, in.Level[14] - wEff);
     RightLevelMark(pen, xMark, g.yMid, g.yMid, g.midLevel);
-    RightLevelMark(pen, xMark, g.yBot, FigRound((g.yBot + TS) + 0.1 * TS), in.Level[3]);
+    RightLevelMark(pen, xMark, g.yBot, core::FigRound((g.yBot + TS) + 0.1 * TS), in.Level[3]);
     DrawRoomWidth(pen, s.xInL, s.xInR, 300, roomWidth);
     pen.Line(400, g.yMid, s.xOutR, g.yMid);
 
-    auto v = [&d](double x) { return FigRound(d.Work.WallFigScale * x); };
+    auto v = [&d](double x) { return core::FigRound(d.Work.WallFigScale * x); };
     const double vEarthTop = v(EarthTop), vEarthDeep = v(EarthDeep), vWaterS = v(WaterS);
     const double vTrough = v(WaterTrough), vDelta = v(WaterDelta);
     const double vTop = v(DesLoadTop), vBot = v(DesLoadBot), vTop2 = v(DesLoadTop2), vBot2 = v(DesLoadBot2);
-    double DX = FigRound(s.xOutR + 300);
+    double DX = core::FigRound(s.xOutR + 300);
 
     const bool inside = FigCase != 16 && FigCase != 17;
     // Internal earth pressure D.
@@ -156,7 +156,7 @@ int DrawInnerWallLoad(double EarthTop, double EarthDeep, double WaterS, double W
     // Internal water pressure S. Under the allowable-stress method the
     // wave-trough diagram below shows it instead, titled "   S".
     if (inside && (FigCase == 15 || (FigCase != 8 && method == 1))) {
-        DX = FigRound(DX + 300);
+        DX = core::FigRound(DX + 300);
         const bool named = FigCase >= 3 && FigCase <= 6;
         DrawTitleBlock(pen, DX, g.yTitle, named ? d.Pres.NormalCaseName.c_str() : nullptr, "内部水圧",
                        "   S");
@@ -176,7 +176,7 @@ int DrawInnerWallLoad(double EarthTop, double EarthDeep, double WaterS, double W
     };
     // Wave-trough water pressure S'.
     if (FigCase != 16 && FigCase != 17 && (troughCase || FigCase == 8 || method == 0)) {
-        DX = FigRound(DX + 300);
+        DX = core::FigRound(DX + 300);
         DrawTitleBlock(pen, DX, g.yTitle, method == 1 ? " 波の谷" : nullptr, "内部水圧",
                        method == 1 ? "   S'" : "   S");
         DrawWaterShape(pen, DX, {g.yIW, g.yIW, g.yTroughC, g.yMid, WaterTrough, vTrough});
@@ -188,7 +188,7 @@ int DrawInnerWallLoad(double EarthTop, double EarthDeep, double WaterS, double W
     // Its change ΔS, growing from the front level (or from the internal
     // water level when there is no S).
     if (troughCase) {
-        DX = FigRound(DX + 300);
+        DX = core::FigRound(DX + 300);
         DrawTitleBlock(pen, DX, g.yTitle, "内部水圧", " 変動分", "ΔS=S'-S");
         const double y0 = WaterS > 0 ? g.yWL : g.yIW;
         DrawWaterShape(pen, DX, {g.yIW, y0, g.yTroughC, g.yMid, WaterDelta, vDelta});
@@ -211,7 +211,7 @@ int DrawInnerWallLoad(double EarthTop, double EarthDeep, double WaterS, double W
     w.vBottom = vBot;
     w.levelTop = in.Dims[13] * 0.5 + in.Level[3] + ConvHeight;
     w.levelMid = g.midLevel;
-    DX = DrawDesignLoadDiagram(pen, FigRound(DX + 300), w);
+    DX = DrawDesignLoadDiagram(pen, core::FigRound(DX + 300), w);
     if (method == 1 && IsAny(FigCase, {1, 2, 16})) {
         if (DesLoadBot >= 0) DX = AdvancePast(pen, DX, vBot);
         w.titles[0] = "使用時";
@@ -219,7 +219,7 @@ int DrawInnerWallLoad(double EarthTop, double EarthDeep, double WaterS, double W
         w.bottom = DesLoadBot2;
         w.vTop = vTop2;
         w.vBottom = vBot2;
-        DrawDesignLoadDiagram(pen, FigRound(DX + 300), w);
+        DrawDesignLoadDiagram(pen, core::FigRound(DX + 300), w);
     }
     return fig.Close();
 }

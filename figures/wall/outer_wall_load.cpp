@@ -70,19 +70,19 @@ int DrawOuterFrame(FigureFile& fig, WallPen& pen, const OuterChoice& c, OuterFra
     const double s = f.figScale;
     const double top = in.Level[2];
     const double topY = kOuterTopY;
-    const double haunchLen = FigRound(s * in.Dims[5]);
-    f.lidTopY = FigRound((top - in.Level[14] - in.Dims[19]) * s + topY);
-    f.waterY = FigRound((top - in.Level[14]) * s + topY);
-    f.slabTopY = FigRound((top - in.Level[3] - in.Dims[13]) * s + topY);
-    f.slabMidY = FigRound((top - in.Level[3] - in.Dims[13] * 0.5) * s + topY);
-    f.bottomY = FigRound((top - in.Level[3]) * s + topY);
-    f.depthEndY = FigRound((top - in.Level[14] + f.earthDepth) * s + topY);
-    f.tideY = FigRound((top - c.tideLevel) * s + topY);
-    f.lwlY = FigRound((top - in.Level[13]) * s + topY);
-    f.actTopY = FigRound((top - (in.Dims[13] * 0.5 + in.Level[3] + f.actHeight)) * s + topY);
-    f.innerLX = FigRound(c.wallThk * s + kOuterX);
-    f.innerRX = FigRound((c.wallThk + c.roomSpan) * s + kOuterX);
-    f.outerRX = FigRound((c.wallThk + c.roomSpan + c.wallThk) * s + kOuterX);
+    const double haunchLen = core::FigRound(s * in.Dims[5]);
+    f.lidTopY = core::FigRound((top - in.Level[14] - in.Dims[19]) * s + topY);
+    f.waterY = core::FigRound((top - in.Level[14]) * s + topY);
+    f.slabTopY = core::FigRound((top - in.Level[3] - in.Dims[13]) * s + topY);
+    f.slabMidY = core::FigRound((top - in.Level[3] - in.Dims[13] * 0.5) * s + topY);
+    f.bottomY = core::FigRound((top - in.Level[3]) * s + topY);
+    f.depthEndY = core::FigRound((top - in.Level[14] + f.earthDepth) * s + topY);
+    f.tideY = core::FigRound((top - c.tideLevel) * s + topY);
+    f.lwlY = core::FigRound((top - in.Level[13]) * s + topY);
+    f.actTopY = core::FigRound((top - (in.Dims[13] * 0.5 + in.Level[3] + f.actHeight)) * s + topY);
+    f.innerLX = core::FigRound(c.wallThk * s + kOuterX);
+    f.innerRX = core::FigRound((c.wallThk + c.roomSpan) * s + kOuterX);
+    f.outerRX = core::FigRound((c.wallThk + c.roomSpan + c.wallThk) * s + kOuterX);
 
     CellSection sec;
     sec.x0 = kOuterX;
@@ -95,13 +95,13 @@ int DrawOuterFrame(FigureFile& fig, WallPen& pen, const OuterChoice& c, OuterFra
     sec.yIW = f.waterY;
     sec.yLid = f.lidTopY;
     sec.hh = haunchLen;
-    sec.xEffEnd = FigRound(f.earthDepth * s + f.innerLX);
+    sec.xEffEnd = core::FigRound(f.earthDepth * s + f.innerLX);
     sec.yEff = f.depthEndY;
     DrawCellSection(pen, sec);
 
     const int ts = pen.Ts();
     const double tickX = f.outerRX + kTickGap;
-    auto below = [ts](double y) { return FigRound(ts * 0.1 + (ts + y)); };
+    auto below = [ts](double y) { return core::FigRound(ts * 0.1 + (ts + y)); };
     RightLevelMark(pen, tickX, topY, topY, top);
     RightLevelMark(pen, tickX, f.waterY, below(f.waterY), in.Level[14]);
     RightLevelMark(pen, tickX, f.depthEndY, f.depthEndY, in.Level[14] - f.earthDepth);
@@ -143,8 +143,8 @@ void DrawProfile(WallPen& pen, const OuterFrame& f, double baseX, bool toTheLeft
         if (!RowTaken(f, row)) continue;
         const double ord = work.WallLoadOrd[row];
         const double len = work.WallFigScale * ord;
-        const double tipX = FigRound(toTheLeft ? baseX - len : len + baseX);
-        const double tipY = FigRound((f.actTop - work.WallLoadLevel[row]) * f.figScale + f.actTopY);
+        const double tipX = core::FigRound(toTheLeft ? baseX - len : len + baseX);
+        const double tipY = core::FigRound((f.actTop - work.WallLoadLevel[row]) * f.figScale + f.actTopY);
         if (!first) pen.Line(prevX, prevY, tipX, tipY);
         if (ord > 0.0001) {
             pen.LoadArrow(tipX, tipY, baseX, tipY);
@@ -159,7 +159,7 @@ void DrawProfile(WallPen& pen, const OuterFrame& f, double baseX, bool toTheLeft
 // Caption of a diagram of the wave figure: three large characters left of
 // its axis, 300 below the caisson bottom.
 void WaveCaption(WallPen& pen, const OuterFrame& f, double baseX, const char* text) {
-    pen.Caption(FigRound(baseX - pen.Ts() * 1.5 * 2), FigRound(300 + f.bottomY), text);
+    pen.Caption(core::FigRound(baseX - pen.Ts() * 1.5 * 2), core::FigRound(300 + f.bottomY), text);
 }
 
 // The design load, its ordinates to the left of the axis, the level marks
@@ -167,7 +167,7 @@ void WaveCaption(WallPen& pen, const OuterFrame& f, double baseX, const char* te
 void DrawOuterDesignLoad(WallPen& pen, const OuterFrame& f, double baseX, double designTop,
                          double designTopLen, double designBottomVal, double designBottomLen) {
     const auto& in = core::D().Inp;
-    const double labelX = FigRound(baseX - pen.Ts() * 4);
+    const double labelX = core::FigRound(baseX - pen.Ts() * 4);
     WaveCaption(pen, f, baseX, "設計荷重");
     pen.Line(baseX, f.actTopY, baseX, f.slabMidY);
     if (designTop > 0) {
@@ -218,18 +218,18 @@ int DrawOuterWaveLoad(double earthTop, double earthBottom, double designTop, dou
     if (DrawOuterFrame(fig, pen, c, f) != 0) return -1;
 
     const double wallScale = d.Work.WallFigScale;
-    const double earthTopLen = FigRound(wallScale * earthTop);
-    const double earthBottomLen = FigRound(wallScale * earthBottom);
-    const double waveMaxLen = FigRound(ProfileMax(f) * wallScale);
+    const double earthTopLen = core::FigRound(wallScale * earthTop);
+    const double earthBottomLen = core::FigRound(wallScale * earthBottom);
+    const double waveMaxLen = core::FigRound(ProfileMax(f) * wallScale);
 
     // Wave pressure: the largest ordinate ends 300 right of the section.
-    double baseX = waveMaxLen + FigRound(300 + f.outerRX);
+    double baseX = waveMaxLen + core::FigRound(300 + f.outerRX);
     WaveCaption(pen, f, baseX, "波圧");
     pen.Line(baseX, f.slabMidY, baseX, f.actTopY);
     DrawProfile(pen, f, baseX, true);
 
     // Internal earth pressure, 400 right of the wave axis.
-    baseX = FigRound(400 + baseX);
+    baseX = core::FigRound(400 + baseX);
     WaveCaption(pen, f, baseX, "内部土圧");
     EarthDiagram e;
     e.yIW = f.waterY;
@@ -250,10 +250,10 @@ int DrawOuterWaveLoad(double earthTop, double earthBottom, double designTop, dou
     // comes 350 right of the lower tip of the earth pressure.
     const int conv = d.Opt.WallConvSw;
     const double designBottomVal = conv == 1 ? designTop : (conv == 2 || conv == 3) ? designBottom : 0;
-    const double designTopLen = FigRound(wallScale * designTop);
-    const double designBottomLen = FigRound(wallScale * designBottomVal);
+    const double designTopLen = core::FigRound(wallScale * designTop);
+    const double designBottomLen = core::FigRound(wallScale * designBottomVal);
     const double m = designTop > designBottomVal ? designTopLen : designBottomLen;
-    baseX = FigRound(350 + (baseX + earthBottomLen)) + m;
+    baseX = core::FigRound(350 + (baseX + earthBottomLen)) + m;
     DrawOuterDesignLoad(pen, f, baseX, designTop, designTopLen, designBottomVal, designBottomLen);
     return fig.Close();
 }
@@ -274,19 +274,19 @@ int DrawOuterEarthLoad(double residualPress, double /*spareValue*/, double /*des
     if (DrawOuterFrame(fig, pen, c, f) != 0) return -1;
 
     const double wallScale = d.Work.WallFigScale;
-    const double srLen = FigRound(wallScale * residualPress);
-    const double daMaxLen = FigRound(wallScale * ProfileMax(f));
-    const double capY = FigRound(200 + f.bottomY);
+    const double srLen = core::FigRound(wallScale * residualPress);
+    const double daMaxLen = core::FigRound(wallScale * ProfileMax(f));
+    const double capY = core::FigRound(200 + f.bottomY);
 
     // Active earth pressure Da, 300 right of the section.
-    double baseX = FigRound(300 + f.outerRX);
+    double baseX = core::FigRound(300 + f.outerRX);
     DrawTitleBlock(pen, baseX, capY, "主働土圧", "   Da   ", nullptr);
     pen.Line(baseX, f.slabMidY, baseX, f.actTopY);
     DrawProfile(pen, f, baseX, false);
 
     // Residual water pressure Sr, 400 right of the largest Da ordinate:
     // zero at R.W.L, full at L.W.L and below.
-    baseX = FigRound(400 + (daMaxLen + baseX));
+    baseX = core::FigRound(400 + (daMaxLen + baseX));
     DrawTitleBlock(pen, baseX, capY, "残留水圧", "   Sr", nullptr);
     DrawWaterShape(pen, baseX, {f.tideY, f.tideY, f.lwlY, f.slabMidY, residualPress, srLen});
     LeftLevelMark(pen, baseX - kTickGap, f.tideY, in.Level[10]);

@@ -112,12 +112,12 @@ void DrawCellSection(WallPen& pen, const CellSection& s) {
 }
 
 void RightLevelMark(WallPen& pen, double x, double y, double yText, double level) {
-    pen.Line(x, y, FigRound(x + kMarkLen), y);
+    pen.Line(x, y, core::FigRound(x + kMarkLen), y);
     pen.Text(x, yText, ElevText(level));
 }
 
 void LeftLevelMark(WallPen& pen, double x, double y, double level, bool withText) {
-    const double far = FigRound(x - kMarkLen);
+    const double far = core::FigRound(x - kMarkLen);
     pen.Line(x, y, far, y);
     if (withText) pen.Text(far, y, ElevText(level));
 }
@@ -142,14 +142,14 @@ void DrawWaveTroughMark(WallPen& pen, double x0, double yWater, double yTrough,
     const int ts = pen.Ts();
     const double x = x0 - kTickGap;
     pen.Line(x, yTrough, x - 200, yTrough);
-    pen.Text(x - 175, FigRound((yTrough + ts) + 0.1 * ts), ElevText(troughLevel));
+    pen.Text(x - 175, core::FigRound((yTrough + ts) + 0.1 * ts), ElevText(troughLevel));
     pen.DimArrow(x0 - 150, yTrough, x0 - 150, yWater);
     pen.Line(x0, yTrough, x0, yWater);
     // The fraction goes under the water-level symbol when there is too
     // little room between the two levels, else half-way between them.
     const double under = yWater + 30 + ts;
     const double halfWay = (yTrough + yWater) / 2;
-    const double yL = under >= halfWay - ts ? FigRound(under) : FigRound(halfWay);
+    const double yL = under >= halfWay - ts ? core::FigRound(under) : core::FigRound(halfWay);
     const double xBar = x0 - 200 - 2 * kTickGap;
     pen.Line(xBar, yL, xBar - 100, yL);
     pen.Text(xBar - 100, yL, drop.label);
@@ -159,12 +159,12 @@ void DrawWaveTroughMark(WallPen& pen, double x0, double yWater, double yTrough,
 void DrawRoomWidth(WallPen& pen, double xInL, double xInR, double yTop, double width,
                    double extLen) {
     const double yLow = yTop + kTickGap;
-    const double yHigh = FigRound(yLow - extLen);
-    const double yArrow = FigRound(yHigh + 25);
+    const double yHigh = core::FigRound(yLow - extLen);
+    const double yArrow = core::FigRound(yHigh + 25);
     pen.Line(xInL, yLow, xInL, yHigh);
     pen.Line(xInR, yLow, xInR, yHigh);
     pen.DimArrow(xInL, yArrow, xInR, yArrow);
-    pen.Text(FigRound((xInR + xInL) / 2 - pen.Ts() * 2.5 * 0.5), yArrow, core::Format(width, "0.000"));
+    pen.Text(core::FigRound((xInR + xInL) / 2 - pen.Ts() * 2.5 * 0.5), yArrow, core::Format(width, "0.000"));
 }
 
 void DrawTitleBlock(WallPen& pen, double dx, double yTitle, const char* row1, const char* row2,
@@ -177,12 +177,12 @@ void DrawTitleBlock(WallPen& pen, double dx, double yTitle, const char* row1, co
 
 void ValueArrow(WallPen& pen, double dx, double y, double v) { pen.LoadArrow(dx + v, y, dx, y); }
 
-double LabelX(const WallPen& pen, double dx) { return FigRound(0.5 * pen.Ts() + dx); }
+double LabelX(const WallPen& pen, double dx) { return core::FigRound(0.5 * pen.Ts() + dx); }
 
-double LabelYBelow(const WallPen& pen, double yMid) { return FigRound(1.1 * pen.Ts() + yMid); }
+double LabelYBelow(const WallPen& pen, double yMid) { return core::FigRound(1.1 * pen.Ts() + yMid); }
 
 double AdvancePast(const WallPen& pen, double dx, double v) {
-    return 3.5 * pen.Ts() >= v ? FigRound(dx + 3.5 * pen.Ts()) : dx + v;
+    return 3.5 * pen.Ts() >= v ? core::FigRound(dx + 3.5 * pen.Ts()) : dx + v;
 }
 
 void DrawEarthDiagram(WallPen& pen, double dx, double yTitle, const EarthDiagram& e) {
@@ -230,7 +230,7 @@ double DrawDesignLoadDiagram(WallPen& pen, double dx, const DesignLoadDiagram& w
         // A negative value ends at the axis, half a text size per character.
         const double x = w.top > kDesignLoadZero
                              ? LabelX(pen, dx)
-                             : FigRound(dx - core::CharLength(text) * ts * 0.5);
+                             : core::FigRound(dx - core::CharLength(text) * ts * 0.5);
         pen.Text(x, w.yTop, text);
     }
     if (std::fabs(w.bottom) > kDesignLoadZero) {

@@ -196,4 +196,19 @@ TEST(GetLog10, ZeroAndPowersOfTen) {
     EXPECT_LT(core::GetLog10(1000.0), 3.0);
 }
 
+TEST(FigRound, HalvesGoToTheEvenNeighbour) {
+    struct Row {
+        double in, out;
+    };
+    const Row rows[] = {
+        {2.5, 2},   {3.5, 4},     {-2.5, -2}, {-3.5, -4}, {0.5, 0},      {1.5, 2},
+        {2.49, 2},  {2.51, 3},    {-0.4, 0},  {7, 7},     {-32768, -32768},
+        {32766.5, 32766},
+    };
+    for (const auto& r : rows) {
+        SCOPED_TRACE(r.in);
+        EXPECT_EQ(core::FigRound(r.in), r.out);
+    }
+}
+
 }  // namespace

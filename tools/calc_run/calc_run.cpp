@@ -10,6 +10,7 @@
 #include "core/design_data.h"
 #include "core/project_file.h"
 #include "core/textfile.h"
+#include "figures/figure_file.h"
 #include "platform/platform.h"
 #include "rebar/auto_rules.h"
 #include "rebar/newtek_file.h"
@@ -27,7 +28,7 @@ constexpr int kStopped = 1;
 constexpr int kBadInput = 2;
 
 const char* const kUsage =
-    "usage: calc_run PROJECT.dov OUTDIR [--modified | --rules] [--yes] [--time] [--tables DIR]";
+    "usage: calc_run PROJECT.dov OUTDIR [--modified | --rules] [--yes] [--time] [--as-drawn] [--tables DIR]";
 
 struct Arguments {
     fs::path project;
@@ -37,6 +38,7 @@ struct Arguments {
     bool rules = false;
     bool yes = false;
     bool time = false;
+    bool asDrawn = false;
 };
 
 bool ParseArguments(const std::vector<std::string>& args, Arguments& a, std::ostream& err) {
@@ -51,6 +53,8 @@ bool ParseArguments(const std::vector<std::string>& args, Arguments& a, std::ost
             a.yes = true;
         } else if (s == "--time") {
             a.time = true;
+        } else if (s == "--as-drawn") {
+            a.asDrawn = true;
         } else if (s == "--tables") {
             if (++i == args.size()) {
                 err << "calc_run: --tables needs a folder\n";
@@ -130,6 +134,7 @@ int Run(const Arguments& a, std::ostream& out, std::ostream& err) {
     d.Path.WorkDir = a.outDir;
     fs::current_path(a.outDir, ec);
 
+    figures::SetKeepTextsApart(!a.asDrawn);
     calc::RunOptions opt;
     if (a.time) {
         opt.stageTime = [&err](const std::string& stage, double seconds) {
