@@ -4,6 +4,7 @@
 #include <cmath>
 #include <limits>
 #include <system_error>
+#include <utility>
 
 #include "core/design_data.h"
 #include "core/format.h"
@@ -55,6 +56,7 @@ void DropSectionNamingFigure() {
 }
 
 bool keepTextsApart = true;
+FigureWatch figureWatch;
 
 // A stroke where the figure file puts it: at whole units.
 FigureLine Stroke(double x1, double y1, double x2, double y2) {
@@ -65,6 +67,8 @@ FigureLine Stroke(double x1, double y1, double x2, double y2) {
 }  // namespace
 
 void SetKeepTextsApart(bool on) { keepTextsApart = on; }
+
+void SetFigureWatch(FigureWatch watch) { figureWatch = std::move(watch); }
 
 FigureFile::~FigureFile() { Abandon(); }
 
@@ -215,12 +219,14 @@ int FigureFile::Fail(const std::string& why) {
 int FigureFile::Close() {
     if (!open_) return 0;
     if (Failed()) return Fail(refused_.front());
+    const std::vector<std::string> drawn = figureWatch ? lines_ : std::vector<std::string>();
     ClearOverprintedTexts();
     core::TextWriter writer;
     if (!writer.Open(path_)) return Fail("");
     for (const std::string& line : lines_) writer.WriteLine(line);
     if (!writer.Commit()) return Fail("");
     open_ = false;
+    if (figureWatch) figureWatch(path_, drawn, lines_);
     return 0;
 }
 

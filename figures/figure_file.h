@@ -49,6 +49,7 @@
 
 #include <cstdint>
 #include <filesystem>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -65,9 +66,17 @@ inline constexpr const char* kText95 = "   95   95 0 3";     // large signs and 
 
 
 // Whether Close() keeps the texts of a figure apart: always in the program.
-// A developer's run or a test turns it off to see the texts where the
-// drawing routines put them and compare them with their kept places.
+// A developer's run turns it off to see the texts where the drawing
+// routines put them and compare them with their kept places.
 void SetKeepTextsApart(bool on);
+
+// A test may watch every figure put in place: `watch` gets its file and
+// its lines as drawn and as written, texts kept apart (UTF-8, name and size
+// lines included). An empty watch watches nothing.
+using FigureWatch = std::function<void(const std::filesystem::path& file,
+                                       const std::vector<std::string>& drawn,
+                                       const std::vector<std::string>& written)>;
+void SetFigureWatch(FigureWatch watch);
 
 class FigureFile {
 public:

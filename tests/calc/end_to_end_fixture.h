@@ -163,6 +163,16 @@ public:
     testsupport::TempDir dir_;
 };
 
+// The engineer goes on past every question of bars that overflow, as the
+// program offers. Made after the fixture's own, it answers in its place.
+class GoOnPastOverflows : public testsupport::Scripted {
+public:
+    int MsgBox(const std::string& prompt, int style, const std::string& title) override {
+        if (prompt.find("鉄筋量オーバー") != std::string::npos) QueueMsgBox(plat::ID_YES);
+        return Scripted::MsgBox(prompt, style, title);
+    }
+};
+
 class EndToEnd : public testing::Test, protected ProjectRun {
 protected:
     using ProjectRun::Run;  // not the one of testing::Test

@@ -24,17 +24,6 @@ namespace {
 
 using core::D;
 
-// A slab as thick as the caisson is high leaves the partition wall without
-// height, and its bars overflow; the engineer goes on past every such
-// question, as the program offers.
-class GoOnPastOverflows : public testsupport::Scripted {
-public:
-    int MsgBox(const std::string& prompt, int style, const std::string& title) override {
-        if (prompt.find("鉄筋量オーバー") != std::string::npos) QueueMsgBox(plat::ID_YES);
-        return Scripted::MsgBox(prompt, style, title);
-    }
-};
-
 class SquatSlabFigures : public calctest::EndToEnd {
 protected:
     // One or two rooms 3.1 m wide across the face line on a slab `slab`
@@ -155,7 +144,9 @@ TEST_F(SquatSlabFigures, StayInsideThePageForEverySlabTheInputCheckAccepts) {
     };
     for (const auto& r : rows) {
         SCOPED_TRACE(r.what);
-        GoOnPastOverflows os;
+        // A slab as thick as the caisson is high leaves the partition wall
+        // without height, and its bars overflow.
+        calctest::GoOnPastOverflows os;
         os.SetNow(2024, 3, 15, 14, 5, 9);
         OpenSquatQuayWall(r.rooms, r.slab, r.haunch, r.footing);
         ASSERT_LE(D().Inp.Dims[13], D().Inp.Level[2] - D().Inp.Level[3]);
