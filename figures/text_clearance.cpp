@@ -475,23 +475,42 @@ struct Spreader {
         return false;
     }
 
+    // Whether one of two texts end to end on one line runs into a third on
+    // that line, end to end: then they stand in a row.
+    bool InRow(size_t a, size_t b) const {
+        for (size_t c = 0; c < labels.size(); ++c) {
+            if (c == a || c == b || labels[c].ink.empty()) continue;
+            for (size_t t : {a, b}) {
+                if (EndToEnd(labels[c], labels[t]) && Collide(labels[c], labels[t])) return true;
+            }
+        }
+        return false;
+    }
+
     // The axis a colliding pair is parted on: the one on which parting the
     // two alone weighs less. Two end to end on one line are parted along it
     // unless that moves them more than kAlongPreference times as far as
-    // parting them across, or puts them on lines that weigh more than one
-    // line more.
+    // parting them across, or the lines it adds weigh more than one line
+    // more than those parting them across adds (lines they leave count
+    // against), unless they stand in a row (across it a row would become a
+    // staircase).
     int ChooseAxis(size_t a, size_t b) {
         double weight[2];
-        double moved[2];
+        double moved[2];  // the squares of the moves
+        double lines[2];  // the weight of lines the moves add
         for (int k = 0; k < 2; ++k) {
             std::vector<size_t> pair{a, b};
             if (!Before(labels[a], labels[b], k)) std::swap(pair[0], pair[1]);
             parted[Key(a, b)] = {k};
             std::vector<int> moves;
-            weight[k] = Arrange(pair, k, false, moves);
+            weight[k] = Arrange(pair, k, std::vector<double>(2, -kInfinite), moves);
             parted.erase(Key(a, b));
             moved[k] = 0;
-            for (int m : moves) moved[k] += static_cast<double>(m) * m;
+            lines[k] = 0;
+            for (size_t i = 0; i < moves.size(); ++i) {
+                moved[k] += static_cast<double>(moves[i]) * moves[i];
+                lines[k] += LinesAt(labels[pair[i]], k, moves[i]) - LinesAt(labels[pair[i]], k, 0);
+            }
         }
         if (EndToEnd(labels[a], labels[b]) && std::isfinite(weight[labels[a].alongAxis])) {
             const int along = labels[a].alongAxis;
@@ -499,13 +518,21 @@ struct Spreader {
             const double factor = kAlongPreference * kAlongPreference;
             const double size = std::max(labels[a].shape.height, labels[b].shape.height);
             const double oneLine = kLineWeight * size * size;
-            const bool fewLines = weight[along] - moved[along] <= weight[across] - moved[across] + oneLine;
-            if (fewLines && moved[along] <= factor * moved[across]) return along;
+            const bool fewLines = lines[along] <= lines[across] + oneLine;
+            if ((fewLines || InRow(a, b)) && moved[along] <= factor * moved[across]) return along;
         }
         if (weight[0] < weight[1]) return 0;
         if (weight[1] < weight[0]) return 1;
         const Label& later = a > b ? labels[a] : labels[b];
         return later.quarter >= 0 ? 1 - later.alongAxis : 1;
+    }
+
+    // The weight of the lines (and the page) for label `l` moved by `move`
+    // on `axis`.
+    double LinesAt(const Label& l, int axis, int move) const {
+        const int reach = std::abs(move);
+        const double m = move;
+        return Costs(l, axis, reach)[move + reach] - (m * m + 1e-6 * m);
     }
 
     // The weight of each move of label `l` on `axis` from its drawn place,
@@ -588,11 +615,24 @@ struct Spreader {
         return cost;
     }
 
+    // The least move of `second` less that of `first` (first before it on
+    // `axis`) that keeps them as they must stand: parted by their gap when
+    // they collided or one passed the other, no closer than they were drawn
+    // (nor than their gap) when they only stand in line; none (minus
+    // infinity) when they cannot meet.
+    double PairNeed(size_t first, size_t second, int axis) const {
+        const bool isParted = parted.count(Key(first, second)) > 0;
+        if (!isParted && !InLine(labels[first], labels[second], axis)) return -kInfinite;
+        double move = PartingMove(labels[first], labels[second], axis);
+        if (!isParted) move = std::min(move, 0.0);
+        return std::ceil(move - 1e-9);
+    }
+
     // The moves of the members (in their order on `axis`) of least weight
-    // that keep every constrained neighbour parted, and that weight;
-    // infinite when no places exist. `strict`: every two neighbours are
-    // parted, in line or not.
-    double Arrange(const std::vector<size_t>& members, int axis, bool strict,
+    // that keep every two neighbours as PairNeed asks, and each neighbour
+    // at least `floors[i]` further than the one before (minus infinity:
+    // no floor); that weight, infinite when no places exist.
+    double Arrange(const std::vector<size_t>& members, int axis, const std::vector<double>& floors,
                    std::vector<int>& moves) const {
         int reach = 0;
         double largest = 0;
@@ -605,20 +645,9 @@ struct Spreader {
         reach += static_cast<int>(std::ceil(6 * largest));
         reach = std::min(reach, 20000);
         const int n = 2 * reach + 1;
-        // need[i]: the least move of member i less that of member i - 1;
-        // none (minus infinity) when the two cannot meet.
         std::vector<double> need(members.size(), -kInfinite);
-        for (size_t i = 1; i < members.size(); ++i) {
-            const Label& first = labels[members[i - 1]];
-            const Label& second = labels[members[i]];
-            const bool isParted = parted.count(Key(members[i - 1], members[i])) > 0;
-            if (!strict && !isParted && !InLine(first, second, axis)) continue;
-            double move = PartingMove(first, second, axis);
-            // Neighbours that stood closer than their gap without colliding
-            // may stay as close, but no closer.
-            if (!isParted && !strict) move = std::min(move, 0.0);
-            need[i] = std::ceil(move - 1e-9);
-        }
+        for (size_t i = 1; i < members.size(); ++i)
+            need[i] = std::max(PairNeed(members[i - 1], members[i], axis), floors[i]);
         std::vector<std::vector<double>> best(members.size());
         std::vector<std::vector<int>> from(members.size());
         best[0] = Costs(labels[members[0]], axis, reach);
@@ -665,33 +694,36 @@ struct Spreader {
         return weight;
     }
 
-    bool SpreadChain(const std::vector<size_t>& members, int axis, bool strict) {
-        std::vector<int> moves;
-        if (!std::isfinite(Arrange(members, axis, strict, moves))) return false;
-        for (size_t i = 0; i < members.size(); ++i) labels[members[i]].move[axis] = moves[i];
-        return true;
-    }
-
-    // Whether every parted pair among the members keeps its gap.
-    bool Kept(const std::vector<size_t>& members, int axis) const {
-        for (size_t i = 0; i < members.size(); ++i) {
-            for (size_t j = i + 1; j < members.size(); ++j) {
-                const auto found = parted.find(Key(members[i], members[j]));
-                if (found == parted.end() || found->second.axis != axis) continue;
-                const Label& first = labels[members[i]];
-                const Label& second = labels[members[j]];
-                const double move = second.move[axis] - first.move[axis];
-                if (move < std::ceil(PartingMove(first, second, axis) - 1e-9)) return false;
-            }
-        }
-        return true;
-    }
-
+    // Spreads a group along its order on `axis`. The walk along the group
+    // keeps neighbours apart; two members further apart in the order that
+    // stand in line are kept apart by floors on the links between them:
+    // each such pair the walk leaves too close gets, on every link between
+    // them, at least the spacing the walk gave it, and on its last link
+    // what it lacked, and the group is spread again. Floors only grow, so
+    // a pair kept once stays kept, and the walk ends.
     void SpreadGroup(std::vector<size_t> members, int axis) {
         std::sort(members.begin(), members.end(),
                   [&](size_t a, size_t b) { return Before(labels[a], labels[b], axis); });
-        if (SpreadChain(members, axis, false) && Kept(members, axis)) return;
-        if (SpreadChain(members, axis, true)) return;
+        std::vector<double> floors(members.size(), -kInfinite);
+        std::vector<int> moves;
+        while (std::isfinite(Arrange(members, axis, floors, moves))) {
+            bool tightened = false;
+            for (size_t a = 0; a < members.size(); ++a) {
+                for (size_t b = a + 2; b < members.size(); ++b) {
+                    const double need = PairNeed(members[a], members[b], axis);
+                    const double lack = need - (moves[b] - moves[a]);
+                    if (lack <= 0) continue;
+                    for (size_t l = a + 1; l < b; ++l)
+                        floors[l] = std::max(floors[l], static_cast<double>(moves[l] - moves[l - 1]));
+                    floors[b] = std::max(floors[b], moves[b] - moves[b - 1] + lack);
+                    tightened = true;
+                }
+            }
+            if (!tightened) {
+                for (size_t i = 0; i < members.size(); ++i) labels[members[i]].move[axis] = moves[i];
+                return;
+            }
+        }
         // No places: the group keeps its drawn places, and its pairs are
         // not tried again.
         for (size_t i = 0; i < members.size(); ++i) labels[members[i]].move[axis] = 0;

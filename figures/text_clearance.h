@@ -34,9 +34,14 @@
 // the one on which parting the two alone weighs less (see below), except
 // that two texts end to end on one line (sharing less than half the shorter
 // one along it) are parted along it, unless that moves them more than two
-// and a half times as far as parting them across or puts them on lines
-// weighing more than one line more. Two levels at one place therefore
-// stack; a value after its caption moves along the caption's line. Parted
+// and a half times as far as parting them across, or the lines it puts
+// them on weigh more than one line more than those parting them across
+// would (lines a move leaves count against it); then they part across,
+// beside each other, clear of the lines. Three or more
+// texts end to end in a row always part along it: across it they would
+// make a staircase. Two levels at one place therefore stack; a value after
+// its caption moves along the caption's line, and a row of labels longer
+// than their rooms spreads along its row. Parted
 // texts keep the order of their first places on that axis; of two that
 // stood at one place (a jump), the one the figure drew first takes the
 // upper side, or the left. Along a line they stand a quarter of the
@@ -46,8 +51,11 @@
 // The texts parted on one axis form groups; each group is spread as one,
 // about where it stood: its texts keep their order and gaps, and the sum of
 // the squares of their moves, in page units, is the least the group allows,
-// found exactly by a walk along the group in order (each text's best place
-// given the places of those before it). A text that collides with nothing
+// found by a walk along the group in order (each text's best place given
+// the places of those before it). The walk is exact when only neighbours
+// in that order stand in line; two further apart that stand in line (a
+// long label across two columns of short ones) are kept apart by floors on
+// the spacing of the links between them. A text that collides with nothing
 // keeps its place, unless a neighbour's spread needs its room: a text that
 // a moved one would land on or pass over joins the group and the group is
 // spread again, so no text ever passes another on its line.
