@@ -372,9 +372,7 @@ TEST_F(CompositeLoadTest, NoScaleFailsTheFigure) {
 //     root 69.77 -> 70 / 61.05 -> 61, haunch 26.16 -> 26 / 17.44 -> 17
 //   bottomY 1608.135 -> 1608, waterY 387.209 -> 387, slab mid-plane 1573.25 -> 1573
 //   level points: +1.0 -> 648.84 -> 649, -2.0 -> 910.46 -> 910,
-//     +0.5 -> 692.44 -> 692, -7.3 -> 1372.67 -> 1373; the texts at +0.5
-//     (level and value, 642 .. 692) would print 7 units into those at +1.0
-//     (599 .. 649), so they stand just clear below them: 649 + 5 + 50 = 704
+//     +0.5 -> 692.44 -> 692, -7.3 -> 1372.67 -> 1373
 //   spans: end 392.44 -> 392, centre 348.84 -> 349; centre-line spans
 //     431.68 -> 432, 374.9987 -> 375, 427.32 -> 427
 //   walls: front 52.33 -> 52, rear 43.60 -> 44; partition 26, slab 70, haunch 26
@@ -393,6 +391,31 @@ TEST_F(CompositeLoadTest, NoScaleFailsTheFigure) {
 //     2.50 -> 2525, 6.20 -> 2562, 31.40 -> 2814, 38.10 -> 2881,
 //     46.75 -> 2967.5 -> 2968, 42.30 -> 2923
 //   outline by level: 2 (+1.0), 4 (+0.5), 3 (-2.0), 6 (-7.3), then 5
+// Every text stands where it is drawn; no two of them collide. The ink
+// boxes (one-byte texts 5 .. 45 above the base line, texts with a
+// full-width character 1.5 .. 48.5; "＋", "－", "Δ" and the heading's
+// characters are full-width):
+//   levels x 2300 .. 2475 (50 + 5 × 25), values from 2525:
+//     "＋4.000" 338.5 .. 385.5 and "2.50" 342 .. 382 (2525 .. 2625)
+//     "＋1.000" 600.5 .. 647.5 and "6.20" 604 .. 644 (2525 .. 2625)
+//     "＋0.500" 643.5 .. 690.5 and "38.10" 647 .. 687 (2525 .. 2650)
+//     "－2.000" 861.5 .. 908.5, "－7.300" 1324.5 .. 1371.5,
+//     "－9.600" 1574.5 .. 1621.5 (hung under its line 1573), their values
+//     40 high on the same base lines
+//   heading "合成荷重" x 2500 .. 2700, 1709.5 .. 1756.5; the formula
+//     (17 one-byte characters and "Δ": 475) x 2500 .. 2975, 1759.5 .. 1806.5
+//   span texts 4.950, 4.300, 4.900 at y 1768 (x 710, 1113, 1514, 125 long)
+//     and 4.625 at y 140 (x 926)
+// The cells at +1.0 and +0.5 share 7 units (599 .. 649 and 642 .. 692),
+// but only their empty bands: the levels' inks share 643.5 .. 647.5, 4 of
+// 47, under a tenth of either; the values' inks (604 .. 644, 647 .. 687)
+// share nothing; a level and the other row's value lie 50 apart along x.
+// A level and its value on one base line share the band across, but their
+// facing characters ("0" ending at 2475, the value starting at 2525) are
+// 50 apart, not less than a quarter of 50 (12.5): they do not run together.
+// The heading and the formula are 3 apart across, the row at -9.6 88
+// above the heading (1621.5, 1709.5). The span texts are hundreds apart. So the texts
+// at +0.5, "＋0.500" and "38.10", stay on their line at 692.
 TEST_F(CompositeLoadTest, GoldenThreeRoomsAcrossTheFaceLine) {
     auto& d = D();
     auto& in = d.Inp;

@@ -319,11 +319,22 @@ TEST_F(InnerWallLoadTest, DesignLoadSignsAndThresholds) {
         a.top = -1.25;   // v = -12.5 -> -12; "-1.25" is 5 characters: 1554 - 125
         const auto cmds = DrawCmds(a);
         EXPECT_TRUE(Has(cmds, "Y 1542 415 1554 415 25 25 1"));
-        EXPECT_EQ(TextAt(cmds, 1429, 415), "-1.25");
-        // The marks stay on the left. The top mark (1344 .. 1519) would
-        // print over the value (1429 .. 1554) on the same base line, so it
-        // stands just clear above it: 415 - 50 - 5 = 360.
-        EXPECT_EQ(TextAt(cmds, 1344, 360), "＋2.000");
+        // The marks stay on the left. The top mark "＋2.000" (1344 .. 1519,
+        // ink 366.5 .. 413.5) and the value "-1.25" (1429 .. 1554, ink
+        // 370 .. 410) share 90 × 40 of the value's 125 × 40: they overprint.
+        // 90 of the 125 along the line are shared, more than half: not end
+        // to end, so the lighter axis parts them. Across, both on 415, the
+        // value (drawn first) goes above: mark's move e - value's move v >=
+        // 410 - 366.5 + 5 = 48.5, so 49. Above the value nothing is drawn (the
+        // arrow head 1542 .. 1554, 402.5 .. 427.5, touched it as drawn).
+        // The mark's own line (415, 1344 .. 1544) lies 1.5 under its ink: it
+        // may go down 2 (the line half a unit inside its ink edge, as with
+        // the levels hung 48 under their line); further its line runs
+        // through it (5000), and hung under it (e >= 48.5) it costs 1250 and
+        // its move. So e = 2, v = -47: 2209 + 4 = 2213 (e = 1, v = -48:
+        // 2305; along, 102.5 apart, over 5000).
+        EXPECT_EQ(TextAt(cmds, 1429, 368), "-1.25");
+        EXPECT_EQ(TextAt(cmds, 1344, 417), "＋2.000");
     }
     {
         SCOPED_TRACE("negative bottom");
@@ -336,11 +347,18 @@ TEST_F(InnerWallLoadTest, DesignLoadSignsAndThresholds) {
         EXPECT_TRUE(Has(cmds, "Y 1554 1754 1754 1754 25 25 1"));
         EXPECT_EQ(TextAt(cmds, 1554, 1809), "-20.00");    // at the arrow's tail
         EXPECT_TRUE(Has(cmds, "L 1764 415 1964 415 0 1")); // marks on the right
-        // The top mark (1764 .. 1939) would print over the top value
-        // "40.00" (1779 .. 1904) on the same base line, so it stands just
-        // clear above it: 415 - 50 - 5 = 360.
-        EXPECT_EQ(TextAt(cmds, 1779, 415), "40.00");
-        EXPECT_EQ(TextAt(cmds, 1764, 360), "＋2.000");
+        // The top mark (1764 .. 1939, ink 366.5 .. 413.5) and the top value
+        // "40.00" (1779 .. 1904, ink 370 .. 410) on one base line: the value
+        // lies wholly in the mark, they overprint. As above they part
+        // across, the value (drawn first) above, 49 further apart. Above
+        // the value nothing is drawn; the arrow head at 1754 .. 1779 and
+        // its base at x 1779 (402.5 .. 427.5) ran through both as drawn.
+        // Under the mark run its own line and the value's arrow (y 415):
+        // down 2 it keeps them half a unit inside its ink edge; more puts
+        // them through it (the arrow striking it out). So the value up 47,
+        // the mark down 2: 2213.
+        EXPECT_EQ(TextAt(cmds, 1779, 368), "40.00");
+        EXPECT_EQ(TextAt(cmds, 1764, 417), "＋2.000");
         EXPECT_EQ(TextAt(cmds, 1764, 1754), "－9.600");
     }
 }
@@ -385,12 +403,20 @@ TEST_F(InnerWallLoadTest, TroughBelowTheMidPlane) {
 //     half-width characters (125), box x 1544 .. 1719, y 365 .. 415;
 //   "＋1.950" at yWL = CInt(300 + (3.0 - 1.95) × 115.385) = CInt(421.15) =
 //     421: box x 1544 .. 1719, y 371 .. 421.
-// They share 175 × 44 of 175 × 50, 88 % of either box: they overprint. The
-// later one moves across its base line, keeping 5 (a tenth of 50) from the
-// other: up, its base to 365 - 5 = 360 (61 away); down, its top to 415 + 5
-// = 420, base 470 (49 away). Nothing else stands in x 1544 .. 1719 between
-// y 420 and 470 (the S value "20.20" at yWL starts at 1779), so the nearer
-// way is down: (1544, 470), just under its own mark line.
+// Their inks (a full-width sign: 1.5 .. 48.5 above the base line) are
+// 366.5 .. 413.5 and 372.5 .. 419.5: they share 41 of 47, they overprint,
+// and nothing else collides (the S value "20.20" at yWL starts at 1779, 60
+// after the marks' last character). Sharing all their length they are not
+// end to end; across is far the lighter way (along, 175 apart), "＋2.000"
+// above. The mark line of "＋2.000" (415) runs through "＋1.950" along its
+// base line: it strikes it out, so "＋1.950" goes down, the side of its own
+// line (421). Between the two lines there are 6 units for 47 of ink: on its
+// own line it weighs 5000 (2 × 50²) and its move; hung under it, 48 down,
+// its ink from 420.5 (its line half a unit inside the edge: just clear, as
+// with every level hung 48 under its line), 48² + 1250 (a quarter for
+// passing its own line) = 3554, the least; and 48 >= 41 + 5 leaves
+// "＋2.000" where it is. Nothing else stands in x 1544 .. 1719 down to
+// 467.5. So (1544, 469).
 //
 // Everything else is the figure as drawn: the same figure with the sea at
 // ±0.000 (yWL = CInt(300 + 3 × 115.385) = 646, the two texts 231 apart)
@@ -409,7 +435,7 @@ TEST_F(InnerWallLoadTest, TwoLevelsFiveCentimetresApartPrintApart) {
     const auto cmds = Cmds("K側Uti5.pzk");
 
     EXPECT_EQ(TextAt(cmds, 1544, 415), "＋2.000");
-    EXPECT_EQ(TextAt(cmds, 1544, 470), "＋1.950");
+    EXPECT_EQ(TextAt(cmds, 1544, 469), "＋1.950");
     EXPECT_EQ(TextAt(cmds, 1544, 421), "(none)");
     EXPECT_TRUE(Has(cmds, "L 1744 421 1544 421 0 1"));  // its mark line stays
 
@@ -439,7 +465,7 @@ TEST_F(InnerWallLoadTest, TwoLevelsFiveCentimetresApartPrintApart) {
         {"Y 1956 646 1754 646 25 25 1", "Y 1956 421 1754 421 25 25 1"},
         {"K 1779 646 50 50 0 3", "K 1779 421 50 50 0 3"},
         {"L 1744 646 1544 646 0 1", "L 1744 421 1544 421 0 1"},
-        {"K 1544 646 50 50 0 3", "K 1544 470 50 50 0 3"},
+        {"K 1544 646 50 50 0 3", "K 1544 469 50 50 0 3"},
         // the two texts of the sea level
         {"±0.000", "＋1.950", 2},
     };

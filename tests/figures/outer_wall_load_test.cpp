@@ -132,9 +132,29 @@ TEST_F(OuterWallLoadTest, GoldenWaveFigure) {
 
 // Worked out by hand: the caisson top as the top of the acting width,
 // R.W.L 1.0 over L.W.L 0.0, four rows inside (two at the same elevation)
-// and one below the mid-plane. The value of the second row at one
-// elevation would print over the first; it stands just clear above it:
-// 650 - 50 - 5 = 595.
+// and one below the mid-plane.
+//
+// The jump at elevation 0.0 (y 650): "8.60" (drawn first) and "10.10" both
+// at (1290, 650), inks 605 .. 645 (one-byte texts: 5 .. 45 above the base
+// line), x 1290 .. 1390 and 1290 .. 1415. They overprint (all of "8.60"
+// shared); no other two texts of the figure collide (the nearest on one
+// line, "＋0.500" ending at 1150 and "±0.000" at 1982, stand 140 and 60
+// before the next value). They part across, the first drawn above, with a
+// tenth of 50 between the inks: "10.10" moves b and "8.60" a, b - a >= 40 + 5.
+// The lines about them:
+//   - both arrows of the jump and the piece of outline between their tips
+//     run at y 650, just under the two base lines: the texts' own lines;
+//   - the outline from (1265, 500) to (1351, 650) runs through both inks
+//     as drawn (x 1325 .. 1348 at y 605 .. 645), and the arrow heads
+//     (base x 1290, 637.5 .. 662.5) touch their left edge: taken as drawn;
+//   - the outline on from (1366, 650) to (1617, 1970) starts at 650.
+// "10.10" may go down until its ink ends on 650 (b = 5): one more unit puts
+// the lines at 650 a unit inside it along 76 of its length (a line through
+// its ink, 5000 = 2 × 50², and the outline below as well). Hung under them
+// (b >= 45) it would pass its own line (1250) and cross the outline: more.
+// "8.60" going up meets no line but the outline it crossed as drawn. So
+// b = 5, a = -40: 1600 + 25 = 1625 (b = 4, a = -41: 1697; parted along x,
+// 112.5 apart, over 6000). "8.60" at (1290, 610), "10.10" at (1290, 655).
 TEST_F(OuterWallLoadTest, GoldenEarthFigure) {
     D().Pres.FigCnt = 7;
     D().Opt.WallWidthSw = 2;
@@ -472,22 +492,48 @@ TEST_F(OuterWallLoadTest, TiesOfATipGoToTheEvenNeighbour) {
     }
 }
 
+// The marks of the Sr diagram stand left of its axis (1665), each text at
+// the far end of its line (1655 .. 1455), x 1455 .. 1630 ("±" or "－" 50
+// and five one-byte characters), ink 1.5 .. 48.5 above the base line.
+//   R.W.L ±0.000: its mark and the L.W.L mark are one text drawn twice at
+//     (1455, 650); it stays.
+//   R.W.L -0.5 (y 688): "－0.500" (ink 639.5 .. 686.5) and the L.W.L mark
+//     "±0.000" at 650 (ink 601.5 .. 648.5) share 9 of 47: they overprint.
+//     The L.W.L line at 650 runs through "－0.500" along its base line: it
+//     strikes it out, so it goes down, the side of its own line at 688.
+//     Between the two lines there are 38 units for 47 of ink: on its own
+//     line it would weigh 5000 (2 × 50²) and its move; hung under it, its
+//     ink from 688 (48.5 down, 687.5 as with the other levels hung under
+//     their line, 48 down), 48² + 1250 (a quarter for passing its own
+//     line) = 3554, the least. "±0.000" keeps its place, its ink 39 above.
+//     So "－0.500" at (1455, 736); the mark at the left (315, 688) stays.
 TEST_F(OuterWallLoadTest, ResidualWaterLevelAtOrBelowLowWaterDrawsNoSr) {
-    for (double rwl : {0.0, -0.5}) {
-        SCOPED_TRACE(rwl);
+    struct Row {
+        double rwl;
+        int tideY;        // 687.5 to even
+        const char* text;
+        int textY;        // where the tide's text stands in the Sr diagram
+    };
+    const Row rows[] = {
+        {0.0, 650, "±0.000", 650},
+        {-0.5, 688, "－0.500", 736},
+    };
+    for (const Row& r : rows) {
+        SCOPED_TRACE(r.rwl);
         SetUp();
-        D().Inp.Level[10] = rwl;
-        const int tideY = rwl == 0.0 ? 650 : 688;   // 687.5 to even
+        D().Inp.Level[10] = r.rwl;
         const std::vector<FigCmd> c = Earth(0.0);
         const std::vector<FigCmd> sr = Between(c, "残留水圧", "");
         ASSERT_FALSE(sr.empty());
         // captions (2), axis, three marks
         EXPECT_EQ(sr.size(), 2u + 1u + 6u);
-        EXPECT_EQ(sr[2].line, "L 1665 " + std::to_string(tideY) + " 1665 1970 0 1");
+        EXPECT_EQ(sr[2].line, "L 1665 " + std::to_string(r.tideY) + " 1665 1970 0 1");
         EXPECT_EQ(Count(sr, "Y "), 0);
-        EXPECT_EQ(TextAt(sr, 1455, tideY), rwl == 0.0 ? "±0.000" : "－0.500");
+        EXPECT_TRUE(Has(sr, "L 1655 " + std::to_string(r.tideY) + " 1455 " + std::to_string(r.tideY) + " 0 1"));
+        EXPECT_EQ(TextAt(sr, 1455, r.textY), r.text);
         EXPECT_TRUE(Has(sr, "L 1655 650 1455 650 0 1"));
-        EXPECT_EQ(TextAt(c, 315, tideY), rwl == 0.0 ? "±0.000" : "－0.500");   // the mark at the left
+        EXPECT_EQ(TextAt(sr, 1455, 650), "±0.000");
+        EXPECT_EQ(TextAt(c, 315, r.tideY), r.text);   // the mark at the left
     }
 }
 

@@ -188,11 +188,21 @@ TEST_F(SeismicWallLoadTest, DesignLoadSignsAndThresholds) {
         EXPECT_EQ(TextAt(cmds, 2852, 1809), "-20.00");
         EXPECT_TRUE(Has(cmds, "L 3352 415 2852 1754 0 1"));
         EXPECT_TRUE(Has(cmds, "L 3062 1754 3262 1754 0 1"));
-        // The top mark (3062 .. 3237) would print over the top value
-        // "30.00" (3077 .. 3202) on the same base line, so it stands just
-        // clear above it: 415 - 50 - 5 = 360.
-        EXPECT_EQ(TextAt(cmds, 3077, 415), "30.00");
-        EXPECT_EQ(TextAt(cmds, 3062, 360), "＋2.000");
+        // The top mark (3062 .. 3237, ink 366.5 .. 413.5) and the top value
+        // "30.00" (3077 .. 3202, ink 370 .. 410) on one base line: the value
+        // lies wholly in the mark, they overprint (nothing else collides).
+        // Sharing all the value's length they are not end to end; across
+        // (along, one would move 152.5 past the other) the value, drawn first,
+        // goes above: mark's move e - value's move v >= 410 - 366.5 + 5 =
+        // 48.5, so 49. Above the value nothing is drawn (the arrow head at
+        // 3052 .. 3077 and its base at x 3077, 402.5 .. 427.5, ran through
+        // both texts as drawn). Under the mark run its own line and the
+        // value's arrow at 415, 1.5 under its ink: down 2 they stay half a
+        // unit inside its ink edge, just clear; more puts them through it
+        // (5000, the arrow striking it out), hung under them 1250 and 48.5.
+        // So v = -47, e = 2: 2213 (v = -48, e = 1: 2305).
+        EXPECT_EQ(TextAt(cmds, 3077, 368), "30.00");
+        EXPECT_EQ(TextAt(cmds, 3062, 417), "＋2.000");
     }
     for (double top : {0.00001, -0.00001}) {
         SCOPED_TRACE(top);
@@ -204,7 +214,21 @@ TEST_F(SeismicWallLoadTest, DesignLoadSignsAndThresholds) {
     {
         SCOPED_TRACE("negative top");
         const auto cmds = DrawCmds(1, -12.34, 45.0);   // six characters: 2852 - 150
-        EXPECT_EQ(TextAt(cmds, 2702, 415), "-12.34");
+        EXPECT_TRUE(Has(cmds, "Y 2729 415 2852 415 25 25 1"));
+        EXPECT_TRUE(Has(cmds, "L 2842 415 2642 415 0 1"));
+        // The value "-12.34" (2702 .. 2852, ink 370 .. 410) and the top mark
+        // on the left (2642 .. 2817, ink 366.5 .. 413.5) share 115 × 40 of
+        // the value's 150 × 40: they overprint. 115 of 150 along the line
+        // is more than half: not end to end; along, one would move 127.5
+        // past the other, so they part across, the value (drawn first) above,
+        // 49 further apart as above. Above the value nothing is drawn (the
+        // head of its arrow, 2827 .. 2852, 402.5 .. 427.5, ran through it as
+        // drawn). Under the mark run its own line (2642 .. 2842) and the
+        // value's arrow (from 2729) at 415, and the outline leaves (2729,
+        // 415) downwards: down 2 they stay half a unit inside its ink edge,
+        // just clear. So the value up 47, the mark down 2: 2213.
+        EXPECT_EQ(TextAt(cmds, 2702, 368), "-12.34");
+        EXPECT_EQ(TextAt(cmds, 2642, 417), "＋2.000");
     }
 }
 

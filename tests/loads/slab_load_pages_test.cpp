@@ -161,19 +161,29 @@ std::string TextOf(const Lines& fig, const std::string& command) {
 // CInt(c × 263.158 + 500 - 62.5):
 //   5.7 .. 5.8, "0.100" on 5.75: CInt(1950.66) = 1951, box x 1951 .. 2076;
 //   5.8 .. 5.9, "0.100" on 5.85: CInt(1976.97) = 1977, box x 1977 .. 2102;
-// both y 3045 .. 3095. They share 99 × 50 of 125 × 50, 79 %: they overprint.
-// The second moves across its base line, 5 (a tenth of 50) clear of the
-// first: down, its top to 3095 + 5, base 3150, 55 away, where nothing else
-// stands (the highest text of the ΔR panel below reaches up to 3253); up,
-// the place 55 away runs into the break value "-10.00", turned at
-// (X(5.8) = 2026, 2820 + 7 × 25 + 10 = 3005), box x 1976 .. 2026,
-// y 2855 .. 3005, so it would have to go at least to 2850, 245 away. So
-// (1977, 3150).
+// both cells y 3045 .. 3095, inks 3050 .. 3090. They share 99 × 40 of
+// 125 × 40, 79 %: they overprint (no other two texts of the figure
+// collide). 99 of 125 along the line is more than half: not end to end;
+// along they would have to move 111.5 apart, so they part across, the
+// first drawn above, a tenth of 50 between the inks: the second's move b
+// and the first's a with b - a >= 40 + 5.
+// The lines about them: the dimension line at 3045 runs along the tops of
+// their cells; its heads (13 and 13.5 long, 12.5 to each side, bases at
+// x 2013 and 2039.5) reach 7.5 into both inks as drawn (taken as drawn);
+// the three extension lines x 2000, 2026, 2053 come down from the base
+// line 2820 and end at 3045, 5 above the inks.
+// Going up more than 5, the first runs onto the three extension lines
+// (each 5000, 2 × 50²); so it goes up 5, its ink top on their ends, and the
+// second down 40, into the empty space above the ΔR panel (whose highest
+// text, "-40.00" turned at (2050, 3403), reaches up to 3253):
+// 25 + 1600 = 1625 (a = 0, b = 45: 2025). So (1951, 3090) and (1977, 3135);
+// the break value "-10.00", turned at (X(5.8) = 2026, 2820 + 7 × 25 + 10 =
+// 3005), box x 1976 .. 2026, y 2855 .. 3005, stays.
 //
 // Everything else is the figure as drawn: the same break with a conversion
 // length of 2.0 m, whose text "2.000" on 6.8 (CInt(2226.97) = 2227) stands
 // apart, differs only in the third extension line (X(7.8) = 2553 against
-// X(5.9) = 2053), the second arrow and the second text.
+// X(5.9) = 2053), the second arrow and the two texts.
 TEST_F(SlabLoadPagesTest, TwoShortDimensionSegmentsPrintApart) {
     core::SlabLoadSegRec& seg = D().Work.SlabLdReactVar.Seg[2];
     seg.XBreak = 5.8;
@@ -185,8 +195,9 @@ TEST_F(SlabLoadPagesTest, TwoShortDimensionSegmentsPrintApart) {
     const Lines close = Figure("KDR10.pzk");
 
     EXPECT_EQ(BaseLines(close), (std::vector<int>{1400, 1960, 2820, 3520}));
-    EXPECT_EQ(TextOf(close, "K 1951 3095 50 50 0 3"), "0.100");
-    EXPECT_EQ(TextOf(close, "K 1977 3150 50 50 0 3"), "0.100");
+    EXPECT_EQ(TextOf(close, "K 1951 3090 50 50 0 3"), "0.100");
+    EXPECT_EQ(TextOf(close, "K 1977 3135 50 50 0 3"), "0.100");
+    EXPECT_FALSE(Has(close, "K 1951 3095 50 50 0 3"));
     EXPECT_FALSE(Has(close, "K 1977 3095 50 50 0 3"));
     EXPECT_EQ(TextOf(close, "K 2026 3005 50 50 90 3"), "-10.00");
 
@@ -194,7 +205,8 @@ TEST_F(SlabLoadPagesTest, TwoShortDimensionSegmentsPrintApart) {
     const std::pair<std::string, std::string> changed[] = {
         {"L 2553 2820 2553 3045 0 1", "L 2053 2820 2053 3045 0 1"},
         {"Y 2026 3045 2553 3045 25 25 2", "Y 2026 3045 2053 3045 25 25 2"},
-        {"K 2227 3095 50 50 0 3", "K 1977 3150 50 50 0 3"},
+        {"K 1951 3095 50 50 0 3", "K 1951 3090 50 50 0 3"},
+        {"K 2227 3095 50 50 0 3", "K 1977 3135 50 50 0 3"},
         {"2.000", "0.100"},
     };
     Lines expected = apart;
@@ -224,16 +236,23 @@ TEST_F(SlabLoadPagesTest, TwoShortDimensionSegmentsPrintApart) {
 //   its caption at the breakdown height CInt(4417 - 10 × 50 / 2 - 0 × 8/3) =
 //     4167 (W has no ordinate below its line): 19 × 25 = 475 long,
 //     y 3692 .. 4167.
-// The value lies wholly inside the caption: they overprint. The caption
-// moves across its base line, 5 clear of the value: up the text, to the
-// left, its anchor to 829 - 5 = 824 (55 away); to the right, its box from
-// 879 + 5 = 884, anchor 934 (55 away). Nothing else stands in either place
-// (the combined load above has no text under its line), and of two
-// equal ways the writer takes the upward one: (824, 4167), just left of
-// the value.
+// Their inks (5 .. 45 left of the anchor) are both x 834 .. 874; the value
+// lies wholly inside the caption: they overprint (no other two texts of
+// the figure collide). Sharing all the value's length they are not end to
+// end; along their line they would have to move 407.5 or 242.5 apart, so
+// they part across, along x, the value (drawn first) to the left, a tenth
+// of 50 between the inks: the caption's move c and the value's v with
+// c - v >= 40 + 5. No line of the figure runs in x 780 .. 950 between
+// y 3692 and 4167 (the panel above ends at 3487; W's line at 4337, the
+// base line at 4417 and the alternative's arrow lie below), so the least
+// squares alone decide:
+// -22.5 / +22.5, in whole units -23 / +22 (a tie goes to the left, as
+// upwards). The value at (856, 4087), ink 811 .. 851; the caption at
+// (901, 4167), ink 856 .. 896.
 //
 // Everything else is the figure as drawn: the same figure with the caption
-// left empty writes the same text command at (879, 4167) with an empty line.
+// left empty writes the same text command at (879, 4167) with an empty line,
+// and the value at (879, 4087).
 TEST_F(SlabLoadPagesTest, ACaptionPrintsBesideTheValueItWouldCover) {
     const std::string caption = "0.9D\\D0-1.1|R|+0.8U";
     core::SlabLoadRec& w = D().Work.SlabLdDesign;
@@ -248,16 +267,22 @@ TEST_F(SlabLoadPagesTest, ACaptionPrintsBesideTheValueItWouldCover) {
     const Lines close = Figure("KBW10.pzk");
 
     EXPECT_EQ(BaseLines(close), (std::vector<int>{1400, 2099, 2739, 3220, 4417}));
-    EXPECT_EQ(TextOf(close, "K 879 4087 50 50 90 3"), "120.00");
-    EXPECT_EQ(TextOf(close, "K 824 4167 50 50 90 3"), caption);
+    EXPECT_EQ(TextOf(close, "K 856 4087 50 50 90 3"), "120.00");
+    EXPECT_EQ(TextOf(close, "K 901 4167 50 50 90 3"), caption);
+    EXPECT_FALSE(Has(close, "K 879 4087 50 50 90 3"));
     EXPECT_FALSE(Has(close, "K 879 4167 50 50 90 3"));
 
     Lines expected = apart;
+    const auto value = std::find(expected.begin(), expected.end(), "K 879 4087 50 50 90 3");
+    ASSERT_NE(value, expected.end());
+    EXPECT_EQ(std::count(value + 1, expected.end(), *value), 0);
+    EXPECT_EQ(*(value + 1), "120.00");
+    *value = "K 856 4087 50 50 90 3";
     const auto at = std::find(expected.begin(), expected.end(), "K 879 4167 50 50 90 3");
     ASSERT_NE(at, expected.end());
     EXPECT_EQ(std::count(at + 1, expected.end(), *at), 0);
     EXPECT_EQ(*(at + 1), "");
-    *at = "K 824 4167 50 50 90 3";
+    *at = "K 901 4167 50 50 90 3";
     *(at + 1) = caption;
     EXPECT_EQ(close, expected);
 
