@@ -37,16 +37,16 @@
 // and a half times as far as parting them across, or the lines it puts
 // them on weigh more than one line more than those parting them across
 // would (lines a move leaves count against it); then they part across,
-// beside each other, clear of the lines. Three or more
-// texts end to end in a row always part along it: across it they would
-// make a staircase. Two levels at one place therefore stack; a value after
-// its caption moves along the caption's line, and a row of labels longer
-// than their rooms spreads along its row. Parted
-// texts keep the order of their first places on that axis; of two that
-// stood at one place (a jump), the one the figure drew first takes the
-// upper side, or the left. Along a line they stand a quarter of the
-// smaller size apart (nothing between full-width characters); otherwise a
-// tenth of the smaller size lies between their ink boxes.
+// beside each other, clear of the lines. Three or more texts end to end in
+// a row always part along it: across it they would make a staircase. Two
+// levels at one place therefore stack; a value after its caption moves
+// along the caption's line, and a row of labels longer than their rooms
+// spreads along its row. Parted texts keep the order of their first places
+// on that axis; of two whose first places are level on it (a jump, or two
+// texts of one base line parted across it), the one the figure drew first
+// takes the upper side, or the left. Along a line they stand a quarter of
+// the smaller size apart (nothing between full-width characters); otherwise
+// a tenth of the smaller size lies between their ink boxes.
 //
 // The texts parted on one axis form groups; each group is spread as one,
 // about where it stood: its texts keep their order and gaps, and the sum of
@@ -64,7 +64,8 @@
 // on the choice of places, each as much as a move of about one and a half
 // sizes (its square, twice the size squared); a line through a text's ink
 // weighs in full when it runs a fifth of the size or more inside the ink
-// box, less when it only grazes its edge (the tip of an arrow head):
+// box, less when it only grazes its edge (the tip of an arrow head), and
+// not at all when it runs no more than half a unit inside:
 //   - a line through a text's ink where none ran before, or through it
 //     because of a text it cleared: a line that runs along just under the
 //     base line of another text is that text's own line (a level line, an
@@ -83,9 +84,10 @@
 // Limits. A text stays on the page (0 .. pageRight across, 0 .. pageBottom
 // down), or no further off it than it already was. A group that finds no
 // such places keeps its places as drawn. Texts turned by an angle that is
-// not a multiple of 90 degrees are judged and moved by the bounds of their
-// boxes, and never run together. Only the anchors of moved texts change; a
-// figure without a collision is written as drawn.
+// not a multiple of 90 degrees overprint by their turned ink boxes, are
+// parted by the bounds of those boxes, and never run together. Only the
+// anchors of moved texts change; a figure without a collision is written
+// as drawn.
 #pragma once
 
 #include <string>

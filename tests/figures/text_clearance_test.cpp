@@ -83,6 +83,14 @@ void ExpectSoundSpread(const std::vector<FigureText>& before, const std::vector<
 
 // Corners in the order start of the base line, end of it, end of the top
 // line, start of the top line.
+void ExpectCorners(const std::vector<PagePoint>& box, const std::vector<PagePoint>& corners) {
+    ASSERT_EQ(box.size(), 4u);
+    for (size_t i = 0; i < 4; ++i) {
+        EXPECT_NEAR(box[i].x, corners[i].x, 1e-9) << i;
+        EXPECT_NEAR(box[i].y, corners[i].y, 1e-9) << i;
+    }
+}
+
 TEST(TextBox, FromTheFirstToTheLastDrawnCharacterAndUpByTheFirstSize) {
     struct Row {
         const char* what;
@@ -103,12 +111,7 @@ TEST(TextBox, FromTheFirstToTheLastDrawnCharacterAndUpByTheFirstSize) {
     };
     for (const Row& r : rows) {
         SCOPED_TRACE(r.what);
-        const std::vector<PagePoint> box = figures::TextBox(r.text);
-        ASSERT_EQ(box.size(), 4u);
-        for (size_t i = 0; i < 4; ++i) {
-            EXPECT_NEAR(box[i].x, r.corners[i].x, 1e-9) << i;
-            EXPECT_NEAR(box[i].y, r.corners[i].y, 1e-9) << i;
-        }
+        ExpectCorners(figures::TextBox(r.text), r.corners);
     }
     EXPECT_TRUE(figures::TextBox(T(0, 0, kFlat, "   ")).empty());
     EXPECT_TRUE(figures::TextBox(T(0, 0, kFlat, "")).empty());
@@ -131,12 +134,7 @@ TEST(InkBox, TheBandTheFontInks) {
     };
     for (const Row& r : rows) {
         SCOPED_TRACE(r.what);
-        const std::vector<PagePoint> box = figures::InkBox(r.text);
-        ASSERT_EQ(box.size(), 4u);
-        for (size_t i = 0; i < 4; ++i) {
-            EXPECT_NEAR(box[i].x, r.corners[i].x, 1e-9) << i;
-            EXPECT_NEAR(box[i].y, r.corners[i].y, 1e-9) << i;
-        }
+        ExpectCorners(figures::InkBox(r.text), r.corners);
     }
 }
 
