@@ -5,6 +5,7 @@
 #include <limits>
 #include <map>
 #include <numbers>
+#include <set>
 #include <utility>
 
 #include "core/format.h"
@@ -419,10 +420,6 @@ double Depth(const Label& l, const FigureLine& line, int axis, double move) {
 // ---------------------------------------------------------------------------
 // Spreading one group of texts on one axis.
 
-struct Parting {
-    int axis = 0;
-};
-
 using PairKey = std::pair<size_t, size_t>;
 
 PairKey Key(size_t a, size_t b) { return a < b ? PairKey{a, b} : PairKey{b, a}; }
@@ -447,8 +444,8 @@ struct Spreader {
     const std::vector<FigureLine>& lines;
     double page[2];
     std::vector<int> owners;  // per line: how many texts it runs under
-    std::map<PairKey, Parting> parted;
-    std::map<PairKey, bool> givenUp;
+    std::map<PairKey, int> parted;  // the axis each pair is parted on
+    std::set<PairKey> givenUp;      // pairs of groups that found no places
 
     // Whether two labels overlap on the axis other than `axis`, where they
     // stand now or as drawn: then a move on `axis` can take one onto or
@@ -501,7 +498,7 @@ struct Spreader {
         for (int k = 0; k < 2; ++k) {
             std::vector<size_t> pair{a, b};
             if (!Before(labels[a], labels[b], k)) std::swap(pair[0], pair[1]);
-            parted[Key(a, b)] = {k};
+            parted[Key(a, b)] = k;
             std::vector<int> moves;
             weight[k] = Arrange(pair, k, std::vector<double>(2, -kInfinite), moves);
             parted.erase(Key(a, b));
@@ -728,7 +725,7 @@ struct Spreader {
         // not tried again.
         for (size_t i = 0; i < members.size(); ++i) labels[members[i]].move[axis] = 0;
         for (size_t i = 0; i < members.size(); ++i)
-            for (size_t j = i + 1; j < members.size(); ++j) givenUp[Key(members[i], members[j])] = true;
+            for (size_t j = i + 1; j < members.size(); ++j) givenUp.insert(Key(members[i], members[j]));
     }
 
     // The groups of texts parted on `axis`: texts joined by parted pairs.
@@ -740,12 +737,12 @@ struct Spreader {
             return i;
         };
         for (const auto& [key, p] : parted) {
-            if (p.axis != axis) continue;
+            if (p != axis) continue;
             root[find(key.first)] = find(key.second);
         }
         std::map<size_t, std::vector<size_t>> groups;
         for (const auto& [key, p] : parted) {
-            if (p.axis != axis) continue;
+            if (p != axis) continue;
             groups[find(key.first)].push_back(key.first);
             groups[find(key.first)].push_back(key.second);
         }
@@ -783,10 +780,10 @@ struct Spreader {
                 int axis = 0;
                 if (Collide(labels[i], labels[j])) {
                     const int chosen = ChooseAxis(i, j);
-                    parted[key] = {chosen};
+                    parted[key] = chosen;
                     found = true;
                 } else if (Passed(labels[i], labels[j], axis)) {
-                    parted[key] = {axis};
+                    parted[key] = axis;
                     found = true;
                 }
             }

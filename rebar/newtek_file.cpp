@@ -166,7 +166,7 @@ int ReadNewTekFile(int standardSw) {
     return 0;
 }
 
-int SetBarStandardData(int standardSw) {
+void SetBarSizes(int standardSw) {
     core::DesignData& d = core::D();
     const core::BarSeries series = core::GetBarSeries(standardSw);
     d.Tbl.BarDia = {};
@@ -176,7 +176,12 @@ int SetBarStandardData(int standardSw) {
         d.Tbl.BarArea[series.bars[i].dia] = series.bars[i].area;
     }
     d.Tbl.BarDiaCnt = static_cast<std::int16_t>(series.count);
-    const auto last = static_cast<std::int16_t>(series.count - 1);
+}
+
+int SetBarStandardData(int standardSw) {
+    core::DesignData& d = core::D();
+    SetBarSizes(standardSw);
+    const auto last = static_cast<std::int16_t>(core::GetBarSeries(standardSw).count - 1);
     if (d.Inp.BarSizeMax > last) d.Inp.BarSizeMax = last;
     if (d.Inp.BarSizeMin > last) d.Inp.BarSizeMin = last;
     return rebar::ReadNewTekFile(standardSw);

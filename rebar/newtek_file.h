@@ -23,6 +23,10 @@ namespace rebar {
 // Otherwise 0.
 int ReadNewTekFile(int standardSw);
 
+// The bar sizes and their areas of standard `standardSw` (0 JIS, 1 TCVN)
+// into BarDia, BarArea and BarDiaCnt, as choosing the standard sets them.
+void SetBarSizes(int standardSw);
+
 // The data half of choosing a bar standard: the bar sizes and their areas
 // of standard `standardSw` (0 JIS, 1 TCVN) into BarDia, BarArea and
 // BarDiaCnt, the bar-size limits kept inside the list, and the

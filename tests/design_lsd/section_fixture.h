@@ -12,7 +12,6 @@
 #include <cmath>
 #include <filesystem>
 
-#include "core/bar_series.h"
 #include "core/defaults.h"
 #include "core/design_data.h"
 #include "design_lsd/section_checks.h"
@@ -32,14 +31,7 @@ protected:
         core::ResetState();
         core::InitData();
         core::DesignData& d = core::D();
-        const core::BarSeries series = core::GetBarSeries(0);
-        d.Tbl.BarDia = {};
-        d.Tbl.BarArea = {};
-        for (int i = 0; i < series.count; ++i) {
-            d.Tbl.BarDia[i] = static_cast<std::int16_t>(series.bars[i].dia);
-            d.Tbl.BarArea[series.bars[i].dia] = series.bars[i].area;
-        }
-        d.Tbl.BarDiaCnt = static_cast<std::int16_t>(series.count);
+        rebar::SetBarSizes(0);
         d.Path.WorkDir = std::filesystem::path(CAISSON_SOURCE_DIR) / "tables";
         ASSERT_EQ(rebar::ReadNewTekFile(0), 0);
         d.Opt.RebarStdSw = 0;

@@ -75,7 +75,9 @@ void ExpectSoundSpread(const std::vector<FigureText>& before, const std::vector<
                                     std::min(a0.hi[o], a1.hi[o]) > std::max(a0.lo[o], a1.lo[o]);
                 const double was = (b1.lo[k] + b1.hi[k]) - (b0.lo[k] + b0.hi[k]);
                 const double now = (a1.lo[k] + a1.hi[k]) - (a0.lo[k] + a0.hi[k]);
-                if (inLine && std::fabs(was) > 1) EXPECT_GT(was * now, 0) << "axis " << k;
+                if (inLine && std::fabs(was) > 1) {
+                    EXPECT_GT(was * now, 0) << "axis " << k;
+                }
             }
         }
     }
@@ -227,6 +229,20 @@ struct Place {
     int x, y;
 };
 
+// The texts `drawn` kept apart among `lines` on a page 4600 by 6500 stand
+// at `kept`, and soundly spread.
+void ExpectKeptAt(const std::vector<FigureText>& drawn, const std::vector<FigureLine>& lines,
+                  const std::vector<Place>& kept) {
+    std::vector<FigureText> texts = drawn;
+    figures::KeepTextsApart(texts, lines, 4600, 6500);
+    ASSERT_EQ(texts.size(), kept.size());
+    for (size_t i = 0; i < texts.size(); ++i) {
+        EXPECT_EQ(texts[i].x, kept[i].x) << i << " " << texts[i].text;
+        EXPECT_EQ(texts[i].y, kept[i].y) << i << " " << texts[i].text;
+    }
+    ExpectSoundSpread(drawn, texts);
+}
+
 // Groups spread about where they stood, in order, as little as will do;
 // no lines near. Each place is worked out as the least sum of squared
 // moves that keeps the order and the gaps (a tenth of the size across, a
@@ -293,14 +309,7 @@ TEST(KeepTextsApart, EachGroupSpreadsInOrderAboutWhereItStood) {
     };
     for (const Row& r : rows) {
         SCOPED_TRACE(r.what);
-        std::vector<FigureText> texts = r.drawn;
-        figures::KeepTextsApart(texts, {}, 4600, 6500);
-        ASSERT_EQ(texts.size(), r.kept.size());
-        for (size_t i = 0; i < texts.size(); ++i) {
-            EXPECT_EQ(texts[i].x, r.kept[i].x) << i << " " << texts[i].text;
-            EXPECT_EQ(texts[i].y, r.kept[i].y) << i << " " << texts[i].text;
-        }
-        ExpectSoundSpread(r.drawn, texts);
+        ExpectKeptAt(r.drawn, {}, r.kept);
     }
 }
 
@@ -346,13 +355,7 @@ TEST(KeepTextsApart, LinesDecideWhereTheTextsGo) {
     };
     for (const Row& r : rows) {
         SCOPED_TRACE(r.what);
-        std::vector<FigureText> texts = r.drawn;
-        figures::KeepTextsApart(texts, r.lines, 4600, 6500);
-        for (size_t i = 0; i < texts.size(); ++i) {
-            EXPECT_EQ(texts[i].x, r.kept[i].x) << i << " " << texts[i].text;
-            EXPECT_EQ(texts[i].y, r.kept[i].y) << i << " " << texts[i].text;
-        }
-        ExpectSoundSpread(r.drawn, texts);
+        ExpectKeptAt(r.drawn, r.lines, r.kept);
     }
 }
 

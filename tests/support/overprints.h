@@ -145,9 +145,11 @@ inline std::vector<std::string> OverprintedPairs(const viewer::Figure& f) {
             const DrawnText& a = texts[j];
             const DrawnText& b = texts[i];
             if (SameDrawing(*a.command, *b.command)) continue;
-            if (Overprint(a, b)) found.push_back(Describe(*a.command) + " / " + Describe(*b.command));
-            else if (RunTogether(a, b))
+            if (Overprint(a, b)) {
+                found.push_back(Describe(*a.command) + " / " + Describe(*b.command));
+            } else if (RunTogether(a, b)) {
                 found.push_back("run together " + Describe(*a.command) + " / " + Describe(*b.command));
+            }
         }
     }
     return found;

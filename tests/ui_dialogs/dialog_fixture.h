@@ -15,10 +15,10 @@
 #include <memory>
 #include <string>
 
-#include "core/bar_series.h"
 #include "core/defaults.h"
 #include "core/design_data.h"
 #include "platform/qt/qt_platform.h"
+#include "rebar/newtek_file.h"
 #include "rebar/screen_values.h"
 #include "support/scripted.h"
 #include "support/typing.h"
@@ -55,16 +55,8 @@ protected:
     // The bar diameters and areas of a bar standard, as the main window
     // loads them when the standard is chosen.
     static void UseBarSeries(int standardSw) {
-        core::DesignData& d = core::D();
-        const core::BarSeries s = core::GetBarSeries(standardSw);
-        d.Opt.RebarStdSw = static_cast<std::int16_t>(standardSw);
-        d.Tbl.BarDia = {};
-        d.Tbl.BarArea = {};
-        for (int i = 0; i < s.count; ++i) {
-            d.Tbl.BarDia[i] = static_cast<std::int16_t>(s.bars[i].dia);
-            d.Tbl.BarArea[s.bars[i].dia] = s.bars[i].area;
-        }
-        d.Tbl.BarDiaCnt = static_cast<std::int16_t>(s.count);
+        core::D().Opt.RebarStdSw = static_cast<std::int16_t>(standardSw);
+        rebar::SetBarSizes(standardSw);
     }
 
     // The control `name` of `w`, failing the test when there is none.

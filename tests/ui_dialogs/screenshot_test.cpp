@@ -8,7 +8,6 @@
 #include <functional>
 
 #include "calc/run_calculation.h"
-#include "core/bar_series.h"
 #include "core/project_file.h"
 #include "dialog_fixture.h"
 #include "rebar/khyo_file.h"
@@ -34,12 +33,7 @@ class ScreenshotTest : public DialogTest {};
 // the allowable-stress method, a required area the bars do not cover.
 std::unique_ptr<QDialog> ShearDialog(int method) {
     core::DesignData& d = core::D();
-    const core::BarSeries s = core::GetBarSeries(0);
-    for (int i = 0; i < s.count; ++i) {
-        d.Tbl.BarDia[i] = static_cast<std::int16_t>(s.bars[i].dia);
-        d.Tbl.BarArea[s.bars[i].dia] = s.bars[i].area;
-    }
-    d.Tbl.BarDiaCnt = static_cast<std::int16_t>(s.count);
+    rebar::SetBarSizes(0);
     d.Opt.DesignMethodSw = static_cast<std::int16_t>(method);
     d.Work.ShearRecNo = 1;
     d.Res.FootShearRebar[2] = {13, 200, 2, 45, 0, 0};
