@@ -353,29 +353,31 @@ bool RunsUnder(const Label& l, const FigureLine& line) {
     return std::min(a1, l.cells.last) - std::max(a0, l.cells.first) > 0;
 }
 
-// The part of `line` inside the open band `band` of page axis `other`, as
-// its bounds on the axis `axis`; false when it does not enter the band.
+// Narrows [t0, t1], a stretch of `line` (0 at its start, 1 at its end), to
+// the part that lies strictly inside `band` on page axis `axis`; false when
+// nothing is left.
+bool ClipToBand(const FigureLine& line, int axis, const Span& band, double& t0, double& t1) {
+    const double p = axis == 0 ? line.x1 : line.y1;
+    const double d = axis == 0 ? line.x2 - line.x1 : line.y2 - line.y1;
+    if (band.lo >= band.hi) return false;
+    if (d == 0) return p > band.lo && p < band.hi && t0 < t1;
+    double ta = (band.lo - p) / d;
+    double tb = (band.hi - p) / d;
+    if (ta > tb) std::swap(ta, tb);
+    t0 = std::max(t0, ta);
+    t1 = std::min(t1, tb);
+    return t0 < t1;
+}
+
+// The part of `line` inside the band `band` of page axis `other` (less
+// kTouch at each side), as its bounds on the other axis; false when it does
+// not enter the band.
 bool PartInBand(const FigureLine& line, int other, const Span& band, Span& part) {
-    const double o1 = other == 0 ? line.x1 : line.y1;
-    const double o2 = other == 0 ? line.x2 : line.y2;
-    const double k1 = other == 0 ? line.y1 : line.x1;
-    const double k2 = other == 0 ? line.y2 : line.x2;
-    const double lo = band.lo + kTouch;
-    const double hi = band.hi - kTouch;
-    if (lo >= hi) return false;
     double t0 = 0;
     double t1 = 1;
-    const double d = o2 - o1;
-    if (d == 0) {
-        if (o1 <= lo || o1 >= hi) return false;
-    } else {
-        double ta = (lo - o1) / d;
-        double tb = (hi - o1) / d;
-        if (ta > tb) std::swap(ta, tb);
-        t0 = std::max(t0, ta);
-        t1 = std::min(t1, tb);
-        if (t0 >= t1) return false;
-    }
+    if (!ClipToBand(line, other, {band.lo + kTouch, band.hi - kTouch}, t0, t1)) return false;
+    const double k1 = other == 0 ? line.y1 : line.x1;
+    const double k2 = other == 0 ? line.y2 : line.x2;
     const double e1 = k1 + (k2 - k1) * t0;
     const double e2 = k1 + (k2 - k1) * t1;
     part = {std::min(e1, e2), std::max(e1, e2)};
@@ -390,20 +392,9 @@ double Depth(const Label& l, const FigureLine& line, int axis, double move) {
     box[axis] = Shifted(l.inkSpan[axis], move);
     double t0 = 0;
     double t1 = 1;
+    if (!ClipToBand(line, 0, box[0], t0, t1) || !ClipToBand(line, 1, box[1], t0, t1)) return 0;
     const double p[2] = {line.x1, line.y1};
     const double d[2] = {line.x2 - line.x1, line.y2 - line.y1};
-    for (int k = 0; k < 2; ++k) {
-        if (d[k] == 0) {
-            if (p[k] <= box[k].lo || p[k] >= box[k].hi) return 0;
-            continue;
-        }
-        double ta = (box[k].lo - p[k]) / d[k];
-        double tb = (box[k].hi - p[k]) / d[k];
-        if (ta > tb) std::swap(ta, tb);
-        t0 = std::max(t0, ta);
-        t1 = std::min(t1, tb);
-    }
-    if (t0 >= t1) return 0;
     double deepest = 0;
     for (int i = 0; i <= 4; ++i) {
         const double t = t0 + (t1 - t0) * i / 4.0;
