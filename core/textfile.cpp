@@ -230,7 +230,32 @@ void RemoveQuietly(const fs::path& path) {
     fs::remove(path, ec);
 }
 
+FileSteps& StepsInForce() {
+    static FileSteps steps;
+    return steps;
+}
+
+bool RenameStep(const fs::path& from, const fs::path& to) {
+    if (StepsInForce().rename) return StepsInForce().rename(from, to);
+    std::error_code ec;
+    fs::rename(from, to, ec);
+    return !ec;
+}
+
+bool RemoveStep(const fs::path& path) {
+    if (StepsInForce().remove) return StepsInForce().remove(path);
+    std::error_code ec;
+    fs::remove(path, ec);
+    return !ec;
+}
+
 }  // namespace
+
+FileSteps SetFileSteps(const FileSteps& steps) {
+    const FileSteps before = StepsInForce();
+    StepsInForce() = steps;
+    return before;
+}
 
 TextWriter::~TextWriter() { Abandon(); }
 
@@ -330,7 +355,8 @@ bool FileSet::AddCopy(const fs::path& source, const fs::path& target) {
     return true;
 }
 
-bool FileSet::Replace(fs::path* failed) {
+bool FileSet::Replace(fs::path* failed, std::vector<Unrestored>* unrestored) {
+    if (unrestored) unrestored->clear();
     const size_t count = files_.size();
     size_t failedAt = count;  // the file that could not be put in place
     // What each target held, kept beside it until every file is in place.
@@ -345,10 +371,8 @@ bool FileSet::Replace(fs::path* failed) {
     }
     size_t placed = 0;
     while (failedAt == count && placed < count) {
-        std::error_code ec;
-        fs::rename(files_[placed].temp, files_[placed].target, ec);
-        if (ec) failedAt = placed;
-        else ++placed;
+        if (RenameStep(files_[placed].temp, files_[placed].target)) ++placed;
+        else failedAt = placed;
     }
     if (failedAt < count) {
         if (failed) *failed = files_[failedAt].target;
@@ -356,9 +380,10 @@ bool FileSet::Replace(fs::path* failed) {
         // that did not exist is removed again. A copy that cannot be put
         // back stays beside its target, the one copy of the old file.
         for (size_t i = placed; i-- > 0;) {
-            std::error_code ec;
-            if (kept[i].empty()) fs::remove(files_[i].target, ec);
-            else fs::rename(kept[i], files_[i].target, ec);
+            const bool undone = kept[i].empty() ? RemoveStep(files_[i].target)
+                                                : RenameStep(kept[i], files_[i].target);
+            if (!undone && unrestored)
+                unrestored->insert(unrestored->begin(), {files_[i].target, kept[i]});
             kept[i].clear();
         }
         for (size_t i = placed; i < count; ++i) RemoveQuietly(files_[i].temp);

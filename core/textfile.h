@@ -13,6 +13,7 @@
 
 #include <cstdint>
 #include <filesystem>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -124,7 +125,8 @@ private:
 // already replaced get back what they held before (from a copy kept beside
 // them), and one that did not exist before is removed again. No temporary
 // file stays behind, whatever happens; only a copy of an old file that could
-// not be put back is left beside its target, as the one copy of it.
+// not be put back is left beside its target, as the one copy of it, and
+// Replace tells where (Unrestored).
 class FileSet {
 public:
     FileSet() = default;
@@ -140,10 +142,22 @@ public:
     // A copy of the file `source`, to replace `target`. False when it
     // cannot be copied.
     bool AddCopy(const std::filesystem::path& source, const std::filesystem::path& target);
+    // A target that could not get back what it held after a failed
+    // Replace: it holds its new file, and `kept` is where its old file now
+    // is, the one copy of it; `kept` is empty when the target had no file
+    // before and the new one could not be removed.
+    struct Unrestored {
+        std::filesystem::path target;
+        std::filesystem::path kept;
+    };
+
     // Puts every file in place. False when one could not be: `failed`
     // (optional) names its target, and every target holds what it held
-    // before. The set is empty afterwards.
-    bool Replace(std::filesystem::path* failed = nullptr);
+    // before, but those listed in `unrestored` (optional, in the order
+    // added; empty when every one got back what it held). The set is empty
+    // afterwards.
+    bool Replace(std::filesystem::path* failed = nullptr,
+                 std::vector<Unrestored>* unrestored = nullptr);
 
 private:
     struct Staged {
@@ -152,6 +166,21 @@ private:
     };
     std::vector<Staged> files_;
 };
+
+// The two steps a FileSet takes on the disk to put its files in place and,
+// after a failure, back: renaming a file over a target, and removing a new
+// file whose target had none before. Each returns false when the step
+// failed. The program uses the file system's own; tests put in steps that
+// fail where they choose. No arrangement of files can make the putting
+// back fail, since it renames over a file that the same Replace has just
+// renamed over.
+struct FileSteps {
+    std::function<bool(const std::filesystem::path& from, const std::filesystem::path& to)> rename;
+    std::function<bool(const std::filesystem::path& path)> remove;
+};
+// Puts `steps` in force and returns those in force before. A step left
+// empty is the file system's own.
+FileSteps SetFileSteps(const FileSteps& steps);
 
 // ---- Reading ----------------------------------------------------------------
 
