@@ -1129,8 +1129,24 @@ void ShowReadError(const fs::path& path, const ReadFailure& failure) {
     plat::MsgBox(ReadErrorMessage(path, failure), plat::MB_OK | plat::MB_ICONEXCLAMATION);
 }
 
-void ShowWriteError(const fs::path& file) {
-    plat::MsgBox(PathToUtf8(file) + "書き込み中にエラー発生", plat::MB_OK | plat::MB_ICONEXCLAMATION);
+// What a file that could not get back what it held before a failed save
+// holds now, and where its old file is: the engineer must know that the
+// folder holds files of two saves, and where the only copy of the old one is.
+std::string UnrestoredNote(const FileSet::Unrestored& file) {
+    if (file.kept.empty()) {
+        return PathToUtf8(file.target) +
+               "は削除できず、今回保存した内容のまま残っています（保存前にはなかったファイルです）。";
+    }
+    return PathToUtf8(file.target) + "は元に戻せず、今回保存した内容になっています。元の内容は" +
+           PathToUtf8(file.kept) + "に残っています。";
+}
+
+// The file that could not be written, and below it each file that a failed
+// save could not put back as it was.
+void ShowWriteError(const fs::path& file, const std::vector<FileSet::Unrestored>& unrestored) {
+    std::string text = PathToUtf8(file) + "書き込み中にエラー発生";
+    for (const FileSet::Unrestored& u : unrestored) text += "\r" + UnrestoredNote(u);
+    plat::MsgBox(text, plat::MB_OK | plat::MB_ICONEXCLAMATION);
 }
 
 void ShowNewerVersion() {
@@ -1248,9 +1264,10 @@ int WriteDataFile(const fs::path& oldBase) {
         ok = files.Add(companion);
     }
     ok = ok && AddExchangeCopies(oldBase, d.Path.DataBase, files, &failed);
-    ok = ok && files.Replace(&failed);
+    std::vector<FileSet::Unrestored> unrestored;
+    ok = ok && files.Replace(&failed, &unrestored);
     if (!ok) {
-        ShowWriteError(failed);
+        ShowWriteError(failed, unrestored);
         return -1;
     }
     return 0;

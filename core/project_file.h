@@ -12,7 +12,9 @@
 //     exchange files Save As carries, to a temporary file beside it; only
 //     when all are complete do they replace the old ones, as one change
 //     (core::FileSet): a save that fails leaves every old file as it was,
-//     and never a new project file beside an old companion file.
+//     and never a new project file beside an old companion file. Only when
+//     putting an old file back fails too does a new file stay; the message
+//     then names it and where its old file is kept.
 //   - Reading fills the shared data only when the project file and its
 //     companion file were read without error; on any error the data are put
 //     back exactly as they were before the call.
@@ -141,8 +143,11 @@ std::filesystem::path ProjectBase(const std::filesystem::path& dataPath);
 // project file, the companion file or a carried exchange file; the program
 // folder when there is no project path) followed by "書き込み中にエラー発生";
 // the old files then stay as they were, and no new one is left (a project
-// saved for the first time has no file afterwards). The state flags are not
-// touched.
+// saved for the first time has no file afterwards). When a file already
+// replaced cannot get its old file back, the message goes on, one line per
+// such file, with its path and the path of the copy ("name.~tmpN") that now
+// holds its old file (or, for a file that had none, that it stays). The
+// state flags are not touched.
 int WriteDataFile(const std::filesystem::path& oldBase);
 
 // Reads the project file at DataPath and then its companion file into the

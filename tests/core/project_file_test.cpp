@@ -1122,6 +1122,138 @@ TEST_F(ProjectFileTest, ASaveReplacesAllItsFilesOrNone) {
     }
 }
 
+// FileSteps in force for one scope: the file system's own come back at its
+// end.
+class StepsInForce {
+public:
+    explicit StepsInForce(const FileSteps& steps) : before_(SetFileSteps(steps)) {}
+    ~StepsInForce() { SetFileSteps(before_); }
+    StepsInForce(const StepsInForce&) = delete;
+    StepsInForce& operator=(const StepsInForce&) = delete;
+
+private:
+    FileSteps before_;
+};
+
+// The name of the one file beside `name` that a save keeps an old copy
+// under ("p.dov.~tmp1"); "" when there is none or more than one.
+std::string KeptCopyOf(const testsupport::TempDir& dir, const std::string& name) {
+    std::vector<std::string> kept;
+    for (const std::string& n : dir.Names())
+        if (n.rfind(name + ".~tmp", 0) == 0) kept.push_back(n);
+    return kept.size() == 1 ? kept[0] : "";
+}
+
+// When a save fails and a file it has already replaced cannot get its old
+// file back either, that file holds the new one and its old one is left
+// beside it as the only copy: the message says so, file by file, below the
+// file that could not be written. Every other file is as it was.
+TEST_F(ProjectFileTest, ASaveWhoseUndoFailsSaysWhereTheOldFilesAre) {
+    namespace fs = std::filesystem;
+    using Folder = testsupport::TempDir;
+    struct Row {
+        const char* what;
+        bool oldPair;                      // p.dov and p.dor were saved before
+        const char* oldBase;               // Save As from this base ("" = Save)
+        const char* blocked;               // a folder stands here: its file cannot be replaced
+        std::vector<std::string> stuck;    // files whose old state cannot be put back
+    };
+    const Row rows[] = {
+        {"the old project file cannot be put back", true, "", "p.dor", {"p.dov"}},
+        {"the old companion file cannot be put back", true, "a", "p.FTR", {"p.dor"}},
+        {"neither old file can be put back", true, "a", "p.FTR", {"p.dov", "p.dor"}},
+        {"a new project's file cannot be removed again", false, "", "p.dor", {"p.dov"}},
+    };
+    for (const Row& r : rows) {
+        SCOPED_TRACE(r.what);
+        Folder dir;
+        NewProjectIn(dir, "p.dov");
+        if (r.oldPair) {
+            D().Inp.Title = "保存済み";
+            ASSERT_EQ(WriteDataFile({}), 0);
+        }
+        if (*r.oldBase) {
+            dir.Write("a.FTW", "w");
+            dir.Write("a.FTR", "r");
+        }
+        fs::remove(dir / r.blocked);
+        fs::create_directory(dir / r.blocked);
+        dir.Write(std::string(r.blocked) + "/inside", "x");
+        std::map<std::string, std::string> old;
+        for (const std::string& name : dir.Names())
+            if (!fs::is_directory(dir / name)) old[name] = dir.Read(name);
+        // What the folder will hold: what it holds, and the stuck new files
+        // of a new project; the kept copies are taken out as they are found.
+        std::vector<std::string> left = dir.Names();
+        if (!r.oldPair) left.insert(left.end(), r.stuck.begin(), r.stuck.end());
+        std::sort(left.begin(), left.end());
+        D().Inp.Title = "変更後";
+        D().Res.BarDia1[1][1][1][0] = 19;
+
+        // A stuck file takes its new file, and then refuses the step that
+        // would undo it: a second rename over it, or its removal.
+        std::map<fs::path, int> renamedOver;
+        auto isStuck = [&](const fs::path& p) {
+            for (const std::string& name : r.stuck)
+                if (p == dir / name) return true;
+            return false;
+        };
+        FileSteps steps;
+        steps.rename = [&](const fs::path& from, const fs::path& to) {
+            if (isStuck(to) && ++renamedOver[to] > 1) return false;
+            std::error_code ec;
+            fs::rename(from, to, ec);
+            return !ec;
+        };
+        steps.remove = [&](const fs::path& p) {
+            if (isStuck(p)) return false;
+            std::error_code ec;
+            fs::remove(p, ec);
+            return !ec;
+        };
+        os_.QueueMsgBox(plat::ID_OK);
+        {
+            const StepsInForce failing(steps);
+            EXPECT_EQ(WriteDataFile(*r.oldBase ? dir / r.oldBase : fs::path()), -1);
+        }
+
+        std::string expected = PathToUtf8(dir / r.blocked) + kWriteError;
+        std::vector<std::string> names = dir.Names();
+        for (const std::string& name : r.stuck) {
+            const std::string oldBytes = old.count(name) ? old.at(name) : "";
+            const std::vector<std::string> lines = ReadCp932Lines(dir, name);
+            ASSERT_GE(lines.size(), 2u);
+            if (name == "p.dov") {
+                EXPECT_EQ(lines[1], "\"変更後\"");  // the new file
+            }
+            EXPECT_NE(dir.Read(name), oldBytes);
+            if (!r.oldPair) {
+                EXPECT_EQ(KeptCopyOf(dir, name), "");
+                expected += "\r" + PathToUtf8(dir / name) +
+                            "は削除できず、今回保存した内容のまま残っています（保存前にはなかったファイルです）。";
+                continue;
+            }
+            // The old file is kept whole under the name the message gives.
+            const std::string kept = KeptCopyOf(dir, name);
+            ASSERT_NE(kept, "") << name;
+            EXPECT_TRUE(dir.Read(kept) == oldBytes) << kept;
+            names.erase(std::find(names.begin(), names.end(), kept));
+            expected += "\r" + PathToUtf8(dir / name) + "は元に戻せず、今回保存した内容になっています。" +
+                        "元の内容は" + PathToUtf8(dir / kept) + "に残っています。";
+        }
+        ASSERT_EQ(os_.msgBoxes.size(), 1u);
+        EXPECT_EQ(os_.msgBoxes[0].prompt, expected);
+        // Every other file is as it was, and nothing else is left behind.
+        for (const auto& [name, bytes] : old) {
+            if (!isStuck(dir / name)) {
+                EXPECT_TRUE(dir.Read(name) == bytes) << name;
+            }
+        }
+        EXPECT_EQ(names, left);
+        os_.msgBoxes.clear();
+    }
+}
+
 TEST_F(ProjectFileTest, SaveIntoAMissingFolderFails) {
     D().Path.DataPath = dir_ / "none" / "p.dov";
     D().Path.DataBase = dir_ / "none" / "p";
