@@ -15,6 +15,7 @@
 #include <QPageSize>
 #include <QPrintDialog>
 #include <QPrinter>
+#include <QScreen>
 #include <QSplitter>
 #include <QStatusBar>
 #include <QTextBrowser>
@@ -34,6 +35,14 @@ QString Q(const std::string& s) { return QString::fromStdString(s); }
 
 constexpr int kAnchorRole = Qt::UserRole + 1;
 
+// The window's usual size, and the contents list's width in it.
+constexpr QSize kUsualSize(1100, 800);
+constexpr int kContentsWidth = 260;
+// Room left for the frame a window manager adds: the frame is not known
+// before the window is shown, and these cover the usual borders and title
+// bars.
+constexpr QMargins kFrameAllowance(8, 40, 8, 8);
+
 QTreeWidgetItem* MakeItem(const QString& text, const QString& anchor) {
     auto* item = new QTreeWidgetItem(QStringList{text});
     item->setData(0, kAnchorRole, anchor);
@@ -44,7 +53,13 @@ QTreeWidgetItem* MakeItem(const QString& text, const QString& anchor) {
 
 ViewerWindow::ViewerWindow(QWidget* parent) : QMainWindow(parent) {
     setWindowTitle("帳票ビューア");
-    resize(1100, 800);
+    // On a small screen a window of the usual size would hang over its
+    // edges, the status line and the page's right side out of sight.
+    const QScreen* shownOn = screen();
+    const QRect available = shownOn ? shownOn->availableGeometry()
+                                    : QRect(QPoint(), kUsualSize.grownBy(kFrameAllowance));
+    const QRect opening = OpeningGeometry(available, kFrameAllowance);
+    setGeometry(opening);
 
     contents_ = new QTreeWidget;
     contents_->setHeaderHidden(true);
@@ -54,7 +69,7 @@ ViewerWindow::ViewerWindow(QWidget* parent) : QMainWindow(parent) {
     split->addWidget(contents_);
     split->addWidget(page_);
     split->setStretchFactor(1, 1);
-    split->setSizes({260, 840});
+    split->setSizes({kContentsWidth, opening.width() - kContentsWidth});
     setCentralWidget(split);
 
     QMenu* file = menuBar()->addMenu("ファイル(&F)");
@@ -144,6 +159,15 @@ bool ViewerWindow::ExportPdf(const QString& path) {
     bool ok = WriteReportPdf(report_, path);
     statusBar()->showMessage(ok ? path + " に保存しました。" : path + " 書き込み中にエラー発生");
     return ok;
+}
+
+QRect OpeningGeometry(const QRect& available, const QMargins& frame) {
+    const QSize room = available.size().shrunkBy(frame);
+    const QSize size = kUsualSize.boundedTo(room);
+    const QSize outside = size.grownBy(frame);
+    const QPoint corner(available.x() + (available.width() - outside.width()) / 2,
+                        available.y() + (available.height() - outside.height()) / 2);
+    return QRect(corner + QPoint(frame.left(), frame.top()), size);
 }
 
 bool FolderFromArguments(const QStringList& args, const std::filesystem::path& current,

@@ -3,6 +3,8 @@
 #pragma once
 
 #include <QMainWindow>
+#include <QMargins>
+#include <QRect>
 #include <QString>
 #include <QStringList>
 #include <filesystem>
@@ -48,6 +50,13 @@ private:
     QTextBrowser* page_ = nullptr;
     QTextDocument* doc_ = nullptr;  // the report shown
 };
+
+// Where the window opens on a screen whose free area (the screen less its
+// task bars and panels) is `available`, as QWidget::setGeometry takes it
+// (without the frame): its usual size, 1100 x 800, or smaller where the
+// free area has no room for that with `frame`, the borders and title bar
+// the window manager adds; frame and all centred on the free area.
+QRect OpeningGeometry(const QRect& available, const QMargins& frame);
 
 // The folder to show for the command line: "/PDTOPEN" (any case, as the
 // design program starts the viewer, maybe with a trailing blank) asks for

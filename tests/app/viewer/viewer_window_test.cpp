@@ -1,9 +1,12 @@
 // The viewer on a folder of report files: it lists the report, exports a
 // PDF, and its command line writes figures and reports without a screen.
 #include <QProcess>
+#include <QScreen>
 #include <QTextBrowser>
 #include <QTreeWidget>
 #include <gtest/gtest.h>
+
+#include <cstdlib>
 
 #include "app/viewer/viewer_window.h"
 #include "core/textfile.h"
@@ -90,6 +93,51 @@ TEST(ViewerWindow, EmptyFolderSaysSo) {
     EXPECT_EQ(window.Contents()->topLevelItemCount(), 0);
     QString shown = window.findChild<QTextBrowser*>()->toPlainText();
     EXPECT_TRUE(shown.contains(QString::fromUtf8("帳票ファイル")));
+}
+
+// The window opens at its usual size, 1100 x 800, where the screen has room
+// for it with its frame, and smaller where not; either way it lies wholly
+// on the screen's free area, centred in it.
+TEST(ViewerWindow, OpensWithinTheScreen) {
+    const QMargins frame(4, 30, 4, 4);  // borders and a title bar
+    struct Row {
+        QRect available;
+        QSize expected;  // the window without its frame
+    };
+    const Row rows[] = {
+        {QRect(0, 0, 800, 600), QSize(792, 566)},
+        {QRect(0, 0, 1024, 768), QSize(1016, 734)},
+        {QRect(0, 0, 1280, 960), QSize(1100, 800)},
+        {QRect(0, 0, 1920, 1080), QSize(1100, 800)},
+        // a second screen to the right, with a panel along its top
+        {QRect(1920, 32, 1920, 1048), QSize(1100, 800)},
+        {QRect(0, 28, 800, 572), QSize(792, 538)},
+    };
+    for (const Row& r : rows) {
+        SCOPED_TRACE(QString("%1x%2+%3+%4")
+                         .arg(r.available.width()).arg(r.available.height())
+                         .arg(r.available.x()).arg(r.available.y()).toStdString());
+        const QRect inside = viewer::OpeningGeometry(r.available, frame);
+        const QRect outside = inside.marginsAdded(frame);
+        EXPECT_EQ(inside.width(), r.expected.width());
+        EXPECT_EQ(inside.height(), r.expected.height());
+        EXPECT_TRUE(r.available.contains(outside));
+        EXPECT_LE(std::abs(outside.center().x() - r.available.center().x()), 1);
+        EXPECT_LE(std::abs(outside.center().y() - r.available.center().y()), 1);
+    }
+
+    // The window itself, on the screen of the tests (800 pixels wide under
+    // the offscreen platform): its frame lies on the free area, the
+    // contents list keeps about 260 pixels and the page has the rest.
+    viewer_test::EnsureApp();
+    viewer::ViewerWindow window;
+    window.show();
+    const QRect available = window.screen()->availableGeometry();
+    EXPECT_TRUE(available.contains(window.frameGeometry()))
+        << window.frameGeometry().width() << "x" << window.frameGeometry().height() << " on "
+        << available.width() << "x" << available.height();
+    EXPECT_NEAR(window.Contents()->width(), 260, 10);
+    EXPECT_GT(window.Page()->width(), window.Contents()->width());
 }
 
 TEST(ViewerCommandLine, WritesFiguresAndReports) {
