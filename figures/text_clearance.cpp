@@ -21,8 +21,9 @@ constexpr double kInkLowOneByte = 0.10;
 constexpr double kInkHighOneByte = 0.90;
 constexpr double kInkLowTwoByte = 0.03;
 constexpr double kInkHighTwoByte = 0.97;
-// Two ink boxes overprint when they share more than this part of the smaller.
-constexpr double kOverprintShare = 0.10;
+// Two ink boxes overprint when they share more than this part of the smaller:
+// the font's characters begin to touch at about 4 %.
+constexpr double kOverprintShare = 0.03;
 // Two texts stand on one line when their ink boxes share at least this part
 // of the lower height across the base line.
 constexpr double kOneLineShare = 0.5;
@@ -48,6 +49,13 @@ constexpr double kDeepShare = 0.20;
 // Rounds of looking for collisions and spreading again; a figure needs two
 // or three.
 constexpr int kMostRounds = 40;
+// A text moves at most this many of its sizes from where it was drawn:
+// further, it no longer stands by what it labels.
+constexpr double kMostMove = 3.0;
+// The largest size the step places, in page units (the page is 4600
+// across): a larger text, or one whose size is not a number or whose angle
+// is not one within a turn, is left as drawn.
+constexpr double kLargestSize = 1000.0;
 
 constexpr double kInfinite = std::numeric_limits<double>::infinity();
 
@@ -55,6 +63,7 @@ struct TextShape {
     double height = 0;     // the first size: from the base line up
     double fullWidth = 0;  // the second size: a full-width character
     double angle = 0;      // degrees, counter-clockwise on the page
+    bool placeable = false;
 };
 
 // The sizes and the angle of the attributes "  50   50  0 3".
@@ -74,6 +83,9 @@ TextShape ShapeOf(const std::string& attributes) {
         s.fullWidth = std::fabs(core::DialogVal(words[1]));
         s.angle = core::DialogVal(words[2]);
     }
+    auto inRange = [](double size) { return std::isfinite(size) && size > 0 && size <= kLargestSize; };
+    // Beyond a turn either way the angle is not one a figure draws.
+    s.placeable = inRange(s.height) && inRange(s.fullWidth) && std::fabs(s.angle) <= 360;
     return s;
 }
 
@@ -196,6 +208,12 @@ struct Label {
     Span cellSpan[2];            // bounds of the cell box as drawn
     double inkArea = 0;
     int move[2] = {0, 0};        // the move from the drawn place, page units
+    bool fixed[2] = {false, false};  // the move on the axis is settled
+    // Where it stands in the order of first places on each axis: the centre
+    // of its ink as drawn, or, for texts of one base line, the centre of
+    // the first drawn one's ink, so that of two at one place the one drawn
+    // first comes first whatever their sizes.
+    double key[2] = {0, 0};
     std::vector<size_t> ownLines;  // the lines that run along just under its base line
 };
 
@@ -218,6 +236,7 @@ double Overlap(const Span& a, const Span& b) { return std::min(a.hi, b.hi) - std
 double Center(const Span& s) { return (s.lo + s.hi) / 2; }
 
 int QuarterOf(double angle) {
+    if (!(std::fabs(angle) <= 360)) return -1;  // no angle a figure draws
     const double turns = angle / 90.0;
     const double whole = std::round(turns);
     if (std::fabs(turns - whole) > 1e-9) return -1;
@@ -255,13 +274,31 @@ bool EndToEnd(const Label& a, const Label& b) {
 
 double SmallerSize(const Label& a, const Label& b) { return std::min(a.shape.height, b.shape.height); }
 
-// The gap two texts keep when parted on `axis`, `first` on the low side.
+// The gap two texts keep when parted on `axis`, `first` on the low side:
+// along their line, a quarter size between facing one-byte characters;
+// past the end of a text whose base line runs on `axis` (the other at
+// another angle), a quarter size when its end character is of one byte;
+// else a tenth.
 double GapOf(const Label& first, const Label& second, int axis) {
     if (first.quarter >= 0 && first.quarter == second.quarter && axis == first.alongAxis) {
         const bool oneByte = OneByte(HighEndChar(first)) && OneByte(LowEndChar(second));
         return oneByte ? kAlongGap * SmallerSize(first, second) : 0;
     }
+    const bool firstEnd = first.quarter >= 0 && first.alongAxis == axis && OneByte(HighEndChar(first));
+    const bool secondEnd = second.quarter >= 0 && second.alongAxis == axis && OneByte(LowEndChar(second));
+    if (first.quarter != second.quarter && (firstEnd || secondEnd))
+        return kAlongGap * SmallerSize(first, second);
     return kAcrossGap * SmallerSize(first, second);
+}
+
+// The ink box of a label where it stands now.
+std::vector<PagePoint> InkPlaced(const Label& l) {
+    std::vector<PagePoint> box = l.ink;
+    for (PagePoint& p : box) {
+        p.x += l.move[0];
+        p.y += l.move[1];
+    }
+    return box;
 }
 
 bool PlacedOverprint(const Label& a, const Label& b) {
@@ -270,22 +307,42 @@ bool PlacedOverprint(const Label& a, const Label& b) {
     const double h = Overlap(InkNow(a, 1), InkNow(b, 1));
     if (w <= 0 || h <= 0) return false;
     double shared = w * h;
-    if (a.quarter < 0 || b.quarter < 0) {
-        auto moved = [](const Label& l) {
-            std::vector<PagePoint> box = l.ink;
-            for (PagePoint& p : box) {
-                p.x += l.move[0];
-                p.y += l.move[1];
-            }
-            return box;
-        };
-        shared = SharedArea(moved(a), moved(b));
-    }
+    if (a.quarter < 0 || b.quarter < 0) shared = SharedArea(InkPlaced(a), InkPlaced(b));
     return shared > kOverprintShare * std::min(a.inkArea, b.inkArea);
 }
 
+// Whether the ink of `other`, at another angle than `number`, reaches into
+// the strip a quarter size long before the first or after the last
+// character of `number` where that character is of one byte: there it
+// reads as part of the number ("|0.850").
+bool AgainstNumberEnd(const Label& number, const Label& other) {
+    if (number.quarter < 0 || number.quarter == other.quarter) return false;
+    const int k = number.alongAxis;
+    const Span along = InkNow(number, k);
+    const Span across = InkNow(number, 1 - k);
+    const double g = kAlongGap * SmallerSize(number, other);
+    const Span strips[2] = {{along.lo - g, along.lo}, {along.hi, along.hi + g}};
+    const bool oneByte[2] = {OneByte(LowEndChar(number)), OneByte(HighEndChar(number))};
+    for (int end = 0; end < 2; ++end) {
+        if (!oneByte[end]) continue;
+        Span box[2];
+        box[k] = strips[end];
+        box[1 - k] = across;
+        if (other.quarter >= 0) {
+            if (Overlap(box[0], InkNow(other, 0)) > 0 && Overlap(box[1], InkNow(other, 1)) > 0) return true;
+            continue;
+        }
+        const std::vector<PagePoint> strip = {
+            {box[0].lo, box[1].lo}, {box[0].hi, box[1].lo}, {box[0].hi, box[1].hi}, {box[0].lo, box[1].hi}};
+        if (SharedArea(strip, InkPlaced(other)) > 0) return true;
+    }
+    return false;
+}
+
 bool PlacedRunTogether(const Label& a, const Label& b) {
-    if (a.ink.empty() || b.ink.empty() || !SameLine(a, b)) return false;
+    if (a.ink.empty() || b.ink.empty()) return false;
+    if (AgainstNumberEnd(a, b) || AgainstNumberEnd(b, a)) return true;
+    if (!SameLine(a, b)) return false;
     const int k = a.alongAxis;
     const Span sa = InkNow(a, k);
     const Span sb = InkNow(b, k);
@@ -307,7 +364,7 @@ Label MakeLabel(const FigureText& t, size_t index) {
     l.cells = CellsOf(t.text, l.shape);
     l.quarter = QuarterOf(l.shape.angle);
     l.alongAxis = (l.quarter == 1 || l.quarter == 3) ? 1 : 0;
-    if (l.cells.first < 0) return l;
+    if (!l.shape.placeable || l.cells.first < 0) return l;
     const auto band = InkBand(l.cells, l.shape);
     l.ink = LocalBox(t, l.shape, l.cells.first, l.cells.last, band.first, band.second);
     const std::vector<PagePoint> cellBox =
@@ -317,6 +374,7 @@ Label MakeLabel(const FigureText& t, size_t index) {
         l.cellSpan[k] = Bounds(cellBox, k);
     }
     l.inkArea = PolygonArea(l.ink);
+    for (int k = 0; k < 2; ++k) l.key[k] = Center(l.inkSpan[k]);
     return l;
 }
 
@@ -415,13 +473,55 @@ using PairKey = std::pair<size_t, size_t>;
 
 PairKey Key(size_t a, size_t b) { return a < b ? PairKey{a, b} : PairKey{b, a}; }
 
-// Whether label a comes before label b on `axis`: by the centre of its ink
-// as drawn, and of two at one place the one the figure drew first.
+// Whether label a comes before label b on `axis`: by its key, and of two
+// level on it the one the figure drew first. A strict order: sorting by it
+// never meets a cycle.
 bool Before(const Label& a, const Label& b, int axis) {
-    const double ca = Center(a.inkSpan[axis]);
-    const double cb = Center(b.inkSpan[axis]);
-    if (std::fabs(ca - cb) > 0.5) return ca < cb;
+    if (a.key[axis] != b.key[axis]) return a.key[axis] < b.key[axis];
     return a.copies.front() < b.copies.front();
+}
+
+// Whether two texts are level on `axis`: of one angle (a multiple of 90
+// degrees), their base lines across `axis` on one page line.
+bool Level(const Label& a, const Label& b, int axis) {
+    if (a.quarter < 0 || a.quarter != b.quarter || a.alongAxis == axis) return false;
+    return axis == 0 ? a.drawn.x == b.drawn.x : a.drawn.y == b.drawn.y;
+}
+
+// Texts level across their base lines that overlap along them (two values
+// of a jump, a level and one beside it) all take the key of the one drawn
+// first, so that the one drawn first comes first whatever their sizes.
+// Texts of one base line far apart keep their own.
+void SetLevelKeys(std::vector<Label>& labels) {
+    for (int k = 0; k < 2; ++k) {
+        std::map<std::pair<int, int>, std::vector<size_t>> lines;  // (quarter, base line) -> texts
+        for (size_t i = 0; i < labels.size(); ++i) {
+            const Label& l = labels[i];
+            if (l.ink.empty() || l.quarter < 0 || l.alongAxis == k) continue;
+            lines[{l.quarter, k == 0 ? l.drawn.x : l.drawn.y}].push_back(i);
+        }
+        const int along = 1 - k;
+        for (auto& [line, texts] : lines) {
+            // Along the base line, texts that overlap one another run on
+            // without a break; each such run takes the key of its first
+            // drawn text.
+            std::sort(texts.begin(), texts.end(), [&](size_t a, size_t b) {
+                return labels[a].inkSpan[along].lo < labels[b].inkSpan[along].lo;
+            });
+            for (size_t start = 0; start < texts.size();) {
+                size_t end = start + 1;
+                double reach = labels[texts[start]].inkSpan[along].hi;
+                while (end < texts.size() && labels[texts[end]].inkSpan[along].lo < reach) {
+                    reach = std::max(reach, labels[texts[end]].inkSpan[along].hi);
+                    ++end;
+                }
+                const size_t firstDrawn = *std::min_element(texts.begin() + start, texts.begin() + end);
+                const double key = labels[firstDrawn].key[k];
+                for (size_t i = start; i < end; ++i) labels[texts[i]].key[k] = key;
+                start = end;
+            }
+        }
+    }
 }
 
 // The least relative move (second minus first) on `axis` that parts the two
@@ -437,6 +537,12 @@ struct Spreader {
     std::vector<int> owners;  // per line: how many texts it runs under
     std::map<PairKey, int> parted;  // the axis each pair is parted on
     std::set<PairKey> givenUp;      // pairs of groups that found no places
+    std::set<PairKey> settled;      // pairs of a row set out in staggered rows
+    std::set<PairKey> turned;       // pairs moved to the other axis when their group failed
+    // Pairs parted on one axis that passed each other on the other: they
+    // are spread together on that axis too, in their order.
+    std::set<std::pair<PairKey, int>> joined;
+    std::set<PairKey> drawnCollisions;  // pairs that collide as drawn
 
     // Whether two labels overlap on the axis other than `axis`, where they
     // stand now or as drawn: then a move on `axis` can take one onto or
@@ -448,10 +554,12 @@ struct Spreader {
     }
 
     // Whether one of the two has passed the other on some axis: their order
-    // by the centres of their ink changed while they stand in line.
+    // by the centres of their ink changed while they stand in line. Two
+    // level on the axis have no order to lose.
     bool Passed(const Label& a, const Label& b, int& axis) const {
         for (int k = 0; k < 2; ++k) {
             if (a.move[k] == 0 && b.move[k] == 0) continue;
+            if (Level(a, b, k)) continue;
             const double drawn = Center(a.inkSpan[k]) - Center(b.inkSpan[k]);
             if (std::fabs(drawn) <= 0.5) continue;
             const double now = Center(InkNow(a, k)) - Center(InkNow(b, k));
@@ -520,12 +628,28 @@ struct Spreader {
     double LinesAt(const Label& l, int axis, int move) const {
         const int reach = std::abs(move);
         const double m = move;
-        return Costs(l, axis, reach)[move + reach] - (m * m + 1e-6 * m);
+        return Costs(l, axis, reach, false)[move + reach] - (m * m + 1e-6 * m);
+    }
+
+    // The moves of label `l` on `axis` it may make: on the page (or no
+    // further off it than as drawn), within its reach of its drawn place
+    // given its move on the other axis, and only its own move when that is
+    // settled.
+    bool Allowed(const Label& l, int axis, double m) const {
+        const Span cells = l.cellSpan[axis];
+        const double least = std::min(0.0, cells.lo) - cells.lo;
+        const double most = std::max(page[axis], cells.hi) - cells.hi;
+        if (m < least - 1e-9 || m > most + 1e-9) return false;
+        const double reach = kMostMove * l.shape.height;
+        const double other = l.move[1 - axis];
+        if (m * m + other * other > reach * reach + 1e-9) return false;
+        return !l.fixed[axis] || m == l.move[axis];
     }
 
     // The weight of each move of label `l` on `axis` from its drawn place,
-    // over [-reach, reach]: the square of the move, the lines, the page.
-    std::vector<double> Costs(const Label& l, int axis, int reach) const {
+    // over [-reach, reach]: the square of the move, the lines, and (unless
+    // `limited` is false) infinite where it may not go.
+    std::vector<double> Costs(const Label& l, int axis, int reach, bool limited = true) const {
         const int n = 2 * reach + 1;
         std::vector<double> cost(n);
         for (int i = 0; i < n; ++i) {
@@ -533,14 +657,7 @@ struct Spreader {
             // A tiny pull upwards (or to the left) settles a tie the same
             // way every time.
             cost[i] = m * m + 1e-6 * m;
-        }
-        // The page: on it, or no further off than as drawn.
-        const Span cellsNow = l.cellSpan[axis];
-        const double least = std::min(0.0, cellsNow.lo) - cellsNow.lo;
-        const double most = std::max(page[axis], cellsNow.hi) - cellsNow.hi;
-        for (int i = 0; i < n; ++i) {
-            const double m = i - reach;
-            if (m < least - 1e-9 || m > most + 1e-9) cost[i] = kInfinite;
+            if (limited && !Allowed(l, axis, m)) cost[i] = kInfinite;
         }
         const double weight = kLineWeight * l.shape.height * l.shape.height;
         std::vector<double> extra(n + 1, 0.0);
@@ -609,7 +726,10 @@ struct Spreader {
     // (nor than their gap) when they only stand in line; none (minus
     // infinity) when they cannot meet.
     double PairNeed(size_t first, size_t second, int axis) const {
-        const bool isParted = parted.count(Key(first, second)) > 0;
+        const PairKey key = Key(first, second);
+        if (settled.count(key)) return -kInfinite;  // fixed where their rows put them
+        const auto at = parted.find(key);
+        const bool isParted = at != parted.end() && at->second == axis;
         if (!isParted && !InLine(labels[first], labels[second], axis)) return -kInfinite;
         double move = PartingMove(labels[first], labels[second], axis);
         if (!isParted) move = std::min(move, 0.0);
@@ -622,16 +742,11 @@ struct Spreader {
     // no floor); that weight, infinite when no places exist.
     double Arrange(const std::vector<size_t>& members, int axis, const std::vector<double>& floors,
                    std::vector<int>& moves) const {
-        int reach = 0;
+        // No text moves further than its reach; sizes are limited, so this
+        // is a few hundred units.
         double largest = 0;
-        for (size_t m : members) {
-            const Label& l = labels[m];
-            reach += static_cast<int>(std::ceil(l.inkSpan[axis].hi - l.inkSpan[axis].lo +
-                                                kAlongGap * l.shape.height));
-            largest = std::max(largest, l.shape.height);
-        }
-        reach += static_cast<int>(std::ceil(6 * largest));
-        reach = std::min(reach, 20000);
+        for (size_t m : members) largest = std::max(largest, labels[m].shape.height);
+        const int reach = static_cast<int>(std::ceil(kMostMove * largest));
         const int n = 2 * reach + 1;
         std::vector<double> need(members.size(), -kInfinite);
         for (size_t i = 1; i < members.size(); ++i)
@@ -686,9 +801,10 @@ struct Spreader {
     // keeps neighbours apart; two members further apart in the order that
     // stand in line are kept apart by floors on the links between them:
     // each such pair the walk leaves too close gets, on every link between
-    // them, at least the spacing the walk gave it, and on its last link
-    // what it lacked, and the group is spread again. Floors only grow, so
-    // a pair kept once stays kept, and the walk ends.
+    // them but its last, at least the spacing the walk gave it, and on its
+    // last link what the floors before it leave of the pair's need, and the
+    // group is spread again. Floors only grow (each pair too close raises
+    // one), so a pair kept once stays kept, and the walk ends.
     void SpreadGroup(std::vector<size_t> members, int axis) {
         std::sort(members.begin(), members.end(),
                   [&](size_t a, size_t b) { return Before(labels[a], labels[b], axis); });
@@ -696,15 +812,21 @@ struct Spreader {
         std::vector<int> moves;
         while (std::isfinite(Arrange(members, axis, floors, moves))) {
             bool tightened = false;
+            auto raise = [&](size_t link, double floor) {
+                if (floor <= floors[link]) return;
+                floors[link] = floor;
+                tightened = true;
+            };
             for (size_t a = 0; a < members.size(); ++a) {
                 for (size_t b = a + 2; b < members.size(); ++b) {
                     const double need = PairNeed(members[a], members[b], axis);
-                    const double lack = need - (moves[b] - moves[a]);
-                    if (lack <= 0) continue;
-                    for (size_t l = a + 1; l < b; ++l)
-                        floors[l] = std::max(floors[l], static_cast<double>(moves[l] - moves[l - 1]));
-                    floors[b] = std::max(floors[b], moves[b] - moves[b - 1] + lack);
-                    tightened = true;
+                    if (need - (moves[b] - moves[a]) <= 0) continue;
+                    double before = 0;  // what the floors of the links before the last hold
+                    for (size_t l = a + 1; l < b; ++l) {
+                        raise(l, moves[l] - moves[l - 1]);
+                        before += floors[l];
+                    }
+                    raise(b, need - before);
                 }
             }
             if (!tightened) {
@@ -712,14 +834,159 @@ struct Spreader {
                 return;
             }
         }
-        // No places: the group keeps its drawn places, and its pairs are
-        // not tried again.
-        for (size_t i = 0; i < members.size(); ++i) labels[members[i]].move[axis] = 0;
-        for (size_t i = 0; i < members.size(); ++i)
-            for (size_t j = i + 1; j < members.size(); ++j) givenUp.insert(Key(members[i], members[j]));
+        if (!Stagger(members, axis) && !TryTheOtherAxis(members, axis)) GiveUp(members);
     }
 
-    // The groups of texts parted on `axis`: texts joined by parted pairs.
+    // A group that finds no places on `axis` parts its pairs on the other
+    // axis instead, once: each pair was put on this axis as the cheaper
+    // for the two alone, not for their group. False when all its pairs
+    // have been tried on both.
+    bool TryTheOtherAxis(const std::vector<size_t>& members, int axis) {
+        std::vector<PairKey> pairs;
+        for (size_t i = 0; i < members.size(); ++i) {
+            for (size_t j = i + 1; j < members.size(); ++j) {
+                const PairKey key = Key(members[i], members[j]);
+                const auto at = parted.find(key);
+                if (at != parted.end() && at->second == axis && !turned.count(key)) pairs.push_back(key);
+            }
+        }
+        for (const PairKey& key : pairs) {
+            parted[key] = 1 - axis;
+            joined.erase({key, 1 - axis});
+            turned.insert(key);
+        }
+        return !pairs.empty();
+    }
+
+    // Takes the pair out of the spreading into `into` (none: it may be
+    // found again).
+    void Release(PairKey key, std::set<PairKey>* into) {
+        parted.erase(key);
+        joined.erase({key, 0});
+        joined.erase({key, 1});
+        if (into) into->insert(key);
+    }
+
+    // A group that finds no places moves nothing: its texts go back to
+    // their drawn places and stay there (those set in place already stay
+    // where they are), and its pairs are not tried again.
+    void GiveUp(const std::vector<size_t>& members) {
+        for (size_t i = 0; i < members.size(); ++i) {
+            Label& l = labels[members[i]];
+            if (!l.fixed[0] && !l.fixed[1]) l.move[0] = l.move[1] = 0;
+            l.fixed[0] = l.fixed[1] = true;
+            for (size_t j = i + 1; j < members.size(); ++j) Release(Key(members[i], members[j]), &givenUp);
+        }
+    }
+
+    // The texts of a failed group on `axis` (in their order) that form a
+    // crowded row on it: of one angle, their base line along `axis` and on
+    // one page line, each parted on `axis` from another of them, none set
+    // in place yet; the most numerous such line.
+    std::vector<size_t> RowOf(const std::vector<size_t>& members, int axis) const {
+        std::map<std::pair<int, int>, std::vector<size_t>> lines;  // (quarter, base line) -> texts
+        auto lineOf = [&](const Label& l) { return std::make_pair(l.quarter, axis == 0 ? l.drawn.y : l.drawn.x); };
+        for (size_t m : members) {
+            const Label& l = labels[m];
+            if (l.quarter < 0 || l.alongAxis != axis || l.fixed[0] || l.fixed[1]) continue;
+            const bool crowded = std::any_of(members.begin(), members.end(), [&](size_t o) {
+                const auto at = parted.find(Key(m, o));
+                return o != m && at != parted.end() && at->second == axis && lineOf(labels[o]) == lineOf(l);
+            });
+            if (crowded) lines[lineOf(l)].push_back(m);
+        }
+        std::vector<size_t> row;
+        for (const auto& [line, texts] : lines)
+            if (texts.size() > row.size()) row = texts;
+        return row;
+    }
+
+    // A row of texts on one line that cannot stand apart along it within
+    // their reach stands in staggered rows across it instead, as dimension
+    // texts are drafted where they crowd: every second text (or third, ...)
+    // one row further out, each at its own station along the row. The
+    // fewest rows whose texts stand apart along each row; of the sides and
+    // the texts that stay in the first row, the one that lands on the
+    // fewest other texts, and of those the one of least weight. The row's
+    // texts are then set in place; the other texts of the group are let go,
+    // to be parted from them afresh. False when no rows fit within the
+    // reach.
+    bool Stagger(const std::vector<size_t>& members, int axis) {
+        const std::vector<size_t> row = RowOf(members, axis);
+        if (row.size() < 2) return false;
+        const int across = 1 - axis;
+        double height = 0;
+        double size = 0;
+        double reach = kInfinite;
+        for (size_t m : row) {
+            const Label& l = labels[m];
+            height = std::max(height, l.inkSpan[across].hi - l.inkSpan[across].lo);
+            size = std::max(size, l.shape.height);
+            reach = std::min(reach, kMostMove * l.shape.height);
+        }
+        const int pitch = static_cast<int>(std::ceil(height + kAcrossGap * size));
+        const int n = static_cast<int>(row.size());
+        for (int rows = 2; rows <= n && (rows - 1) * pitch <= reach; ++rows) {
+            bool apart = true;
+            for (int i = 0; apart && i < n; ++i)
+                for (int j = i + rows; apart && j < n; j += rows)
+                    apart = PartingMove(labels[row[i]], labels[row[j]], axis) <= 0;
+            if (!apart) continue;
+            std::pair<int, double> best{0, kInfinite};  // texts landed on, weight
+            std::vector<std::pair<int, int>> bestMoves;
+            for (int side : {1, -1}) {
+                for (int phase = 0; phase < rows; ++phase) {
+                    std::vector<std::pair<int, int>> moves(n);
+                    std::pair<int, double> weight{0, 0.0};
+                    for (int i = 0; i < n && std::isfinite(weight.second); ++i) {
+                        const int out = side * ((i + phase) % rows) * pitch;
+                        Label l = labels[row[i]];
+                        l.move[axis] = 0;
+                        const int r = std::abs(out);
+                        weight.second += Costs(l, across, r)[out + r];
+                        moves[i] = axis == 0 ? std::make_pair(0, out) : std::make_pair(out, 0);
+                        if (out == 0 || !std::isfinite(weight.second)) continue;
+                        l.move[across] = out;
+                        for (size_t j = 0; j < labels.size(); ++j) {
+                            if (labels[j].ink.empty() || std::count(row.begin(), row.end(), j)) continue;
+                            if (Near(l, labels[j]) && Collide(l, labels[j])) ++weight.first;
+                        }
+                    }
+                    if (std::isfinite(weight.second) && weight < best) {
+                        best = weight;
+                        bestMoves = moves;
+                    }
+                }
+            }
+            if (!std::isfinite(best.second)) continue;
+            for (int i = 0; i < n; ++i) {
+                Label& l = labels[row[i]];
+                l.move[0] = bestMoves[i].first;
+                l.move[1] = bestMoves[i].second;
+                l.fixed[0] = l.fixed[1] = true;
+                for (size_t m : members) {
+                    if (m == row[i]) continue;
+                    const bool inRow = std::count(row.begin(), row.end(), m) > 0;
+                    Release(Key(row[i], m), inRow ? &settled : nullptr);
+                }
+            }
+            return true;
+        }
+        return false;
+    }
+
+    // The pairs spread together on `axis`: those parted on it, and those
+    // parted on the other that passed each other on it.
+    std::vector<PairKey> PairsOn(int axis) const {
+        std::vector<PairKey> pairs;
+        for (const auto& [key, p] : parted)
+            if (p == axis) pairs.push_back(key);
+        for (const auto& [key, p] : joined)
+            if (p == axis) pairs.push_back(key);
+        return pairs;
+    }
+
+    // The groups of texts spread on `axis`: texts joined by its pairs.
     std::vector<std::vector<size_t>> Groups(int axis) const {
         std::vector<size_t> root(labels.size());
         for (size_t i = 0; i < root.size(); ++i) root[i] = i;
@@ -727,13 +994,10 @@ struct Spreader {
             while (root[i] != i) i = root[i] = root[root[i]];
             return i;
         };
-        for (const auto& [key, p] : parted) {
-            if (p != axis) continue;
-            root[find(key.first)] = find(key.second);
-        }
+        const std::vector<PairKey> pairs = PairsOn(axis);
+        for (const PairKey& key : pairs) root[find(key.first)] = find(key.second);
         std::map<size_t, std::vector<size_t>> groups;
-        for (const auto& [key, p] : parted) {
-            if (p != axis) continue;
+        for (const PairKey& key : pairs) {
             groups[find(key.first)].push_back(key.first);
             groups[find(key.first)].push_back(key.second);
         }
@@ -766,10 +1030,17 @@ struct Spreader {
             for (size_t j = i + 1; j < labels.size(); ++j) {
                 if (labels[j].ink.empty()) continue;
                 const PairKey key{i, j};
-                if (parted.count(key) || givenUp.count(key)) continue;
+                if (givenUp.count(key) || settled.count(key)) continue;
                 if (!Near(labels[i], labels[j])) continue;
                 int axis = 0;
-                if (Collide(labels[i], labels[j])) {
+                const auto at = parted.find(key);
+                if (at != parted.end()) {
+                    // Held apart on one axis, they may still pass each
+                    // other on the other.
+                    if (Passed(labels[i], labels[j], axis) && axis != at->second &&
+                        joined.insert({key, axis}).second)
+                        found = true;
+                } else if (Collide(labels[i], labels[j])) {
                     const int chosen = ChooseAxis(i, j);
                     parted[key] = chosen;
                     found = true;
@@ -782,13 +1053,123 @@ struct Spreader {
         return found;
     }
 
+    // Whether label `i`, where it stands now, keeps clear of every other:
+    // it collides with none and passed none, and stands from each at least
+    // their gap apart on some axis, unless both stand as drawn.
+    bool Clear(size_t i) const {
+        const Label& a = labels[i];
+        for (size_t j = 0; j < labels.size(); ++j) {
+            const Label& b = labels[j];
+            if (j == i || b.ink.empty() || !Near(a, b)) continue;
+            int axis = 0;
+            if (Collide(a, b) || Passed(a, b, axis)) return false;
+            if (a.move[0] == 0 && a.move[1] == 0 && b.move[0] == 0 && b.move[1] == 0) continue;
+            bool apart = false;
+            for (int k = 0; k < 2 && !apart; ++k) {
+                const bool aFirst = Before(a, b, k);
+                const Label& first = aFirst ? a : b;
+                const Label& second = aFirst ? b : a;
+                apart = second.move[k] - first.move[k] >= PartingMove(first, second, k) - 1e-9;
+            }
+            if (!apart) return false;
+        }
+        return true;
+    }
+
+    // A text whose collision existed only in an earlier round (its
+    // neighbour has since gone elsewhere) goes back, on both axes or on
+    // one, where it stands clear there.
+    void TakeBackLeftoverMoves() {
+        bool changed = true;
+        while (changed) {
+            changed = false;
+            for (size_t i = 0; i < labels.size(); ++i) {
+                Label& l = labels[i];
+                if (l.ink.empty() || l.fixed[0] || l.fixed[1]) continue;
+                const std::pair<int, int> was{l.move[0], l.move[1]};
+                if (was == std::make_pair(0, 0)) continue;
+                // Back on both axes, else on one.
+                std::vector<std::pair<int, int>> tries{{0, 0}};
+                if (was.first != 0 && was.second != 0) tries.insert(tries.end(), {{0, was.second}, {was.first, 0}});
+                for (const auto& [x, y] : tries) {
+                    l.move[0] = x;
+                    l.move[1] = y;
+                    if (Clear(i)) {
+                        changed = true;
+                        break;
+                    }
+                    l.move[0] = was.first;
+                    l.move[1] = was.second;
+                }
+            }
+        }
+    }
+
+    // The pairs that are worse than as drawn: they collide and did not, a
+    // text passed another, or two equal texts of different places met.
+    std::vector<PairKey> Faults() const {
+        std::vector<PairKey> found;
+        for (size_t i = 0; i < labels.size(); ++i) {
+            const Label& a = labels[i];
+            if (a.ink.empty()) continue;
+            for (size_t j = i + 1; j < labels.size(); ++j) {
+                const Label& b = labels[j];
+                if (b.ink.empty() || !Near(a, b)) continue;
+                int axis = 0;
+                const bool met = a.drawn.text == b.drawn.text && a.drawn.attributes == b.drawn.attributes &&
+                                 a.drawn.x + a.move[0] == b.drawn.x + b.move[0] &&
+                                 a.drawn.y + a.move[1] == b.drawn.y + b.move[1];
+                if (met || Passed(a, b, axis) || (Collide(a, b) && !drawnCollisions.count({i, j})))
+                    found.push_back({i, j});
+            }
+        }
+        return found;
+    }
+
+    // Whatever stopped the spreading (all pairs parted, the round limit, a
+    // group given up while its texts had moved on the other axis), the
+    // figure keeps no fault it did not have as drawn: the texts joined to
+    // a faulty pair (by pairs parted, staggered or given up) go back to
+    // their drawn places until none is left. All texts as drawn have none.
+    void TakeBackFaults() {
+        for (std::vector<PairKey> faults = Faults(); !faults.empty(); faults = Faults()) {
+            std::vector<size_t> root(labels.size());
+            for (size_t i = 0; i < root.size(); ++i) root[i] = i;
+            auto find = [&](size_t i) {
+                while (root[i] != i) i = root[i] = root[root[i]];
+                return i;
+            };
+            for (const auto& [key, axis] : parted) root[find(key.first)] = find(key.second);
+            for (const auto& [key, axis] : joined) root[find(key.first)] = find(key.second);
+            for (const std::set<PairKey>* pairs : {&settled, &givenUp})
+                for (const PairKey& key : *pairs) root[find(key.first)] = find(key.second);
+            std::set<size_t> back;
+            for (const PairKey& f : faults) {
+                back.insert(find(f.first));
+                back.insert(find(f.second));
+            }
+            for (size_t i = 0; i < labels.size(); ++i) {
+                if (!back.count(find(i))) continue;
+                labels[i].move[0] = labels[i].move[1] = 0;
+            }
+        }
+    }
+
     void Run() {
-        for (int round = 0; round < kMostRounds; ++round) {
-            if (!FindNewPairs()) return;
+        for (size_t i = 0; i < labels.size(); ++i) {
+            if (labels[i].ink.empty()) continue;
+            for (size_t j = i + 1; j < labels.size(); ++j) {
+                if (!labels[j].ink.empty() && Near(labels[i], labels[j]) && Collide(labels[i], labels[j]))
+                    drawnCollisions.insert({i, j});
+            }
+        }
+        for (int round = 0; round < kMostRounds && FindNewPairs(); ++round) {
             for (int axis : {1, 0}) {
                 for (const std::vector<size_t>& g : Groups(axis)) SpreadGroup(g, axis);
             }
         }
+        TakeBackLeftoverMoves();
+        TakeBackFaults();
     }
 };
 
@@ -801,14 +1182,14 @@ bool SameDrawing(const FigureText& a, const FigureText& b) {
 std::vector<PagePoint> TextBox(const FigureText& t) {
     const TextShape s = ShapeOf(t.attributes);
     const DrawnCells c = CellsOf(t.text, s);
-    if (c.first < 0) return {};
+    if (!s.placeable || c.first < 0) return {};
     return LocalBox(t, s, c.first, c.last, 0, s.height);
 }
 
 std::vector<PagePoint> InkBox(const FigureText& t) {
     const TextShape s = ShapeOf(t.attributes);
     const DrawnCells c = CellsOf(t.text, s);
-    if (c.first < 0) return {};
+    if (!s.placeable || c.first < 0) return {};
     const auto band = InkBand(c, s);
     return LocalBox(t, s, c.first, c.last, band.first, band.second);
 }
@@ -853,7 +1234,8 @@ std::vector<size_t> KeepTextsApart(std::vector<FigureText>& texts,
         }
         if (!copy) labels.push_back(MakeLabel(texts[i], i));
     }
-    Spreader s{labels, lines, {pageRight, pageBottom}, std::vector<int>(lines.size(), 0), {}, {}};
+    SetLevelKeys(labels);
+    Spreader s{labels, lines, {pageRight, pageBottom}, std::vector<int>(lines.size(), 0), {}, {}, {}, {}};
     for (Label& l : labels) {
         for (size_t j = 0; j < lines.size(); ++j) {
             if (!RunsUnder(l, lines[j])) continue;

@@ -391,10 +391,10 @@ TEST_F(CompositeLoadTest, NoScaleFailsTheFigure) {
 //     2.50 -> 2525, 6.20 -> 2562, 31.40 -> 2814, 38.10 -> 2881,
 //     46.75 -> 2967.5 -> 2968, 42.30 -> 2923
 //   outline by level: 2 (+1.0), 4 (+0.5), 3 (-2.0), 6 (-7.3), then 5
-// Every text stands where it is drawn; no two of them collide. The ink
-// boxes (one-byte texts 5 .. 45 above the base line, texts with a
-// full-width character 1.5 .. 48.5; "＋", "－", "Δ" and the heading's
-// characters are full-width):
+// Every text but two stands where it is drawn. The ink boxes (one-byte
+// texts 5 .. 45 above the base line, texts with a full-width character
+// 1.5 .. 48.5; "＋", "－", "Δ" and the heading's characters are
+// full-width):
 //   levels x 2300 .. 2475 (50 + 5 × 25), values from 2525:
 //     "＋4.000" 338.5 .. 385.5 and "2.50" 342 .. 382 (2525 .. 2625)
 //     "＋1.000" 600.5 .. 647.5 and "6.20" 604 .. 644 (2525 .. 2625)
@@ -406,16 +406,26 @@ TEST_F(CompositeLoadTest, NoScaleFailsTheFigure) {
 //     (17 one-byte characters and "Δ": 475) x 2500 .. 2975, 1759.5 .. 1806.5
 //   span texts 4.950, 4.300, 4.900 at y 1768 (x 710, 1113, 1514, 125 long)
 //     and 4.625 at y 140 (x 926)
-// The cells at +1.0 and +0.5 share 7 units (599 .. 649 and 642 .. 692),
-// but only their empty bands: the levels' inks share 643.5 .. 647.5, 4 of
-// 47, under a tenth of either; the values' inks (604 .. 644, 647 .. 687)
-// share nothing; a level and the other row's value lie 50 apart along x.
-// A level and its value on one base line share the band across, but their
-// facing characters ("0" ending at 2475, the value starting at 2525) are
-// 50 apart, not less than a quarter of 50 (12.5): they do not run together.
-// The heading and the formula are 3 apart across, the row at -9.6 88
-// above the heading (1621.5, 1709.5). The span texts are hundreds apart. So the texts
-// at +0.5, "＋0.500" and "38.10", stay on their line at 692.
+// The levels at +1.0 and +0.5 share 643.5 .. 647.5 of their inks, 4 of 47
+// (8.5 %): their characters touch, and they part across, 9 further apart
+// (4 and a gap of 5). The level line of "＋1.000" (649) strikes "＋0.500"
+// out 5.5 deep as drawn, weighing 5000 in proportion to its depth up to 10
+// (a fifth of the size); the own line of "＋0.500" (692) comes to run
+// inside its ink once it moves 3.5 or more down, weighing that much and a
+// quarter of 5000 for running onto it. Of the moves that part them
+// (squares + the line at 649 + the line at 692):
+//   -4 / +5: 41 + 0 + 3000; -5 / +4: 41 + 750 + 2500;
+//   -6 / +3: 45 + 1250 + 2000; -7 / +2: 53 + 1750 + 0;
+//   -8 / +1: 65 + 2250 + 0; -9 / 0: 81 + 2750 + 0
+// the least is -7 / +2: "＋1.000" at 642, "＋0.500" at 694. (Worked again
+// by a second developer from the rules alone, with the same result.) The
+// values' inks (604 .. 644, 647 .. 687) share nothing and stay; a level and
+// the other row's value lie 50 apart along x. A level and its value on one
+// base line share the band across, but their facing characters ("0"
+// ending at 2475, the value starting at 2525) are 50 apart, not less than
+// a quarter of 50 (12.5): they do not run together. The heading and the
+// formula are 3 apart across, the row at -9.6 88 above the heading
+// (1621.5, 1709.5). The span texts are hundreds apart.
 TEST_F(CompositeLoadTest, GoldenThreeRoomsAcrossTheFaceLine) {
     auto& d = D();
     auto& in = d.Inp;

@@ -110,8 +110,13 @@ TEST_F(SlabLoadPagesTest, BaseLinesWithZeroExtremes) {
     ASSERT_EQ(loads::WriteWaveLoadComb(2, 0), 0);
     ASSERT_EQ(loads::WriteReactionComb(2, 0), 0);
     ASSERT_EQ(loads::DrawCombinedLoad(2, 0), 0);
+    // The legends at x 3600 (size 70) of the bands at 2200 and 2400 stand
+    // 60 apart: "   Ｆ" (2270, ink 2202.1 .. 2267.9) and "  自重" (2330,
+    // 2262.1 .. 2327.9) share 5.8 x 70 of 65.8 x 70, 8.8 %, and are kept
+    // apart: each legend line stays a gap (7) from the next, so "静水圧"
+    // 2188, "Ｆ" 2261, "自重" 2334, "積載荷重" 2407, "Ｄ" 2480.
     EXPECT_EQ(BaseLines(Figure("KB底W20.pzk")),
-              (std::vector<int>{1400, 1800, 2200, 2400, 2850, 3250}));
+              (std::vector<int>{1400, 1800, 2188, 2407, 2850, 3250}));
     EXPECT_EQ(BaseLines(Figure("KD020.pzk")), (std::vector<int>{1200, 1700, 2100, 2600}));
     EXPECT_EQ(BaseLines(Figure("KDR20.pzk")), (std::vector<int>{1400, 1800, 2100, 2400}));
     EXPECT_EQ(BaseLines(Figure("KBW20.pzk")), (std::vector<int>{1400, 1800, 2200, 2600, 3450}));

@@ -7,12 +7,17 @@
 // the viewer's font inks: 0.10 to 0.90 of the character size above the
 // base line for a text of one-byte characters, 0.03 to 0.97 for one with a
 // character of two bytes. Two texts
-//   - overprint when their ink boxes share more than a tenth of the smaller;
+//   - overprint when their ink boxes share more than 3 % of the smaller
+//     (the font's characters begin to touch at about 4 %);
 //   - run together when they stand on one line (the same angle, their ink
 //     boxes sharing at least half the lower height across) and their facing
 //     characters, both of one byte, lie less than a quarter of the smaller
-//     size apart along it.
-// The same text drawn twice at one place does neither.
+//     size apart along it;
+//   - stand against a number's end when they are at different angles and
+//     the ink of one reaches into the strip a quarter of the smaller size
+//     long before the first or after the last character of the other, where
+//     that character is of one byte, across that text's ink band.
+// The same text drawn twice at one place does none of these.
 //
 // Compared with the same figure as drawn (before its texts were kept
 // apart), the figure as written must also
@@ -21,7 +26,10 @@
 //     different places apart (else a label is lost);
 //   - keep the order of any two texts on an axis where they stood in line
 //     (their ink boxes sharing the other axis, as drawn or as written): a
-//     text that passed another changed their order.
+//     text that passed another changed their order. Two texts of one angle
+//     whose base lines lie on one line are level across it and have no
+//     order there;
+//   - keep every text within three of its sizes of its drawn anchor.
 //
 // The report's figures turn texts by multiples of 90 degrees only, so the
 // bounds of a text's glyph cells are its box; a text at any other angle is
@@ -46,6 +54,7 @@ struct DrawnText {
     int angle = 0;
     std::string lowChar, highChar;  // the glyphs at the low and the high end of its base line's axis
     int alongAxis = 0;              // 0: x, 1: y
+    double baseLine = 0;            // the anchor on the axis across its base line
 };
 
 inline bool TwoBytes(const std::string& ch) { return core::GetStrByteLen(ch) >= 2; }
@@ -89,6 +98,7 @@ inline std::vector<DrawnText> DrawnTexts(const viewer::Figure& f) {
             }
         }
         t.alongAxis = (t.angle == 90 || t.angle == 270) ? 1 : 0;
+        t.baseLine = t.alongAxis == 0 ? c.args[1] : c.args[0];
         // A text at 0° or 270° runs towards the high end of its axis.
         const bool forward = t.angle == 0 || t.angle == 270;
         t.lowChar = forward ? drawn.front().ch : drawn.back().ch;
@@ -116,7 +126,27 @@ inline bool Overprint(const DrawnText& a, const DrawnText& b) {
     if (w <= 0 || h <= 0) return false;
     const double areaA = (a.hi[0] - a.lo[0]) * (a.hi[1] - a.lo[1]);
     const double areaB = (b.hi[0] - b.lo[0]) * (b.hi[1] - b.lo[1]);
-    return w * h > 0.1 * std::min(areaA, areaB);
+    return w * h > 0.03 * std::min(areaA, areaB);
+}
+
+// Whether the ink of `other` reaches into the strip a quarter size long
+// past an end of `number` whose character there is of one byte, at another
+// angle.
+inline bool AgainstNumberEnd(const DrawnText& number, const DrawnText& other) {
+    if (number.angle == other.angle || number.angle % 90 != 0) return false;
+    const int along = number.alongAxis, across = 1 - along;
+    const double g = 0.25 * std::min(number.size, other.size);
+    const double strips[2][2] = {{number.lo[along] - g, number.lo[along]}, {number.hi[along], number.hi[along] + g}};
+    const bool oneByte[2] = {!TwoBytes(number.lowChar), !TwoBytes(number.highChar)};
+    for (int end = 0; end < 2; ++end) {
+        if (!oneByte[end]) continue;
+        const double w = std::min(strips[end][1], other.hi[along]) - std::max(strips[end][0], other.lo[along]);
+        const double h = std::min(number.hi[across], other.hi[across]) - std::max(number.lo[across], other.lo[across]);
+        // The scene's turned glyphs carry rounding noise (cos 90° is 6e-17):
+        // ink that only meets the strip's edge does not reach into it.
+        if (w > 1e-6 && h > 1e-6) return true;
+    }
+    return false;
 }
 
 inline bool RunTogether(const DrawnText& a, const DrawnText& b) {
@@ -128,7 +158,7 @@ inline bool RunTogether(const DrawnText& a, const DrawnText& b) {
     const DrawnText& first = aFirst ? a : b;
     const DrawnText& second = aFirst ? b : a;
     if (TwoBytes(first.highChar) || TwoBytes(second.lowChar)) return false;
-    return second.lo[along] - first.hi[along] < 0.25 * std::min(a.size, b.size);
+    return second.lo[along] - first.hi[along] < 0.25 * std::min(a.size, b.size) - 1e-6;
 }
 
 // Every pair of texts of the figure that overprint or run together,
@@ -149,6 +179,8 @@ inline std::vector<std::string> OverprintedPairs(const viewer::Figure& f) {
                 found.push_back(Describe(*a.command) + " / " + Describe(*b.command));
             } else if (RunTogether(a, b)) {
                 found.push_back("run together " + Describe(*a.command) + " / " + Describe(*b.command));
+            } else if (AgainstNumberEnd(a, b) || AgainstNumberEnd(b, a)) {
+                found.push_back("against a number's end " + Describe(*a.command) + " / " + Describe(*b.command));
             }
         }
     }
@@ -158,8 +190,9 @@ inline std::vector<std::string> OverprintedPairs(const viewer::Figure& f) {
 // What changed for the worse from the figure as drawn to the figure as
 // written, besides the pairs OverprintedPairs finds in the written one:
 // commands other than text anchors that differ, a text drawn twice at one
-// place that came apart, equal texts of different places that met, and two
-// texts in line whose order changed.
+// place that came apart, equal texts of different places that met, two
+// texts in line whose order changed, and a text moved more than three of
+// its sizes.
 inline std::vector<std::string> KeptApartFaults(const viewer::Figure& drawn, const viewer::Figure& written) {
     std::vector<std::string> found;
     if (drawn.commands.size() != written.commands.size()) return {"a different number of commands"};
@@ -177,6 +210,12 @@ inline std::vector<std::string> KeptApartFaults(const viewer::Figure& drawn, con
     const std::vector<DrawnText> after = DrawnTexts(written);
     if (before.size() != after.size()) return {"a different number of texts"};
     for (size_t i = 0; i < after.size(); ++i) {
+        const double moved = std::hypot(after[i].command->args[0] - before[i].command->args[0],
+                                        after[i].command->args[1] - before[i].command->args[1]);
+        if (moved > 3 * before[i].size)
+            found.push_back("moved " + std::to_string(moved / before[i].size) + " sizes " + Describe(*after[i].command));
+    }
+    for (size_t i = 0; i < after.size(); ++i) {
         for (size_t j = 0; j < i; ++j) {
             const std::string pair = Describe(*after[j].command) + " / " + Describe(*after[i].command);
             if (SameDrawing(*before[j].command, *before[i].command)) {
@@ -187,9 +226,11 @@ inline std::vector<std::string> KeptApartFaults(const viewer::Figure& drawn, con
             for (int k = 0; k < 2; ++k) {
                 const int o = 1 - k;
                 const bool inLine = Shared(before[j], before[i], o) > 0 || Shared(after[j], after[i], o) > 0;
+                const bool level = before[i].angle == before[j].angle && k != before[i].alongAxis &&
+                                   before[i].baseLine == before[j].baseLine;
                 const double was = (before[i].lo[k] + before[i].hi[k]) - (before[j].lo[k] + before[j].hi[k]);
                 const double now = (after[i].lo[k] + after[i].hi[k]) - (after[j].lo[k] + after[j].hi[k]);
-                if (inLine && std::fabs(was) > 1 && was * now <= 0)
+                if (inLine && !level && std::fabs(was) > 1 && was * now <= 0)
                     found.push_back(std::string(k == 0 ? "order across " : "order down ") + pair);
             }
         }
