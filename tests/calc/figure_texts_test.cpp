@@ -9,9 +9,16 @@
 //   short_dimension_segment       KBW51: the dimension text "0.020"
 //   jump_values_in_arrow_order    KK底10, KK底KJi00: "-146.645" and two
 //                                 "-164.507" at close arrows
+//   rooms_8_by_8                  K底All8..11: the section marks "Ⅲ Ⅱ Ⅰ Ⅱ"
+//                                 35 apart under the plan, the room spans
+//                                 "Lx = 4.65" and the grid numbers along the
+//                                 left side, too many to stand apart along
+//                                 their rows
 // Each figure is compared with itself as drawn, before its texts were kept
-// apart (support/overprints.h): no two texts overprint or run together, no
-// label is lost, no text passed another, and only text anchors changed.
+// apart (support/overprints.h): no two texts share more than 3 % of the
+// smaller ink box, run together or stand against a number's end, no label
+// is lost, no text passed another, none moved more than three of its sizes,
+// and only text anchors changed.
 // The step that moved the later text of a pair alone, across its base
 // line, left numbers run together ("4.86-24.38", "－10.10070.373"), put end
 // values out of the order of their arrows and two "82.963" on one place.
@@ -65,6 +72,33 @@ protected:
         return {static_cast<int>(figures_.size()), moved};
     }
 
+    // The section marks under the plans of the bottom slab's rebar
+    // results, as written: every one at its own station along the row
+    // (its x as drawn), in two rows, the second one row (47 + 5) under the
+    // first; their number.
+    int MarksInStaggeredRows(const std::string& figure) {
+        const auto at = figures_.find(figure);
+        if (at == figures_.end()) {
+            ADD_FAILURE() << "no figure " << figure;
+            return 0;
+        }
+        const viewer::Figure drawn = viewer::ParseFigure(at->second.drawn, figure);
+        const viewer::Figure written = viewer::ParseFigure(at->second.written, figure);
+        int marks = 0;
+        std::map<int, int> rows;  // y as written -> marks
+        for (size_t i = 0; i < drawn.commands.size() && i < written.commands.size(); ++i) {
+            const viewer::FigureCommand& d = drawn.commands[i];
+            if (d.letter != 'K' || (d.text != "Ⅰ" && d.text != "Ⅱ" && d.text != "Ⅲ")) continue;
+            const viewer::FigureCommand& w = written.commands[i];
+            EXPECT_EQ(w.args[0], d.args[0]) << d.text << " line " << d.lineNo;
+            EXPECT_TRUE(w.args[1] == d.args[1] || w.args[1] == d.args[1] + 52) << d.text << " line " << d.lineNo;
+            ++rows[w.args[1]];
+            ++marks;
+        }
+        EXPECT_EQ(rows.size(), 2u) << figure;
+        return marks;
+    }
+
     std::map<std::string, Watched> figures_;
 };
 
@@ -99,12 +133,20 @@ TEST_F(CrowdedFigureTexts, EveryTextReadsByWhatItLabels) {
         {"figure_cases/levels_close_together.dov", 50},
         {"figure_cases/short_dimension_segment.dov", 50},
         {"figure_cases/jump_values_in_arrow_order.dov", 50},
+        {"figure_cases/rooms_8_by_8.dov", 80},
     };
     for (const Project& p : cases) {
         SCOPED_TRACE(p.file);
         const auto [figures, moved] = RunAndCheck(p.file);
         EXPECT_GE(figures, p.figures);
         EXPECT_GT(moved, 0);
+    }
+    // The figures of the last case, the 8 x 8 caisson. Eight rooms of four
+    // quarters: 33 marks a plan, 35 apart and 50 wide, more than their
+    // reach can spread along their row.
+    for (const char* figure : {"K底All8.pzk", "K底All9.pzk", "K底All10.pzk", "K底All11.pzk"}) {
+        SCOPED_TRACE(figure);
+        EXPECT_EQ(MarksInStaggeredRows(figure), 33);
     }
 }
 
