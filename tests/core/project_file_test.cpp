@@ -1036,6 +1036,15 @@ private:
     void (*handler_)(int) = SIG_DFL;
 };
 
+// A new project "p.dov" in `dir`, saved once already (titled "保存済み")
+// when `saved`.
+void StartProject(const testsupport::TempDir& dir, bool saved) {
+    NewProjectIn(dir, "p.dov");
+    if (!saved) return;
+    D().Inp.Title = "保存済み";
+    ASSERT_EQ(WriteDataFile({}), 0);
+}
+
 // A save writes the project file, its companion file and the exchange files
 // Save As carries as one change: when any of them cannot be written or put
 // in place, the folder is exactly as before, byte for byte, and no file is
@@ -1096,11 +1105,7 @@ TEST_F(ProjectFileTest, ASaveReplacesAllItsFilesOrNone) {
     for (const Row& r : rows) {
         SCOPED_TRACE(r.what);
         Folder dir;
-        NewProjectIn(dir, "p.dov");
-        if (r.oldPair) {
-            D().Inp.Title = "保存済み";
-            ASSERT_EQ(WriteDataFile({}), 0);
-        }
+        StartProject(dir, r.oldPair);
         // Both files of this save differ from the old ones.
         D().Inp.Title = "変更後";
         D().State.CalcFlg = 1;
@@ -1167,11 +1172,7 @@ TEST_F(ProjectFileTest, ASaveWhoseUndoFailsSaysWhereTheOldFilesAre) {
     for (const Row& r : rows) {
         SCOPED_TRACE(r.what);
         Folder dir;
-        NewProjectIn(dir, "p.dov");
-        if (r.oldPair) {
-            D().Inp.Title = "保存済み";
-            ASSERT_EQ(WriteDataFile({}), 0);
-        }
+        StartProject(dir, r.oldPair);
         if (*r.oldBase) {
             dir.Write("a.FTW", "w");
             dir.Write("a.FTR", "r");

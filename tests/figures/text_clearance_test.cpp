@@ -74,11 +74,12 @@ bool Level(const FigureText& a, const FigureText& b, int axis) {
     return axis == across && (axis == 0 ? a.x == b.x : a.y == b.y);
 }
 
-// What every spread must keep, whatever the case: no two texts overprint or
-// run together; a text drawn twice at one place stays one; and two texts
-// that stood in line on an axis (their ink sharing the other axis, before
-// or after) keep their order on it, so none passed another.
-void ExpectSoundSpread(const std::vector<FigureText>& before, const std::vector<FigureText>& after) {
+// What every spread must keep, collisions aside: a text drawn twice at one
+// place stays one, equal texts of different places do not meet, and two
+// texts that stood in line on an axis (their ink sharing the other axis,
+// before or after) keep their order on it, so none passed another; texts
+// level on the axis have no order there.
+void ExpectOrderAndCopiesKept(const std::vector<FigureText>& before, const std::vector<FigureText>& after) {
     ASSERT_EQ(before.size(), after.size());
     for (size_t i = 0; i < after.size(); ++i) {
         for (size_t j = 0; j < i; ++j) {
@@ -87,8 +88,7 @@ void ExpectSoundSpread(const std::vector<FigureText>& before, const std::vector<
                 EXPECT_TRUE(SameDrawing(after[i], after[j]));
                 continue;
             }
-            EXPECT_FALSE(figures::Overprints(after[j], after[i]));
-            EXPECT_FALSE(figures::RunTogether(after[j], after[i]));
+            EXPECT_FALSE(SameDrawing(after[i], after[j])) << "label lost";
             const Bounds b0 = InkBounds(before[j]), b1 = InkBounds(before[i]);
             const Bounds a0 = InkBounds(after[j]), a1 = InkBounds(after[i]);
             for (int k = 0; k < 2; ++k) {
@@ -103,6 +103,21 @@ void ExpectSoundSpread(const std::vector<FigureText>& before, const std::vector<
             }
         }
     }
+}
+
+// What every spread must keep, whatever the case: no two texts overprint or
+// run together, and order and copies as above.
+void ExpectSoundSpread(const std::vector<FigureText>& before, const std::vector<FigureText>& after) {
+    ASSERT_EQ(before.size(), after.size());
+    for (size_t i = 0; i < after.size(); ++i) {
+        for (size_t j = 0; j < i; ++j) {
+            SCOPED_TRACE(after[j].text + " / " + after[i].text);
+            if (SameDrawing(before[i], before[j])) continue;
+            EXPECT_FALSE(figures::Overprints(after[j], after[i]));
+            EXPECT_FALSE(figures::RunTogether(after[j], after[i]));
+        }
+    }
+    ExpectOrderAndCopiesKept(before, after);
 }
 
 // Corners in the order start of the base line, end of it, end of the top
@@ -489,29 +504,7 @@ void ExpectNoNewFaults(const std::vector<FigureText>& before, const std::vector<
             EXPECT_FALSE(now && !was);
         }
     }
-    // Order and copies as in every sound spread, the collisions left aside.
-    for (size_t i = 0; i < after.size(); ++i) {
-        for (size_t j = 0; j < i; ++j) {
-            SCOPED_TRACE(after[j].text + " / " + after[i].text);
-            if (SameDrawing(before[i], before[j])) {
-                EXPECT_TRUE(SameDrawing(after[i], after[j]));
-                continue;
-            }
-            EXPECT_FALSE(SameDrawing(after[i], after[j])) << "label lost";
-            const Bounds b0 = InkBounds(before[j]), b1 = InkBounds(before[i]);
-            const Bounds a0 = InkBounds(after[j]), a1 = InkBounds(after[i]);
-            for (int k = 0; k < 2; ++k) {
-                const int o = 1 - k;
-                const bool inLine = std::min(b0.hi[o], b1.hi[o]) > std::max(b0.lo[o], b1.lo[o]) ||
-                                    std::min(a0.hi[o], a1.hi[o]) > std::max(a0.lo[o], a1.lo[o]);
-                const double was = (b1.lo[k] + b1.hi[k]) - (b0.lo[k] + b0.hi[k]);
-                const double now = (a1.lo[k] + a1.hi[k]) - (a0.lo[k] + a0.hi[k]);
-                if (inLine && std::fabs(was) > 1 && !Level(before[i], before[j], k)) {
-                    EXPECT_GT(was * now, 0) << "axis " << k;
-                }
-            }
-        }
-    }
+    ExpectOrderAndCopiesKept(before, after);
 }
 
 // The step's own promises, each on a whole figure (its page, its texts,
