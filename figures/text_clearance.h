@@ -45,16 +45,16 @@
 // would (lines a move leaves count against it); then they part across,
 // beside each other, clear of the lines. Three or more texts in a row, each
 // end to end with the next, always part along it: across it they would
-// make a staircase (texts that overlap more than that stack). Two
-// levels at one place therefore stack; a value after its caption moves
+// make a staircase (texts that overlap more than that stack). Two levels
+// at one place therefore stack; a value after its caption moves
 // along the caption's line, and a row of labels longer than their rooms
 // spreads along its row. Parted texts keep the order of their first places
 // on that axis; of two whose first places are level on it (texts of one
 // angle whose base lines lie on one page line and that overlap along it,
 // or overlap texts that do: a jump, or two texts of one base line parted
 // across it), the one the figure drew first takes the upper side, or the
-// left, whatever their sizes; level texts have no order to lose. Along a line
-// they stand a quarter of the smaller size apart (nothing between
+// left, whatever their sizes; level texts have no order to lose. Along a
+// line they stand a quarter of the smaller size apart (nothing between
 // full-width characters), and so does a text past the end of a text at
 // another angle whose character there is of one byte; otherwise a tenth of
 // the smaller size lies between their ink boxes. A pair is held apart only
@@ -66,10 +66,10 @@
 // the squares of their moves, in page units, is the least the group allows,
 // found by a walk along the group in order (each text's best place given
 // the places of those before it), in whole units; of places that weigh the
-// same, the higher (or the further left) is taken. The walk is exact when only neighbours
-// in that order stand in line; two further apart that stand in line (a
-// long label across two columns of short ones) are kept apart by floors on
-// the spacing of the links between them. A text that collides with nothing
+// same, the higher (or the further left) is taken. The walk is exact when
+// only neighbours in that order stand in line; two further apart that
+// stand in line (a long label across two columns of short ones) are kept
+// apart by floors on the spacing of the links between them. A text that collides with nothing
 // keeps its place, unless a neighbour's spread needs its room: a text that
 // a moved one would land on or pass over joins the group and the group is
 // spread again, so no text ever passes another on its line (a pair parted
@@ -103,8 +103,8 @@
 // round (its neighbour has since gone elsewhere) goes back, on both axes
 // or on one, where it stands clear: colliding with none, passing none, and
 // at least its gap from every other on some axis (or, from a text that has
-// not moved, as it stood drawn). Last, whatever stopped
-// the rounds, the figure keeps no fault it did not have as drawn: where a
+// not moved, as it stood drawn). Last, whatever stopped the rounds, the
+// figure keeps no fault it did not have as drawn: where a
 // pair collides that did not as drawn, a text passed another, or two equal
 // texts of different places stand at one place, the texts joined to that
 // pair by parted, staggered or given-up pairs go back to their drawn
