@@ -530,6 +530,20 @@ double PartingMove(const Label& first, const Label& second, int axis) {
     return first.inkSpan[axis].hi - second.inkSpan[axis].lo + GapOf(first, second, axis);
 }
 
+// For each of `count` texts, the text that stands for all texts joined to
+// it through `pairs`.
+std::vector<size_t> JoinedThrough(size_t count, const std::vector<PairKey>& pairs) {
+    std::vector<size_t> root(count);
+    for (size_t i = 0; i < count; ++i) root[i] = i;
+    auto find = [&](size_t i) {
+        while (root[i] != i) i = root[i] = root[root[i]];
+        return i;
+    };
+    for (const PairKey& key : pairs) root[find(key.first)] = find(key.second);
+    for (size_t i = 0; i < count; ++i) root[i] = find(i);
+    return root;
+}
+
 struct Spreader {
     std::vector<Label>& labels;
     const std::vector<FigureLine>& lines;
@@ -988,18 +1002,12 @@ struct Spreader {
 
     // The groups of texts spread on `axis`: texts joined by its pairs.
     std::vector<std::vector<size_t>> Groups(int axis) const {
-        std::vector<size_t> root(labels.size());
-        for (size_t i = 0; i < root.size(); ++i) root[i] = i;
-        auto find = [&](size_t i) {
-            while (root[i] != i) i = root[i] = root[root[i]];
-            return i;
-        };
         const std::vector<PairKey> pairs = PairsOn(axis);
-        for (const PairKey& key : pairs) root[find(key.first)] = find(key.second);
+        const std::vector<size_t> root = JoinedThrough(labels.size(), pairs);
         std::map<size_t, std::vector<size_t>> groups;
         for (const PairKey& key : pairs) {
-            groups[find(key.first)].push_back(key.first);
-            groups[find(key.first)].push_back(key.second);
+            groups[root[key.first]].push_back(key.first);
+            groups[root[key.first]].push_back(key.second);
         }
         std::vector<std::vector<size_t>> out;
         for (auto& [r, g] : groups) {
@@ -1133,23 +1141,18 @@ struct Spreader {
     // their drawn places until none is left. All texts as drawn have none.
     void TakeBackFaults() {
         for (std::vector<PairKey> faults = Faults(); !faults.empty(); faults = Faults()) {
-            std::vector<size_t> root(labels.size());
-            for (size_t i = 0; i < root.size(); ++i) root[i] = i;
-            auto find = [&](size_t i) {
-                while (root[i] != i) i = root[i] = root[root[i]];
-                return i;
-            };
-            for (const auto& [key, axis] : parted) root[find(key.first)] = find(key.second);
-            for (const auto& [key, axis] : joined) root[find(key.first)] = find(key.second);
-            for (const std::set<PairKey>* pairs : {&settled, &givenUp})
-                for (const PairKey& key : *pairs) root[find(key.first)] = find(key.second);
+            std::vector<PairKey> pairs(settled.begin(), settled.end());
+            pairs.insert(pairs.end(), givenUp.begin(), givenUp.end());
+            for (const auto& [key, axis] : parted) pairs.push_back(key);
+            for (const auto& [key, axis] : joined) pairs.push_back(key);
+            const std::vector<size_t> root = JoinedThrough(labels.size(), pairs);
             std::set<size_t> back;
             for (const PairKey& f : faults) {
-                back.insert(find(f.first));
-                back.insert(find(f.second));
+                back.insert(root[f.first]);
+                back.insert(root[f.second]);
             }
             for (size_t i = 0; i < labels.size(); ++i) {
-                if (!back.count(find(i))) continue;
+                if (!back.count(root[i])) continue;
                 labels[i].move[0] = labels[i].move[1] = 0;
             }
         }
